@@ -1,0 +1,8 @@
+#include "stage/headless/HeadlessBackend.h"
+
+namespace stage {
+
+HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() = default;
+
+}  // namespace stage
