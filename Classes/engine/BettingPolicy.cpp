@@ -1,0 +1,141 @@
+#include "engine/BettingPolicy.h"
+
+#include <limits>
+
+#include "engine/Random48.h"
+
+namespace poker {
+
+namespace {
+
+// Bet sizes are rounded down to these steps above them.
+constexpr long long kCoarseStep = 1000;
+constexpr long long kFineStep = 100;
+
+// Strength bands of the policy.
+constexpr double kWeak = 0.5;
+constexpr double kMiddling = 0.7;
+constexpr double kRiverShove = 0.8;
+
+// Dice thresholds: the move is made when the dice exceed them.
+constexpr int kRiverShoveDice = 40;
+constexpr int kOpenWeakDice = 95;
+constexpr int kOpenMiddlingDice = 85;
+constexpr int kOpenStrongRiverDice = 40;
+constexpr int kOpenStrongDice = 60;
+constexpr int kFacingWeakCallDice = 85;
+constexpr int kFacingMiddlingRaiseDice = 90;
+constexpr int kFacingStrongRaiseDice = 70;
+
+constexpr long long kMaxBet = std::numeric_limits<long long>::max();
+
+// Truncates towards zero and saturates at the range of the bet.
+long long saturatingBet(double chips) {
+    if (!(chips > 0.0)) return 0;  // also NaN
+    if (chips >= static_cast<double>(kMaxBet)) return kMaxBet;
+    return static_cast<long long>(chips);
+}
+
+long long betOfChips(unsigned long long chips) {
+    return chips > static_cast<unsigned long long>(kMaxBet) ? kMaxBet : static_cast<long long>(chips);
+}
+
+}  // namespace
+
+long long BettingPolicy::plannedBet(const BettingSituation& s) {
+    long long bet = saturatingBet(static_cast<double>(s.cash) * s.strength / s.activePlayers);
+    if (bet > kCoarseStep) {
+        bet -= bet % kCoarseStep;
+    } else if (bet > kFineStep) {
+        bet -= bet % kFineStep;
+    }
+    if (s.myBid + static_cast<unsigned long long>(bet) < s.minBid) bet = betOfChips(s.minBid);
+    if (s.street == RIVER && s.strength >= kRiverShove && s.dice > kRiverShoveDice) bet = betOfChips(s.cash);
+    return bet;
+}
+
+void BettingPolicy::decide(const BettingSituation& s, Action& action, unsigned long long& amount) {
+    const unsigned long long max = s.maxBid;
+    const unsigned long long mine = s.myBid;
+    const unsigned long long cash = s.cash;
+    const double strength = s.strength;
+
+    long long bet = plannedBet(s);
+    // Sums below are unsigned and wrap like the chips they stand for: a negative bet (a stack
+    // that does not even cover the call) still gives max + bet = mine + cash.
+    const bool allInFlag = cash < (max - mine) + static_cast<unsigned long long>(bet);
+    if (allInFlag) bet = static_cast<long long>(mine + cash - max);
+    const unsigned long long betChips = static_cast<unsigned long long>(bet);
+
+    if (mine == max) {
+        int threshold = kOpenStrongDice;
+        if (strength < kWeak) {
+            threshold = kOpenWeakDice;
+        } else if (strength < kMiddling) {
+            threshold = kOpenMiddlingDice;
+        } else if (s.street == RIVER) {
+            threshold = kOpenStrongRiverDice;
+        }
+        if (s.dice > threshold) {
+            action = allInFlag ? ALL_IN : RAISE;
+            amount = mine + betChips;
+        } else {
+            action = CHECK;
+            amount = mine;
+        }
+        if (mine == 0 && action == RAISE) action = BET;
+    } else {
+        const auto raise = [&] {
+            action = allInFlag ? ALL_IN : RAISE;
+            amount = max + betChips;
+        };
+        const auto potOddsCall = [&] {
+            // The odds are compared in single precision.
+            if (strength < static_cast<double>(static_cast<float>(s.potOdds))) {
+                action = FOLD;
+            } else {
+                action = CALL;
+                amount = max;
+            }
+        };
+        if (strength < kWeak) {
+            if (s.dice > kFacingWeakCallDice) {
+                potOddsCall();
+            } else {
+                action = FOLD;
+            }
+        } else if (strength < kMiddling) {
+            if (s.dice > kFacingMiddlingRaiseDice) {
+                raise();
+            } else {
+                potOddsCall();
+            }
+        } else if (s.dice > kFacingStrongRaiseDice) {
+            raise();
+        } else {
+            potOddsCall();
+        }
+    }
+
+    if (action != FOLD && (allInFlag || amount - mine >= cash)) {
+        action = ALL_IN;
+        amount = cash + mine;
+    }
+}
+
+int BettingPolicy::diceFromDraw(long draw) {
+    const float u = static_cast<float>(draw) / 2147483648.0f;
+    return static_cast<int>(100.0f * u);
+}
+
+int BettingPolicy::rollDice() {
+    return diceFromDraw(drawRandom48());
+}
+
+double BettingPolicy::potOdds(unsigned long long bet, unsigned long long pot) {
+    const double b = static_cast<double>(bet);
+    const double total = b + static_cast<double>(pot);
+    return total == 0.0 ? 0.0 : b / total;
+}
+
+}  // namespace poker

@@ -1,0 +1,47 @@
+#pragma once
+// The betting policy of a computer seat: thresholds on the hand strength and on a 0..99
+// dice roll, with a bet size proportional to the stack and the strength. A pure function
+// of what the seat reads from the game, so it can be checked case by case.
+//
+// Departure from the policy's original 32-bit form: the planned bet is a signed 64-bit
+// number. For stacks and blinds below 2^31 every result is the same as with a 32-bit bet;
+// above that the 32-bit form saturated (or wrapped, for a river all-in) and gave
+// meaningless bets, this one keeps computing. Chip totals are assumed below 2^63.
+
+#include "engine/PokerTypes.h"
+
+namespace poker {
+
+// What one decision reads, all taken at the start of the seat's turn.
+struct BettingSituation {
+    int activePlayers = 1;            // seats that can still act, the deciding one included
+    GameState street = PREFLOP;
+    double strength = 0.0;            // pre-flop table strength, or the effective strength
+    unsigned long long maxBid = 0;    // highest round total
+    unsigned long long myBid = 0;     // the seat's own round total
+    double potOdds = 0.0;             // maxBid / (maxBid + total pot)
+    unsigned long long cash = 0;      // the seat's stack
+    unsigned long long minBid = 0;    // the big blind
+    int dice = 0;                     // 0..99 (100 only when the draw rounds up)
+};
+
+class BettingPolicy {
+public:
+    // Picks the action and the round total that goes with it. `action` and `amount` come
+    // in as FOLD and 0; a FOLD leaves `amount` as it came.
+    static void decide(const BettingSituation& situation, Action& action, unsigned long long& amount);
+
+    // The planned number of chips to add on top of the call, before the stack check.
+    static long long plannedBet(const BettingSituation& situation);
+
+    // The dice of one lrand48 draw (0 .. 2^31 - 1), in single precision: 0..99, and 100
+    // for the few largest draws, which round up to 1.0.
+    static int diceFromDraw(long draw);
+    // One dice roll from the process's shared random sequence.
+    static int rollDice();
+
+    // bet / (bet + pot); 0 when both are 0.
+    static double potOdds(unsigned long long bet, unsigned long long pot);
+};
+
+}  // namespace poker
