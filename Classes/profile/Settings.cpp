@@ -1,0 +1,141 @@
+#include "profile/Settings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <string_view>
+
+#include "profile/ChipText.h"
+#include "stage/Store.h"
+
+namespace {
+
+// The stored keys and the defaults of a fresh installation.
+namespace key {
+constexpr std::string_view CARD_BACK = "card_back";
+constexpr std::string_view CARD_FACE = "card_face";
+constexpr std::string_view SFX = "sfx";
+constexpr std::string_view MUSIC = "music";
+constexpr std::string_view NICKNAME = "nickname";
+constexpr std::string_view ASKED_NICK = "asked_nick";
+constexpr std::string_view GAME_SPEED = "gamespeed";
+constexpr std::string_view AUTO_REFILL = "autorefill";
+constexpr std::string_view AVATAR = "avatar";
+constexpr std::string_view BONUS_TIME = "bonusTime";
+constexpr std::string_view BONUS_TIME_STAMP = "bonusTimeStamp";
+constexpr std::string_view NO_TIMER = "notimer";
+constexpr std::string_view MINIMUM_BID = "minimumBid";
+constexpr std::string_view MAX_PLAYERS = "maxPlayers";
+}  // namespace key
+
+namespace fallback {
+constexpr int CARD_BACK = 0;
+constexpr int CARD_FACE = 0;
+constexpr bool SFX = true;
+constexpr bool MUSIC = true;
+constexpr bool ASKED_NICK = false;
+constexpr GameSpeed GAME_SPEED = GAME_SPEED_NORMAL;
+constexpr bool AUTO_REFILL = false;
+constexpr int AVATAR = 1;
+constexpr int BONUS_TIME = 3600;
+// What getBonusTime reads as "never stored" before answering BONUS_TIME.
+constexpr int BONUS_TIME_UNSET = -1;
+constexpr bool NO_TIMER = false;
+constexpr std::uint64_t MINIMUM_BID = 50;
+constexpr int MAX_PLAYERS = 9;
+}  // namespace fallback
+
+// The word no nickname may contain, in upper case.
+constexpr std::string_view RESERVED_NICK_WORD = "PLAYER";
+
+stage::Store& store() { return stage::Store::shared(); }
+
+// A stored integer that does not fit an int reads as the default.
+int readInt(std::string_view k, int def) {
+    const std::int64_t v = store().getInteger(k, def);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return def;
+    return static_cast<int>(v);
+}
+
+void writeInt(std::string_view k, int v) { store().setInteger(k, v); }
+
+int now() { return static_cast<int>(std::time(nullptr)); }
+
+// ASCII upper case, byte by byte: independent of the locale, and leaves UTF-8 intact.
+std::string asciiUpper(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+int Settings::getCardBackGroupId() { return readInt(key::CARD_BACK, fallback::CARD_BACK); }
+void Settings::setCardBackGroupId(int id) { writeInt(key::CARD_BACK, id); }
+int Settings::getCardFaceGroupId() { return readInt(key::CARD_FACE, fallback::CARD_FACE); }
+void Settings::setCardFaceGroupId(int id) { writeInt(key::CARD_FACE, id); }
+
+bool Settings::isSFX() { return store().getBool(key::SFX, fallback::SFX); }
+void Settings::setSFX(bool on) { store().setBool(key::SFX, on); }
+bool Settings::isMusic() { return store().getBool(key::MUSIC, fallback::MUSIC); }
+void Settings::setMusic(bool on) { store().setBool(key::MUSIC, on); }
+
+bool Settings::setNickName(const std::string& name) {
+    if (name.empty() || asciiUpper(name).find(RESERVED_NICK_WORD) != std::string::npos) return false;
+    store().setText(key::NICKNAME, name);
+    return true;
+}
+
+std::string Settings::getNickName() { return store().getText(key::NICKNAME, ""); }
+bool Settings::isAskedForNick() { return store().getBool(key::ASKED_NICK, fallback::ASKED_NICK); }
+void Settings::setAskedForNick() { store().setBool(key::ASKED_NICK, true); }
+
+GameSpeed Settings::getGameSpeed() {
+    const int v = readInt(key::GAME_SPEED, fallback::GAME_SPEED);
+    if (v < GAME_SPEED_SLOW || v > GAME_SPEED_FAST) return fallback::GAME_SPEED;
+    return static_cast<GameSpeed>(v);
+}
+
+void Settings::setGameSpeed(GameSpeed speed) { writeInt(key::GAME_SPEED, speed); }
+
+bool Settings::isAutoRefill() { return store().getBool(key::AUTO_REFILL, fallback::AUTO_REFILL); }
+void Settings::setAutoRefill(bool on) { store().setBool(key::AUTO_REFILL, on); }
+
+int Settings::getAvatar() { return readInt(key::AVATAR, fallback::AVATAR); }
+void Settings::setAvatar(int avatar) { writeInt(key::AVATAR, avatar); }
+
+int Settings::getBonusTime() {
+    const int v = readInt(key::BONUS_TIME, fallback::BONUS_TIME_UNSET);
+    return v == fallback::BONUS_TIME_UNSET ? fallback::BONUS_TIME : v;
+}
+
+void Settings::setBonusTime(int seconds) { writeInt(key::BONUS_TIME, seconds); }
+
+int Settings::getBonusTimeStamp() {
+    const double stored = store().getDouble(key::BONUS_TIME_STAMP, 0.0);
+    // Out of int's range the conversion would be undefined; such a value was never ours.
+    if (stored == 0.0 || !std::isfinite(stored) || stored < std::numeric_limits<int>::min() ||
+        stored >= static_cast<double>(std::numeric_limits<int>::max()) + 1.0)
+        return now();
+    return static_cast<int>(stored);
+}
+
+void Settings::setBonusTimeStamp() {
+    store().setDouble(key::BONUS_TIME_STAMP, static_cast<double>(std::time(nullptr)));
+}
+
+bool Settings::isNoTimer() { return store().getBool(key::NO_TIMER, fallback::NO_TIMER); }
+void Settings::setNoTimer(bool on) { store().setBool(key::NO_TIMER, on); }
+
+std::uint64_t Settings::getMinimumBid() {
+    const std::string text = store().getText(key::MINIMUM_BID, "");
+    if (text.empty()) return fallback::MINIMUM_BID;
+    return poker::chipsFromText(text).value_or(fallback::MINIMUM_BID);
+}
+
+void Settings::setMinimumBid(std::uint64_t bigBlind) { store().setText(key::MINIMUM_BID, poker::chipsToText(bigBlind)); }
+
+int Settings::getMaxPlayers() { return readInt(key::MAX_PLAYERS, fallback::MAX_PLAYERS); }
+void Settings::setMaxPlayers(int seats) { writeInt(key::MAX_PLAYERS, seats); }

@@ -1,0 +1,66 @@
+#pragma once
+// The game's preferences, kept only in the engine's store: every getter reads the store
+// and every setter writes it at once; nothing is cached here. A key never written reads
+// as its default, and so does a stored value of the wrong kind or out of the range the
+// getter can return.
+//
+// Departures a reader might not expect:
+//   - getMinimumBid accepts only plain decimal digits within 64 bits; anything else
+//     (a sign, spaces, trailing letters, an overflow) reads as 50.
+//   - getGameSpeed reads a stored number other than 0, 1 or 2 as normal speed.
+//   - getBonusTimeStamp reads a stored time that is not a finite number within the range
+//     of int as "never stored" (the current time).
+
+#include <cstdint>
+#include <string>
+
+#include "profile/GameSpeed.h"
+
+class Settings {
+public:
+    Settings() = delete;
+
+    static int getCardBackGroupId();
+    static void setCardBackGroupId(int id);
+    static int getCardFaceGroupId();
+    static void setCardFaceGroupId(int id);
+
+    static bool isSFX();
+    static void setSFX(bool on);
+    static bool isMusic();
+    static void setMusic(bool on);
+
+    // Refuses (false, nothing stored) an empty name or one whose upper-case form contains
+    // "PLAYER"; stores any other name exactly as typed.
+    static bool setNickName(const std::string& name);
+    static std::string getNickName();
+    static bool isAskedForNick();
+    static void setAskedForNick();
+
+    static GameSpeed getGameSpeed();
+    static void setGameSpeed(GameSpeed speed);
+
+    static bool isAutoRefill();
+    static void setAutoRefill(bool on);
+
+    static int getAvatar();
+    static void setAvatar(int avatar);
+
+    // Seconds left until the chip bonus, as last stored; 3600 when never stored.
+    static int getBonusTime();
+    static void setBonusTime(int seconds);
+    // The wall-clock time (seconds since the epoch) stored by setBonusTimeStamp; the
+    // current time when never stored.
+    static int getBonusTimeStamp();
+    static void setBonusTimeStamp();
+
+    static bool isNoTimer();
+    static void setNoTimer(bool on);
+
+    // The table's big blind, stored as decimal text so all 64 bits survive.
+    static std::uint64_t getMinimumBid();
+    static void setMinimumBid(std::uint64_t bigBlind);
+
+    static int getMaxPlayers();
+    static void setMaxPlayers(int seats);
+};
