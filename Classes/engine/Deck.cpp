@@ -1,0 +1,33 @@
+#include "engine/Deck.h"
+
+#include <utility>
+
+#include "engine/Random48.h"
+#include "stage/Log.h"
+
+namespace poker {
+
+namespace {
+constexpr int kDeckSize = 52;
+}
+
+void Deck::reset() {
+    cards_.clear();
+    for (int card = 0; card < kDeckSize; ++card) cards_.push_back(card);
+    for (int i = 1; i < kDeckSize; ++i) {
+        const long j = drawRandom48() % (i + 1);
+        std::swap(cards_[static_cast<size_t>(i)], cards_[static_cast<size_t>(j)]);
+    }
+}
+
+int Deck::pop_card() {
+    if (cards_.empty()) {
+        STAGE_LOG_ERROR_AT("Classes/engine/Deck");
+        return -1;
+    }
+    const int card = cards_.back();
+    cards_.pop_back();
+    return card;
+}
+
+}  // namespace poker

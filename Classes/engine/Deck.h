@@ -1,0 +1,21 @@
+#pragma once
+// The shuffled stack of card indices a hand is dealt from; the next card is the last one.
+
+#include <vector>
+
+namespace poker {
+
+class Deck {
+public:
+    // Refills with 0..51 in order and shuffles: for i = 1..51, swap i with lrand48() % (i + 1).
+    void reset();
+    // Removes and returns the last card. Never called on an empty deck (a hand needs 23 cards
+    // at most); if it is, the error line is logged and -1 returned.
+    int pop_card();
+    bool empty() const { return cards_.empty(); }
+
+private:
+    std::vector<int> cards_;
+};
+
+}  // namespace poker
