@@ -7,7 +7,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -82,6 +84,19 @@ fs::path asideName(const fs::path& path) {
     std::error_code ec;
     for (int n = 2; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++n) name = base + "-" + std::to_string(n);
     return name;
+}
+
+// Why an existing file cannot be an SQLite database, or empty when it may be one.
+std::string foreignFileReason(const fs::path& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its NUL
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "cannot be read";
+    char head[sizeof kHeader] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (n == 0) return {};  // SQLite takes an empty file as an empty database
+    if (n < sizeof head || std::memcmp(head, kHeader, sizeof head) != 0) return "not an SQLite database";
+    return {};
 }
 
 }  // namespace
@@ -220,7 +235,14 @@ bool Store::openLocked(const std::string& path) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     const bool existed = fs::exists(file, ec);
 
-    Connection::Result r = Connection::open(path);
+    // A file that is plainly not a database is refused before SQLite sees it: SQLite
+    // would delete a log file lying beside it when the failed connection closes.
+    Connection::Result r;
+    if (existed) {
+        r.message = foreignFileReason(file);
+        if (!r.message.empty()) r.code = SQLITE_NOTADB;
+    }
+    if (r.message.empty()) r = Connection::open(path);
     if (!r.connection && existed && !isTransient(r.code)) {
         // Keep the broken file (and its log files) for whoever wants to look at it.
         const fs::path aside = asideName(file);
