@@ -1,0 +1,201 @@
+#include "profile/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <cstdint>
+#include <string>
+
+#include "stage/Store.h"
+#include "stage/headless/ScopedDataDir.h"
+
+namespace {
+
+// Each test gets a fresh installation: an empty store in a temporary data directory.
+class SettingsTest : public ::testing::Test {
+protected:
+    stage::ScopedDataDir dataDir;
+    stage::Store& store = stage::Store::shared();
+};
+
+TEST_F(SettingsTest, FreshInstallationReadsTheDefaults) {
+    const std::time_t before = std::time(nullptr);
+    EXPECT_EQ(Settings::getCardBackGroupId(), 0);
+    EXPECT_EQ(Settings::getCardFaceGroupId(), 0);
+    EXPECT_TRUE(Settings::isSFX());
+    EXPECT_TRUE(Settings::isMusic());
+    EXPECT_EQ(Settings::getNickName(), "");
+    EXPECT_FALSE(Settings::isAskedForNick());
+    EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_NORMAL);
+    EXPECT_FALSE(Settings::isAutoRefill());
+    EXPECT_EQ(Settings::getAvatar(), 1);
+    EXPECT_EQ(Settings::getBonusTime(), 3600);
+    const int stamp = Settings::getBonusTimeStamp();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, std::time(nullptr));
+    EXPECT_FALSE(Settings::isNoTimer());
+    EXPECT_EQ(Settings::getMinimumBid(), 50u);
+    EXPECT_EQ(Settings::getMaxPlayers(), 9);
+    // Reading wrote nothing.
+    for (const char* key : {"card_back", "card_face", "sfx", "music", "nickname", "asked_nick", "gamespeed",
+                            "autorefill", "avatar", "bonusTime", "bonusTimeStamp", "notimer", "minimumBid",
+                            "maxPlayers"})
+        EXPECT_FALSE(store.contains(key)) << key;
+}
+
+TEST_F(SettingsTest, EverySetterWritesItsKeyInItsKind) {
+    Settings::setCardBackGroupId(3);
+    Settings::setCardFaceGroupId(2);
+    Settings::setSFX(false);
+    Settings::setMusic(false);
+    Settings::setAskedForNick();
+    Settings::setGameSpeed(GAME_SPEED_FAST);
+    Settings::setAutoRefill(true);
+    Settings::setAvatar(13);
+    Settings::setBonusTime(125);
+    Settings::setNoTimer(true);
+    Settings::setMinimumBid(400);
+    Settings::setMaxPlayers(6);
+
+    EXPECT_EQ(store.getInteger("card_back", -1), 3);
+    EXPECT_EQ(store.getInteger("card_face", -1), 2);
+    EXPECT_FALSE(store.getBool("sfx", true));
+    EXPECT_FALSE(store.getBool("music", true));
+    EXPECT_TRUE(store.getBool("asked_nick", false));
+    EXPECT_EQ(store.getInteger("gamespeed", -1), 2);
+    EXPECT_TRUE(store.getBool("autorefill", false));
+    EXPECT_EQ(store.getInteger("avatar", -1), 13);
+    EXPECT_EQ(store.getInteger("bonusTime", -1), 125);
+    EXPECT_TRUE(store.getBool("notimer", false));
+    EXPECT_EQ(store.getText("minimumBid"), "400");
+    EXPECT_EQ(store.getInteger("maxPlayers", -1), 6);
+
+    EXPECT_EQ(Settings::getCardBackGroupId(), 3);
+    EXPECT_EQ(Settings::getCardFaceGroupId(), 2);
+    EXPECT_FALSE(Settings::isSFX());
+    EXPECT_FALSE(Settings::isMusic());
+    EXPECT_TRUE(Settings::isAskedForNick());
+    EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_FAST);
+    EXPECT_TRUE(Settings::isAutoRefill());
+    EXPECT_EQ(Settings::getAvatar(), 13);
+    EXPECT_EQ(Settings::getBonusTime(), 125);
+    EXPECT_TRUE(Settings::isNoTimer());
+    EXPECT_EQ(Settings::getMinimumBid(), 400u);
+    EXPECT_EQ(Settings::getMaxPlayers(), 6);
+}
+
+struct NickCase {
+    const char* name;
+    bool accepted;
+};
+
+TEST_F(SettingsTest, NickNameRules) {
+    const NickCase cases[] = {
+        {"", false},
+        {"PLAYER", false},
+        {"player", false},
+        {"pLaYeR", false},
+        {"Player One", false},
+        {"xplayer", false},
+        {"the best PLAYERS", false},
+        {"Play er", true},
+        {"Ace", true},
+        {"mIxEd CaSe", true},
+        {"J\xC3\xBCrgen \xF0\x9F\x83\x8F", true},
+        {"O'Brien \"Doc\"", true},
+    };
+    const std::string kept = "Kept Name";
+    for (const NickCase& c : cases) {
+        ASSERT_TRUE(Settings::setNickName(kept));
+        EXPECT_EQ(Settings::setNickName(c.name), c.accepted) << c.name;
+        EXPECT_EQ(Settings::getNickName(), c.accepted ? std::string(c.name) : kept) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, RefusedNickNameOnFreshInstallStoresNothing) {
+    EXPECT_FALSE(Settings::setNickName("Player"));
+    EXPECT_FALSE(store.contains("nickname"));
+    EXPECT_EQ(Settings::getNickName(), "");
+}
+
+TEST_F(SettingsTest, BigBlindOfFiveBillionRoundTripsAsDecimalText) {
+    Settings::setMinimumBid(5'000'000'000ULL);
+    EXPECT_EQ(store.getText("minimumBid"), "5000000000");
+    EXPECT_EQ(Settings::getMinimumBid(), 5'000'000'000ULL);
+    Settings::setMinimumBid(UINT64_MAX);
+    EXPECT_EQ(Settings::getMinimumBid(), UINT64_MAX);
+}
+
+TEST_F(SettingsTest, UnparsableMinimumBidReadsAsFifty) {
+    for (const char* text : {"", "abc", "-5", " 100", "100 ", "12abc", "18446744073709551616", "1e3", "+7"}) {
+        store.setText("minimumBid", text);
+        EXPECT_EQ(Settings::getMinimumBid(), 50u) << '"' << text << '"';
+    }
+    store.setInteger("minimumBid", 400);  // a number instead of its text
+    EXPECT_EQ(Settings::getMinimumBid(), 50u);
+    store.setText("minimumBid", "0100");
+    EXPECT_EQ(Settings::getMinimumBid(), 100u);
+}
+
+TEST_F(SettingsTest, BonusTimeMinusOneReadsAsTheFullHour) {
+    Settings::setBonusTime(-1);
+    EXPECT_EQ(Settings::getBonusTime(), 3600);
+    Settings::setBonusTime(0);
+    EXPECT_EQ(Settings::getBonusTime(), 0);
+    Settings::setBonusTime(1799);
+    EXPECT_EQ(Settings::getBonusTime(), 1799);
+}
+
+TEST_F(SettingsTest, BonusTimeStampStoresNowAsADouble) {
+    const std::time_t before = std::time(nullptr);
+    Settings::setBonusTimeStamp();
+    const std::time_t after = std::time(nullptr);
+    const double stored = store.getDouble("bonusTimeStamp", 0.0);
+    EXPECT_GE(stored, static_cast<double>(before));
+    EXPECT_LE(stored, static_cast<double>(after));
+    EXPECT_EQ(Settings::getBonusTimeStamp(), static_cast<int>(stored));
+}
+
+TEST_F(SettingsTest, BonusTimeStampFromThePastIsReadBackNotReplacedByNow) {
+    store.setDouble("bonusTimeStamp", 1'000'000'000.75);
+    EXPECT_EQ(Settings::getBonusTimeStamp(), 1'000'000'000);
+}
+
+TEST_F(SettingsTest, BonusTimeStampThatCannotBeATimeReadsAsNow) {
+    for (double stored : {0.0, 1e300, -1e300}) {
+        store.setDouble("bonusTimeStamp", stored);
+        const std::time_t before = std::time(nullptr);
+        const int read = Settings::getBonusTimeStamp();
+        EXPECT_GE(read, before) << stored;
+        EXPECT_LE(read, std::time(nullptr)) << stored;
+    }
+}
+
+TEST_F(SettingsTest, GameSpeedOutOfRangeReadsAsNormal) {
+    const struct {
+        std::int64_t stored;
+        GameSpeed read;
+    } cases[] = {{0, GAME_SPEED_SLOW}, {1, GAME_SPEED_NORMAL}, {2, GAME_SPEED_FAST}, {3, GAME_SPEED_NORMAL},
+                 {-1, GAME_SPEED_NORMAL}, {5'000'000'000, GAME_SPEED_NORMAL}};
+    for (const auto& c : cases) {
+        store.setInteger("gamespeed", c.stored);
+        EXPECT_EQ(Settings::getGameSpeed(), c.read) << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, IntegerBeyondIntReadsAsTheDefault) {
+    store.setInteger("avatar", 5'000'000'000);
+    store.setInteger("maxPlayers", -5'000'000'000);
+    EXPECT_EQ(Settings::getAvatar(), 1);
+    EXPECT_EQ(Settings::getMaxPlayers(), 9);
+}
+
+TEST_F(SettingsTest, SettingsOutliveTheStoreBeingReopened) {
+    Settings::setNickName("Ace");
+    Settings::setMusic(false);
+    stage::Store::shared().openDefault();
+    EXPECT_EQ(Settings::getNickName(), "Ace");
+    EXPECT_FALSE(Settings::isMusic());
+}
+
+}  // namespace
