@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "profile/GameSpeed.h"
 
@@ -63,4 +64,26 @@ public:
 
     static int getMaxPlayers();
     static void setMaxPlayers(int seats);
+
+    // The player's lifetime statistics ("stats_" keys; SettingsStats.cpp). A stored count
+    // outside 0..INT_MAX, a chip record that is not plain digits and a best-hand value
+    // outside 32 bits read as 0; counts stop at INT_MAX.
+    static int statsHandsPlayed();
+    static void statsIncreaseHandPlayed();
+    static int statsHandsWon();
+    static void statsIncreaseHandsWon();
+    // Chip records that only rise, stored as decimal text so all 64 bits survive.
+    static std::uint64_t statsLargestPot();
+    static void statsUpdateLargestPotWon(std::uint64_t amount);
+    static std::uint64_t statsHighestChipsLevel();
+    static void statsUpdateHighestChipsLevel(std::uint64_t chips);
+    // The best hand shown down: a value equal to the record or above it replaces the
+    // record and its cards. The cards read as empty unless the stored text is a JSON array
+    // of at most seven distinct card indices 0..51.
+    static std::uint32_t statsBestHandValue();
+    static void statsUpdateBestHand(std::uint32_t handValue, const std::vector<int>& cards);
+    static std::vector<int> statsBestHand();
+    // Back to a new player's standing: the player's profile gets 1000 chips at level 1
+    // with no score, and every statistic reads as on a fresh installation.
+    static void resetStats();
 };
