@@ -1,0 +1,38 @@
+#include "app/CrossfadeBg.h"
+
+#include "stage/Audio.h"
+#include "stage/Scheduler.h"
+
+CrossfadeBg::CrossfadeBg() {
+    stage::Scheduler::shared().scheduleUpdate(this, /*priority=*/0, /*paused=*/false);
+}
+
+CrossfadeBg::~CrossfadeBg() = default;
+
+void CrossfadeBg::fadeIn() {
+    fadingIn = true;
+    elapsed = 0.0f;
+    active = true;
+}
+
+void CrossfadeBg::fadeOut() {
+    fadingIn = false;
+    elapsed = 0.0f;
+    active = true;
+}
+
+void CrossfadeBg::update(float dt) {
+    if (!active) return;
+    elapsed += dt;
+    const float t = elapsed / RAMP_SECONDS;
+    float volume = fadingIn ? t : 1.0f - t;
+    if (volume > 1.0f) {
+        volume = 1.0f;
+    } else if (volume < 0.0f) {
+        volume = 0.0f;
+    }
+    stage::Audio& audio = stage::Audio::shared();
+    audio.setMusicVolume(volume);
+    if (volume == 0.0f) audio.pauseMusic();
+    if (t >= 1.0f) active = false;
+}
