@@ -1,8 +1,86 @@
 #include "stage/headless/HeadlessBackend.h"
 
+#include <cstdlib>
+
+#include "stage/Stage.h"
+
 namespace stage {
 
-HeadlessBackend::HeadlessBackend() = default;
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend(Size windowSize) : window_(windowSize) {
+    if (const char* dir = std::getenv("NINESEATS_DATA_DIR")) dataDirectory_ = dir;
+    Stage::instance().attachBackend(this);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (Stage::instance().getBackend() == this) Stage::instance().attachBackend(nullptr);
+}
+
+TextureHandle HeadlessBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    std::optional<Image> image = Image::fromPixels(width, height, std::vector<std::uint8_t>(rgba, rgba + bytes));
+    if (!image) return 0;
+    const TextureHandle handle = nextTexture_++;
+    textures_.emplace(handle, std::move(*image));
+    return handle;
+}
+
+void HeadlessBackend::destroyTexture(TextureHandle texture) { textures_.erase(texture); }
+
+const Image* HeadlessBackend::textureImage(TextureHandle texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+void HeadlessBackend::beginFrame(Color4B clearColor) {
+    current_.clearColor = clearColor;
+    current_.calls.clear();
+}
+
+void HeadlessBackend::drawTriangles(const DrawBatch& batch) {
+    if (!recording_) return;
+    DrawCall call;
+    call.texture = batch.texture;
+    call.blend = batch.blend;
+    call.clipped = batch.clipped;
+    call.clip = batch.clip;
+    call.vertices.assign(batch.vertices, batch.vertices + batch.vertexCount);
+    call.indices.assign(batch.indices, batch.indices + batch.indexCount);
+    current_.calls.push_back(std::move(call));
+}
+
+void HeadlessBackend::endFrame() {
+    std::swap(last_, current_);
+    ++frames_;
+}
+
+void HeadlessBackend::step(float dt) {
+    clock_ += dt;
+    Stage::instance().advance(dt);
+}
+
+void HeadlessBackend::steps(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) step(dt);
+}
+
+void HeadlessBackend::setWindowSize(Size size) {
+    window_ = size;
+    Stage::instance().setFrameSize(size);
+}
+
+void HeadlessBackend::touchDown(int id, Vec2 p) { Stage::instance().injectTouchBegan(id, Stage::instance().designToWindow(p)); }
+void HeadlessBackend::touchMove(int id, Vec2 p) { Stage::instance().injectTouchMoved(id, Stage::instance().designToWindow(p)); }
+void HeadlessBackend::touchUp(int id, Vec2 p) { Stage::instance().injectTouchEnded(id, Stage::instance().designToWindow(p)); }
+void HeadlessBackend::touchCancel(int id, Vec2 p) {
+    Stage::instance().injectTouchCancelled(id, Stage::instance().designToWindow(p));
+}
+
+void HeadlessBackend::tap(Vec2 p) {
+    touchDown(0, p);
+    touchUp(0, p);
+}
+
+void HeadlessBackend::backKey() { Stage::instance().injectBackKey(); }
+void HeadlessBackend::type(const std::string& utf8) { Stage::instance().injectText(utf8); }
+void HeadlessBackend::commitText() { Stage::instance().injectTextCommit(); }
 
 }  // namespace stage

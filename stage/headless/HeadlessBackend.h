@@ -1,16 +1,99 @@
 #pragma once
-// The backend for tests and tools without a display: frames are stepped by the caller
-// with an explicit dt, decoded images stay in memory so texture sizes are real, and every
-// draw call is recorded for inspection.
+// The backend for tests and tools without a display. Frames are stepped by the caller
+// with an explicit dt; uploaded images stay in memory (so texture sizes are real and a
+// test can look at the pixels); every frame's draw calls are recorded; touches, the back
+// key and typing are injected in design coordinates.
+//
+//   stage::HeadlessBackend backend;          // attaches itself to the Stage
+//   stage::Stage::instance().runWithScene(scene);
+//   backend.tap({512, 300});
+//   backend.step(1.0f / 60);                 // one frame
+//
+// Its clock moves only with step(). On destruction it detaches itself from the Stage.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stage/Backend.h"
+#include "stage/Image.h"
 
 namespace stage {
 
-class HeadlessBackend {
+class HeadlessBackend : public Backend {
 public:
-    HeadlessBackend();
-    ~HeadlessBackend();
-    HeadlessBackend(const HeadlessBackend&) = delete;
-    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+    // One recorded batch, with its own copies of the vertices and indices.
+    struct DrawCall {
+        TextureHandle texture = 0;
+        BlendFunc blend;
+        bool clipped = false;
+        PixelRect clip;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    struct Frame {
+        Color4B clearColor;
+        std::vector<DrawCall> calls;
+    };
+
+    // Attaches itself to the Stage, with a window of `windowSize` pixels.
+    explicit HeadlessBackend(Size windowSize = Size(1024.0f, 600.0f));
+    ~HeadlessBackend() override;
+
+    // --- Backend ------------------------------------------------------------------
+    Size windowSize() const override { return window_; }
+    TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(TextureHandle texture) override;
+    void beginFrame(Color4B clearColor) override;
+    void drawTriangles(const DrawBatch& batch) override;
+    void endFrame() override;
+    double clockSeconds() const override { return clock_; }
+    void setTextInputActive(bool active) override { textInput_ = active; }
+    std::string dataDirectory() const override { return dataDirectory_; }
+
+    // --- Driving ------------------------------------------------------------------
+    // Moves the clock and runs one frame of the Stage.
+    void step(float dt);
+    void steps(int frames, float dt);
+    // Resizes the window and tells the Stage.
+    void setWindowSize(Size size);
+    void setDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
+
+    // Input in design coordinates, delivered with the next frame.
+    void touchDown(int id, Vec2 designPoint);
+    void touchMove(int id, Vec2 designPoint);
+    void touchUp(int id, Vec2 designPoint);
+    void touchCancel(int id, Vec2 designPoint);
+    // Down and up at one point (touch id 0).
+    void tap(Vec2 designPoint);
+    void backKey();
+    void type(const std::string& utf8);
+    void commitText();
+
+    // --- What happened --------------------------------------------------------------
+    // Off: frames are counted but draw calls are not copied (benchmarks).
+    void setRecording(bool on) { recording_ = on; }
+    const Frame& lastFrame() const { return last_; }
+    std::uint64_t frameCount() const { return frames_; }
+    bool isTextInputActive() const { return textInput_; }
+    std::size_t liveTextureCount() const { return textures_.size(); }
+    // The pixels of a live texture, or null.
+    const Image* textureImage(TextureHandle texture) const;
+
+private:
+    Size window_;
+    double clock_ = 0.0;
+    bool textInput_ = false;
+    bool recording_ = true;
+    std::string dataDirectory_;
+    std::map<TextureHandle, Image> textures_;
+    TextureHandle nextTexture_ = 1;
+    Frame current_;
+    Frame last_;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace stage

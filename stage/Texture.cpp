@@ -1,0 +1,35 @@
+#include "stage/Texture.h"
+
+#include "stage/Backend.h"
+#include "stage/Log.h"
+#include "stage/Ref.h"
+
+namespace stage {
+
+Texture* Texture::create(int width, int height, const std::uint8_t* rgba, const std::string& name) {
+    Backend* backend = Backend::current();
+    if (!backend) {
+        log("texture %s: no backend attached", name.c_str());
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0 || !rgba) {
+        log("texture %s: empty image", name.c_str());
+        return nullptr;
+    }
+    const TextureHandle handle = backend->createTexture(width, height, rgba);
+    if (handle == 0) {
+        log("texture %s: the backend refused it", name.c_str());
+        return nullptr;
+    }
+    return adopt(new Texture(handle, backend->generation(), width, height, name)).autorelease();
+}
+
+Texture::Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name)
+    : handle_(handle), backendGeneration_(backendGeneration), width_(width), height_(height), name_(std::move(name)) {}
+
+Texture::~Texture() {
+    Backend* backend = Backend::current();
+    if (backend && backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
+}
+
+}  // namespace stage
