@@ -1,0 +1,155 @@
+#include "stage/BitmapFont.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "stage/BitmapFontCache.h"
+#include "stage/Image.h"
+#include "stage/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFonts = fs::path(__FILE__).parent_path() / "fixtures" / "fonts";
+const std::string kTiny = (kFonts / "tiny.fnt").string();
+
+class BitmapFontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = stage::setLogSink(
+            [this](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override { stage::setLogSink(std::move(previous_)); }
+    std::vector<std::string> lines;
+
+private:
+    stage::LogSink previous_;
+};
+
+TEST_F(BitmapFontTest, ParsesTheFixtureFont) {
+    auto font = stage::BitmapFont::load(kTiny);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->face(), "Tiny Test");
+    EXPECT_EQ(font->size(), 10);
+    EXPECT_EQ(font->lineHeight(), 10);
+    EXPECT_EQ(font->base(), 8);
+    EXPECT_EQ(font->scaleW(), 32);
+    EXPECT_EQ(font->scaleH(), 16);
+    ASSERT_EQ(font->pageCount(), 1);
+    EXPECT_EQ(font->pageFile(0), "tiny_0.png");
+    EXPECT_EQ(font->pagePath(0), (kFonts / "tiny_0.png").string());
+    EXPECT_EQ(font->pagePath(1), "");
+    EXPECT_EQ(font->glyphCount(), 9u) << "the id -1 entry is skipped";
+
+    const stage::BitmapGlyph* j = font->glyph('j');
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->x, 12);
+    EXPECT_EQ(j->y, 0);
+    EXPECT_EQ(j->width, 3);
+    EXPECT_EQ(j->height, 9);
+    EXPECT_EQ(j->xoffset, -1);
+    EXPECT_EQ(j->yoffset, 1);
+    EXPECT_EQ(j->xadvance, 3);
+    EXPECT_EQ(j->page, 0);
+    EXPECT_EQ(j->channel, 15);
+    ASSERT_NE(font->glyph(233), nullptr);
+    EXPECT_EQ(font->glyph(233)->yoffset, -1);
+    EXPECT_EQ(font->glyph('Z'), nullptr);
+
+    EXPECT_EQ(font->kerning('A', 'V'), -2);
+    EXPECT_EQ(font->kerning('V', 'A'), 0);
+    EXPECT_EQ(font->kerning('V', '.'), -1);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(BitmapFontTest, PageImageMatchesTheDeclaredPageSize) {
+    auto font = stage::BitmapFont::load(kTiny);
+    ASSERT_TRUE(font);
+    auto page = stage::Image::load(font->pagePath(0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width(), font->scaleW());
+    EXPECT_EQ(page->height(), font->scaleH());
+}
+
+TEST_F(BitmapFontTest, ToleratesWindowsLineEndsByteOrderMarkAndExtraSpacing) {
+    const std::string text =
+        "\xEF\xBB\xBFinfo face=\"With Spaces\"  size=12\r\n"
+        "common   lineHeight=14 base=11 scaleW=64 scaleH=64 pages=1\r\n"
+        "unknownTag whatever=1 bare\r\n"
+        "page id=0 file=\"sub dir/page.png\"\r\n"
+        "char id=65 x=1 y=2 width=3 height=4 xoffset=5 yoffset=6 xadvance=7 page=0 chnl=15 extra=9\r\n"
+        "char id=65 x=8 y=8 width=3 height=4 xoffset=0 yoffset=0 xadvance=9\r\n";
+    auto font = stage::BitmapFont::parse(text, "/fonts/x.fnt");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->face(), "With Spaces");
+    EXPECT_EQ(font->lineHeight(), 14);
+    EXPECT_EQ(font->pagePath(0), "/fonts/sub dir/page.png");
+    ASSERT_NE(font->glyph('A'), nullptr);
+    EXPECT_EQ(font->glyph('A')->xadvance, 9) << "a repeated char replaces the earlier one";
+    EXPECT_TRUE(lines.empty());
+}
+
+struct BadFont {
+    const char* why;
+    std::string text;
+};
+
+TEST_F(BitmapFontTest, RefusesBrokenFontsWithOneLogLine) {
+    const std::string common = "common lineHeight=10 base=8 scaleW=32 scaleH=16 pages=1\n";
+    const std::string page = "page id=0 file=\"p.png\"\n";
+    const BadFont cases[] = {
+        {"empty", ""},
+        {"binary form", std::string("BMF\x03\x01\x00\x00\x00", 8)},
+        {"XML form", "<?xml version=\"1.0\"?>\n<font></font>\n"},
+        {"no common line", "info face=\"x\"\n" + page},
+        {"zero line height", "common lineHeight=0 scaleW=32 scaleH=16 pages=1\n" + page},
+        {"missing page size", "common lineHeight=10 scaleH=16 pages=1\n" + page},
+        {"page not listed", "common lineHeight=10 scaleW=32 scaleH=16 pages=2\n" + page},
+        {"page id out of range", common + "page id=1 file=\"p.png\"\n"},
+        {"page before common", page + common},
+        {"page without a file", common + "page id=0\n"},
+        {"char on a missing page", common + page + "char id=65 x=0 y=0 width=1 height=1 page=1\n"},
+        {"char outside its page", common + page + "char id=65 x=30 y=0 width=5 height=1\n"},
+        {"char with a negative size", common + page + "char id=65 x=0 y=0 width=-1 height=1\n"},
+        {"number that does not parse", common + page + "char id=65 x=abc y=0 width=1 height=1\n"},
+        {"number with trailing junk", common + page + "char id=65 x=1px y=0 width=1 height=1\n"},
+        {"kerning without amount", common + page + "kerning first=65 second=66\n"},
+    };
+    for (const BadFont& c : cases) {
+        lines.clear();
+        EXPECT_FALSE(stage::BitmapFont::parse(c.text, "bad.fnt")) << c.why;
+        EXPECT_EQ(lines.size(), 1u) << c.why;
+    }
+}
+
+TEST_F(BitmapFontTest, MissingFileGivesNothingAndOneLogLine) {
+    EXPECT_FALSE(stage::BitmapFont::load((kFonts / "absent.fnt").string()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("absent.fnt"), std::string::npos);
+}
+
+TEST_F(BitmapFontTest, CacheSharesOneFontPerPathAndForgetsFailures) {
+    stage::BitmapFontCache cache;
+    auto first = cache.font(kTiny);
+    auto second = cache.font(kTiny);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(cache.size(), 1u);
+
+    EXPECT_EQ(cache.font((kFonts / "absent.fnt").string()), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+
+    cache.remove(kTiny);
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(first->lineHeight(), 10) << "a removed font lives on with its users";
+    auto reloaded = cache.font(kTiny);
+    EXPECT_NE(reloaded, first);
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+}  // namespace
