@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -49,11 +48,9 @@ std::string profileKey(int id) {
     return key;
 }
 
+// Empty for a number outside the roster (load has logged it).
 std::string opponentName(int id) {
-    if (id < 1 || id > OPPONENT_COUNT) {
-        STAGE_LOG_ERROR_AT(LOG_PATH);
-        return {};
-    }
+    if (id < 1 || id > OPPONENT_COUNT) return {};
     return OPPONENT_NAMES[static_cast<std::size_t>(id - 1)];
 }
 
@@ -80,6 +77,7 @@ PlayersBuilder* PlayersBuilder::getInstance() {
 }
 
 PlayerInfo PlayersBuilder::load(int id) {
+    if (id < 0 || id > OPPONENT_COUNT) STAGE_LOG_ERROR_AT(LOG_PATH);
     PlayerInfo info = NEW_PROFILE;
     info.id = id;
     // The profile number decides who this is; a document claiming otherwise is wrong.

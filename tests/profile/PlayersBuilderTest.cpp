@@ -1,6 +1,7 @@
 #include "profile/PlayersBuilder.h"
 
 #include "profile/Settings.h"
+#include "stage/Log.h"
 #include "stage/Store.h"
 #include "stage/headless/ScopedDataDir.h"
 
@@ -194,6 +195,24 @@ TEST_F(PlayersBuilderTest, BadStoredTextLoadsSafely) {
         }
         EXPECT_EQ(loaded, c.expected) << c.text.substr(0, 60);
     }
+}
+
+TEST_F(PlayersBuilderTest, NumberOutsideTheRosterLogsAndLoadsSafely) {
+    std::vector<std::string> lines;
+    auto previous = stage::setLogSink(
+        [&](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+    const PlayerInfo beyond = builder->load(21);
+    const PlayerInfo negative = builder->load(-1);
+    stage::setLogSink(std::move(previous));
+
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) EXPECT_EQ(line.rfind("Classes/profile/PlayersBuilder function:load line:", 0), 0u) << line;
+    EXPECT_EQ(beyond.id, 21);
+    EXPECT_TRUE(beyond.ai);
+    EXPECT_EQ(beyond.name, "");
+    EXPECT_TRUE(inGroup(MALE, beyond.avatar));
+    EXPECT_EQ(negative.id, -1);
+    EXPECT_FALSE(negative.ai);
 }
 
 TEST_F(PlayersBuilderTest, AllTwentySeatedThenNoMore) {
