@@ -1,0 +1,152 @@
+#pragma once
+
+// Every path the game loads, by screen. The game names these files; their content is ours.
+
+namespace assetgen::paths {
+
+// Table scene: background, top buttons and the action buttons.
+struct TablePaths {
+    const char* background = "game/bg.png";
+    const char* back = "game/btn_back.png";
+    const char* backPressed = "game/btn_back_pressed.png";
+    const char* options = "game/btn_options.png";
+    const char* optionsPressed = "game/btn_options_pressed.png";
+    const char* call = "game/btn1.png";  // call and raise
+    const char* callPressed = "game/btn1_pressed.png";
+    const char* callTall = "game/btn1_2.png";  // two-line captions
+    const char* callTallPressed = "game/btn1_2_pressed.png";
+    const char* check = "game/btn2.png";
+    const char* checkPressed = "game/btn2_pressed.png";
+    const char* fold = "game/btn3.png";
+    const char* foldPressed = "game/btn3_pressed.png";
+    const char* pot = "game/pot.png";
+};
+inline constexpr TablePaths TABLE;
+
+// Seat widget: forms, chip plates, ring, glow, role and timer icons, bet label, hint arrow.
+struct SeatPaths {
+    const char* form = "game/form.png";
+    const char* formDark = "game/form-dark.png";
+    const char* formLight = "game/form-light.png";
+    const char* frame = "game/form_frame.png";
+    const char* frameDark = "game/form-dark_frame.png";
+    const char* frameLight = "game/form-light_frame.png";
+    const char* ring = "game/ring.png";
+    const char* glow = "game/light.png";
+    const char* timer = "game/ic.png";
+    const char* dealer = "game/ic_dealer.png";
+    const char* bigBlind = "game/ic_bb.png";
+    const char* smallBlind = "game/ic_sb.png";
+    const char* bid = "game/bid.png";
+    const char* arrow = "game/arrow_left.png";
+};
+inline constexpr SeatPaths SEAT;
+
+// Bet amount picker, vertical and horizontal.
+struct SliderPaths {
+    const char* track = "game/slider/line.png";
+    const char* display = "game/slider/display.png";
+    const char* handle = "game/slider/handler.png";
+    const char* buttonPanel = "game/slider/btn_bg.png";
+    const char* button = "game/slider/btn.png";
+    const char* thinScale = "game/slider/scale_thin.png";
+    const char* thinHandle = "game/slider/handler2.png";
+};
+inline constexpr SliderPaths SLIDER;
+
+// Cards: faces "cards/<design>/<card>.png", backs "back/<design>.png", the two frames.
+struct CardPaths {
+    const char* facePattern = "cards/%d/%d.png";
+    const char* backPattern = "back/%d.png";
+    const char* greenFrame = "cards/green_frame.png";
+    const char* darkFrame = "cards/dark_frame.png";
+    int faceDesigns = 4;
+    int cardsPerDesign = 52;
+    int backDesigns = 9;
+};
+inline constexpr CardPaths CARDS;
+
+// Avatars 1..18 and their dark forms.
+struct AvatarPaths {
+    const char* pattern = "avatars/%d.png";
+    const char* darkPattern = "avatars/%d-dark.png";
+    int first = 1;
+    int last = 18;
+};
+inline constexpr AvatarPaths AVATARS;
+
+// Menu scene, level panel and bonus timer.
+struct MenuPaths {
+    const char* background = "menu/bg.png";
+    const char* progress = "menu/progress.png";
+    const char* progressFill = "menu/scale.png";
+    const char* chipsPlate = "menu/score.png";
+    const char* bonus = "menu/bonus.png";
+    const char* play = "menu/button.png";
+    const char* playPressed = "menu/button-pressed.png";
+    const char* chipPattern = "menu/chips/%d.png";
+    int chipPictures = 3;
+    const char* star = "white_star.png";
+};
+inline constexpr MenuPaths MENU;
+
+// The menu's six icon buttons, each with its pressed (dark) form.
+struct MenuIcon {
+    const char* name;  // drawing selector
+    const char* path;
+    const char* darkPath;
+};
+inline constexpr MenuIcon MENU_ICONS[] = {
+    {"feedback", "menu/ic_feedback.png", "menu/ic_feedback_dark.png"},
+    {"help", "menu/ic_help.png", "menu/ic_help_dark.png"},
+    {"leaders", "menu/ic_leaders.png", "menu/ic_leaders_dark.png"},
+    {"moregames", "menu/ic_moregames.png", "menu/ic_moregames_dark.png"},
+    {"settings", "menu/ic_settings.png", "menu/ic_settings_dark.png"},
+    {"statistics", "menu/ic_statistics.png", "menu/ic_statistics_dark.png"},
+};
+
+// Dialogs: the three backgrounds, cross, button, check box, nick-name form, level-up picture.
+struct DialogPaths {
+    const char* small = "dialog/bg_small.png";
+    const char* big = "dialog/bg_big.png";
+    const char* big2 = "dialog/bg_big2.png";
+    const char* cross = "dialog/cross.png";
+    const char* button = "dialog/button.png";
+    const char* buttonPressed = "dialog/button_pressed.png";
+    const char* checkOff = "dialog/check_off.png";
+    const char* checkOn = "dialog/check_on.png";
+    const char* form = "dialog/form.png";
+    const char* formInner = "dialog/form_inner.png";
+    const char* levelUp = "dialog/levelup_bg.png";
+};
+inline constexpr DialogPaths DIALOG;
+
+// Logo scene.
+struct LogoPaths {
+    const char* label = "logo/label.png";
+    const char* studios = "logo/studios.png";
+    const char* bottom = "logo/bottom.png";
+};
+inline constexpr LogoPaths LOGO;
+
+// Sounds: effects and the background music.
+struct SoundPaths {
+    const char* deal = "sfx/deal.wav";
+    const char* click = "sfx/click.wav";
+    const char* timer = "sfx/timer_tick.wav";
+    const char* win = "sfx/win.wav";
+    const char* newLevel = "sfx/win 2.wav";
+    const char* allIn = "sfx/all_in.wav";
+    const char* bet = "sfx/raise_bet.mp3";
+    const char* fold = "sfx/fold.wav";
+    const char* raise = "sfx/raise_more.wav";
+    const char* warning = "sfx/warning.wav";
+    const char* bonus = "sfx/coinshake.mp3";
+    const char* music = "sfx/bg.mp3";
+};
+inline constexpr SoundPaths SOUNDS;
+
+// The manifest of everything written, one path a line.
+inline constexpr const char* MANIFEST = "manifest.txt";
+
+}  // namespace assetgen::paths

@@ -1,0 +1,42 @@
+#include "AssetWriter.h"
+
+#include <fstream>
+
+#include "Canvas.h"
+#include "PngEncoder.h"
+
+namespace assetgen {
+
+AssetWriter::AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
+
+void AssetWriter::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (!written_.insert(path).second) {
+        errors_.push_back("written twice: " + path);
+        return;
+    }
+    const std::filesystem::path full = root_ / path;
+    std::error_code ec;
+    std::filesystem::create_directories(full.parent_path(), ec);
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) errors_.push_back("cannot write " + full.string());
+}
+
+void AssetWriter::writeText(const std::string& path, const std::string& text) {
+    writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void AssetWriter::writePng(const std::string& path, const Canvas& image) {
+    writeBytes(path, PngEncoder::encode(image.width(), image.height(), image.toRgba8()));
+}
+
+void AssetWriter::writeManifest(const std::string& path) {
+    std::string text;
+    for (const std::string& p : written_) text += p + "\n";
+    const std::filesystem::path full = root_ / path;
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) errors_.push_back("cannot write " + full.string());
+}
+
+}  // namespace assetgen
