@@ -1,0 +1,16 @@
+#include "stage/actions/FadeIn.h"
+
+#include "stage/Log.h"
+#include "stage/Ref.h"
+
+namespace stage {
+
+FadeIn* FadeIn::create(float duration) {
+    if (!isValidDuration(duration)) {
+        STAGE_LOG_ERROR_AT("stage/actions/FadeIn");
+        return nullptr;
+    }
+    return adopt(new FadeIn(duration)).autorelease();
+}
+
+}  // namespace stage

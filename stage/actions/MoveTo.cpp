@@ -1,0 +1,27 @@
+#include "stage/actions/MoveTo.h"
+
+#include "stage/Log.h"
+#include "stage/Node.h"
+#include "stage/Ref.h"
+
+namespace stage {
+
+MoveTo* MoveTo::create(float duration, Vec2 position) {
+    if (!isValidDuration(duration)) {
+        STAGE_LOG_ERROR_AT("stage/actions/MoveTo");
+        return nullptr;
+    }
+    return adopt(new MoveTo(duration, position)).autorelease();
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    start_ = target->getPosition();
+}
+
+void MoveTo::update(float t) {
+    // The end is written as given: start + (end - start) * 1 may miss it by a rounding.
+    getTarget()->setPosition(t == 1.0f ? end_ : start_ + (end_ - start_) * t);
+}
+
+}  // namespace stage

@@ -1,0 +1,15 @@
+#include "stage/actions/RemoveSelf.h"
+
+#include "stage/Node.h"
+#include "stage/Ref.h"
+
+namespace stage {
+
+RemoveSelf* RemoveSelf::create(bool cleanup) { return adopt(new RemoveSelf(cleanup)).autorelease(); }
+
+void RemoveSelf::execute() {
+    // The action manager holds the node until its pass ends, so it outlives this call.
+    getTarget()->removeFromParent(cleanup_);
+}
+
+}  // namespace stage
