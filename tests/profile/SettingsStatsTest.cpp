@@ -80,6 +80,25 @@ TEST_F(SettingsStatsTest, ChipRecordsOnlyRise) {
     }
 }
 
+// Chips, both chip records and the big blind beyond 32 bits, read back after the store
+// has been closed and opened again on its file.
+TEST_F(SettingsStatsTest, SixtyFourBitAmountsSurviveReopeningTheStore) {
+    const std::uint64_t amounts[] = {4'294'967'296ULL, 4'294'967'297ULL, 5'000'000'000ULL, 1ULL << 53,
+                                     (1ULL << 53) + 1, 1ULL << 63, std::numeric_limits<std::uint64_t>::max()};
+    poker::PlayersBuilder* players = poker::PlayersBuilder::getInstance();
+    for (const auto amount : amounts) {
+        players->save(poker::PlayerInfo{0, 1, "Me", amount, false, 1, 0, 15});
+        Settings::statsUpdateLargestPotWon(amount);
+        Settings::statsUpdateHighestChipsLevel(amount);
+        Settings::setMinimumBid(amount);
+        ASSERT_TRUE(store.open(dataDir.storePath()));
+        EXPECT_EQ(players->load(0).cash, amount);
+        EXPECT_EQ(Settings::statsLargestPot(), amount);
+        EXPECT_EQ(Settings::statsHighestChipsLevel(), amount);
+        EXPECT_EQ(Settings::getMinimumBid(), amount);
+    }
+}
+
 TEST_F(SettingsStatsTest, UnreadableChipRecordReadsZero) {
     for (const char* text : {"abc", "-5", "1e5", " 7", "18446744073709551616"}) {
         store.setText("stats_largest_pot_str", text);
