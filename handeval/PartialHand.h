@@ -1,0 +1,58 @@
+// A hand being built card by card: keeps what the evaluator needs of its cards up to date, so
+// that a shared part (the board, or board and hole cards) is prepared once and each completion
+// costs a few additions and one table lookup.
+//
+// A partial hand holds at most seven cards, each added once; values are exactly those of
+// handeval::evaluate() for the same cards.
+#pragma once
+
+#include <cstdint>
+
+#include "handeval/CardMask.h"
+#include "handeval/EvalTables.h"
+
+namespace handeval {
+
+class PartialHand {
+public:
+    constexpr PartialHand() = default;
+    // Starts from a set of at most seven cards.
+    explicit PartialHand(StdDeck_CardMask cards) {
+        forEachCard(cards, [this](int c) { add(c); });
+    }
+
+    // Adds a card that is not yet in the hand.
+    PartialHand& add(int card) {
+        mask_ |= cardMask(card).bits;
+        state_ += detail::CARD_STATE.add[card];
+        return *this;
+    }
+    PartialHand plus(int card) const { return PartialHand(*this).add(card); }
+
+    StdDeck_CardMask cards() const { return StdDeck_CardMask{mask_}; }
+    int size() const { return numCards(cards()); }
+
+    // The value of the cards held.
+    std::uint32_t value() const { return valueOf(state_, mask_); }
+    // The value of the cards held and one more (not in the hand).
+    std::uint32_t valueWith(int card) const {
+        return valueOf(state_ + detail::CARD_STATE.add[card], mask_ | cardMask(card).bits);
+    }
+    // The value of the cards held and two more (distinct, not in the hand).
+    std::uint32_t valueWith(int card1, int card2) const {
+        return valueOf(state_ + detail::CARD_STATE.add[card1] + detail::CARD_STATE.add[card2],
+                       mask_ | cardMask(card1).bits | cardMask(card2).bits);
+    }
+
+private:
+    static std::uint32_t valueOf(std::uint64_t state, std::uint64_t mask) {
+        if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
+            return detail::flushHandValue(StdDeck_CardMask{mask});
+        return detail::rankKeyValue(static_cast<std::uint32_t>(state));
+    }
+
+    std::uint64_t mask_ = 0;
+    std::uint64_t state_ = detail::SUIT_COUNT_BIAS;
+};
+
+}  // namespace handeval
