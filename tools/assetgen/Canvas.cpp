@@ -163,6 +163,22 @@ Canvas Canvas::padded(int margin) const {
     return out;
 }
 
+Canvas Canvas::downsampled(int factor) const {
+    Canvas out(width_ / factor, height_ / factor);
+    const float norm = 1.0f / (factor * factor);
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x) {
+            Rgba s;
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Rgba& p = px_[index(x * factor + dx, y * factor + dy)];
+                    s = Rgba(s.r + p.r, s.g + p.g, s.b + p.b, s.a + p.a);
+                }
+            out.px_[out.index(x, y)] = Rgba(s.r * norm, s.g * norm, s.b * norm, s.a * norm);
+        }
+    return out;
+}
+
 std::vector<std::uint8_t> Canvas::toRgba8() const {
     std::vector<std::uint8_t> out(px_.size() * 4);
     auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); };

@@ -126,6 +126,9 @@ public:
     Canvas flippedHorizontally() const;
     // A copy grown by margin pixels of transparency on every side.
     Canvas padded(int margin) const;
+    // A copy shrunk by an integer factor, averaging each block (drawing large, then
+    // shrinking, smooths small features).
+    Canvas downsampled(int factor) const;
 
     // Straight-alpha 8-bit RGBA rows, rounded.
     std::vector<std::uint8_t> toRgba8() const;

@@ -8,6 +8,7 @@
 
 #include "AssetPaths.h"
 #include "AssetWriter.h"
+#include "AvatarPainter.h"
 #include "BitmapFontBuilder.h"
 #include "CardPainter.h"
 #include "FontCatalogue.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
             if (!fonts.build(spec)) std::fprintf(stderr, "assetgen: %s does not fit a page\n", spec.path.c_str());
     }
     if (wanted("cards")) CardPainter(text).writeAll(out);
+    if (wanted("avatars")) AvatarPainter().writeAll(out);
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
