@@ -1,5 +1,6 @@
 #include "engine/Deck.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Random48.h"
@@ -18,6 +19,22 @@ void Deck::reset() {
         const long j = drawRandom48() % (i + 1);
         std::swap(cards_[static_cast<size_t>(i)], cards_[static_cast<size_t>(j)]);
     }
+    if (stacked_.empty()) return;
+    std::vector<int> top;
+    for (int card : stacked_) {
+        if (card < 0 || card >= kDeckSize) continue;
+        auto at = std::find(cards_.begin(), cards_.end(), card);
+        if (at == cards_.end()) continue;  // a repeat, already moved
+        cards_.erase(at);
+        top.push_back(card);
+    }
+    stacked_.clear();
+    // The last element is dealt first.
+    cards_.insert(cards_.end(), top.rbegin(), top.rend());
+}
+
+void Deck::stackNext(std::vector<int> cards) {
+    stacked_ = std::move(cards);
 }
 
 int Deck::pop_card() {

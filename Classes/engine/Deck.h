@@ -14,8 +14,14 @@ public:
     int pop_card();
     bool empty() const { return cards_.empty(); }
 
+    // Replays a known hand (tests, self-play records): the next reset() still shuffles,
+    // drawing the same random numbers, then moves these cards to the top so that they are
+    // dealt first, in this order. Used once; indices outside 0..51 and repeats are ignored.
+    void stackNext(std::vector<int> cards);
+
 private:
     std::vector<int> cards_;
+    std::vector<int> stacked_;
 };
 
 }  // namespace poker

@@ -1,0 +1,87 @@
+#pragma once
+// One seat at the table during play: its stack, its hole cards, whether it folded or went
+// all in, and for a computer seat the turn that thinks on a thread of its own and hands
+// its move back to the game. The game owns its seats; the table scene makes them with the
+// game as their GameInterface and reads and writes the fields directly.
+//
+// Threads: a computer seat's turn thread holds the game lock for the whole turn and reads
+// the game only through `game`. Fields written by the main thread while a turn runs are
+// atomics (`timedOut`); everything else is written only between turns, which the game
+// lock and the thread's start order before the turn thread's reads.
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/BaseThread.h"
+#include "engine/PokerTypes.h"
+#include "handeval/handeval.h"
+#include "profile/GameSpeed.h"
+
+namespace poker {
+
+class GameInterface;
+class TurnClock;
+class TurnPolicy;
+
+class Player : public BaseThread {
+public:
+    Player(GameInterface* game, PlayerType type, unsigned long long cash, int id);
+    ~Player() override;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Set by the table when the seat's turn clock ran out while it thought: fold.
+    std::atomic<bool> timedOut{false};
+    GameSpeed speed = GAME_SPEED_NORMAL;  // read when the turn began
+    bool folded = false;
+    bool allIn = false;
+    GameInterface* game;  // borrowed: the game outlives its seats
+    StdDeck_CardMask holeCards{};
+    int id;  // seat number 0..8, the human at 0
+    unsigned long long cash;  // not counting chips already bid
+    PlayerType type;
+    // Per-opponent weights of the 52 x 52 hole-card pairs (a computer seat's model of
+    // what each opponent holds); cleared every hand.
+    std::map<Player*, std::vector<float>> opponentModel;
+
+    // Seams of the turn. `policy` (borrowed, may be null) replaces the seat's own betting
+    // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
+    // speed when a turn begins.
+    TurnPolicy* policy = nullptr;
+    TurnClock* clock;
+    std::function<GameSpeed()> speedSource;
+
+    // A new hand: no hole cards, no opponent weights, neither folded nor all in.
+    void reset();
+    void addHoleCard(int card);
+    bool isActive() const { return !folded && !allIn; }
+
+    // Starts a computer seat's turn on its own thread; the answer comes back through
+    // game->onPlayerAction. When no thread can be made the turn is decided at once on the
+    // calling (main) thread, without the think time.
+    void makeTurn();
+
+    // Every announced action, on the announcing thread. A computer seat keeps a model of
+    // each opponent that acted this hand.
+    void notifyPlayerAction(Player* actor, Action action);
+    void notifyPlayerLeave(Player* leaving);
+
+    // The betting decision: the move and the round total that goes with it.
+    void turn(Action& action, unsigned long long& amount);
+
+    // Think time in whole seconds for a game speed and a fraction u in [0, 1).
+    static int thinkSeconds(GameSpeed speed, double u);
+
+    static constexpr int kPairWeights = 52 * 52;
+
+protected:
+    void threadEntry() override;
+
+private:
+    // The decision and announcement, without lock or think time (the no-thread fallback).
+    void decideAndAnnounce();
+};
+
+}  // namespace poker

@@ -1,0 +1,79 @@
+#include "engine/Pot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Player.h"
+#include "stage/Log.h"
+
+namespace poker {
+
+bool Pot::hasPlayer(Player* player) const {
+    return std::find(players.begin(), players.end(), player) != players.end();
+}
+
+void Pot::addPlayer(Player* player) {
+    if (!hasPlayer(player)) players.push_back(player);
+}
+
+bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
+    const bool anyAllIn =
+        std::any_of(bids.begin(), bids.end(), [](const Bid& bid) { return bid.action == ALL_IN; });
+    if (!anyAllIn) {
+        for (const Bid& bid : bids) {
+            amount += bid.amount;
+            if (bid.action != FOLD) addPlayer(bid.player);
+        }
+        return false;
+    }
+
+    unsigned long long previousCap = 0;
+    for (;;) {
+        // The next all-in level down from the one peeled last (the top one on the first pass).
+        unsigned long long cap = 0;
+        for (const Bid& bid : bids) {
+            if (bid.action != ALL_IN) continue;
+            if (previousCap != 0 && bid.amount >= previousCap) continue;
+            cap = std::max(cap, bid.amount);
+        }
+
+        const bool peeled = cap != 0;
+        if (peeled) {
+            Pot side;
+            for (Bid& bid : bids) {
+                if (bid.amount <= cap) continue;
+                side.amount += bid.amount - cap;
+                // Folded chips above the level go in; folded seats cannot win it.
+                if (bid.action != FOLD) side.addPlayer(bid.player);
+                bid.amount = cap;
+            }
+            if (side.amount != 0) newPots.insert(newPots.begin(), side);
+            previousCap = cap;
+        }
+
+        unsigned long long top = 0;
+        for (const Bid& bid : bids) top = std::max(top, bid.amount);
+        const bool level = std::all_of(bids.begin(), bids.end(), [top](const Bid& bid) {
+            return bid.action == FOLD || bid.amount == top;
+        });
+
+        if (level) {
+            // This pot is capped by the all-in now; the next round needs an open pot.
+            if (peeled && newPots.empty()) newPots.push_back(Pot{});
+            for (const Bid& bid : bids) {
+                if (bid.action != FOLD) addPlayer(bid.player);
+                amount += bid.amount;
+            }
+            return true;
+        }
+        if (!peeled) return true;
+    }
+}
+
+void Pot::debugPrint() const {
+    std::string ids;
+    for (const Player* player : players) ids += std::to_string(player->id) + ", ";
+    stage::log("pot %lld, players: %s", static_cast<long long>(amount), ids.c_str());
+}
+
+}  // namespace poker
