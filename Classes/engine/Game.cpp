@@ -1,0 +1,518 @@
+#include "engine/Game.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "engine/GameGlobals.h"
+#include "engine/Player.h"
+#include "engine/WinningCombination.h"
+#include "stage/Log.h"
+
+namespace poker {
+
+namespace {
+
+constexpr const char* kSource = "Classes/engine/Game";
+
+std::vector<Player*> sortedById(const std::vector<Player*>& players) {
+    std::vector<Player*> sorted = players;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Player* a, const Player* b) { return a->id < b->id; });
+    return sorted;
+}
+
+}  // namespace
+
+Game::Game(GuiInterface* gui, int maxPlayers, int bigBlind, stage::Scheduler& scheduler)
+    : gui(gui),
+      maxPlayers(maxPlayers),
+      minBid(static_cast<unsigned long long>(static_cast<long long>(bigBlind))),
+      scheduler_(scheduler) {
+    scheduler_.scheduleUpdate(this, 0, false);
+}
+
+Game::~Game() {
+    stage::log("destroy game");
+    for (Player* player : players) std::unique_ptr<Player> owned(player);
+}
+
+// ---- GameInterface ----
+
+StdDeck_CardMask Game::getBoardCards() { return board; }
+
+GameState Game::getGameState() { return state; }
+
+void Game::onPlayerAction(Player* player, Action action, unsigned long long amount) {
+    for (Player* seat : players) seat->notifyPlayerAction(player, action);
+    pendingActions.push_back(Bid{player, action, amount});
+}
+
+unsigned long long Game::getTotalPot() {
+    unsigned long long total = 0;
+    for (const Pot& pot : pots) total += pot.amount;
+    for (const Bid& bid : bids) total += bid.amount;
+    return total;
+}
+
+unsigned long long Game::getMaxBid() {
+    unsigned long long max = 0;
+    for (const Bid& bid : bids) max = std::max(max, bid.amount);
+    return max;
+}
+
+unsigned long long Game::getPlayerBid(Player* player) {
+    for (const Bid& bid : bids) {
+        if (bid.player == player) return bid.amount;
+    }
+    return 0;
+}
+
+std::vector<Player*> Game::getActivePlayers() {
+    std::vector<Player*> active;
+    for (Player* seat : players) {
+        if (seat->isActive()) active.push_back(seat);
+    }
+    return active;
+}
+
+unsigned long long Game::getPossibleMinBid() { return minBid; }
+
+// ---- lifetime ----
+
+void Game::pause() { scheduler_.pauseTarget(this); }
+
+void Game::resume() { scheduler_.resumeTarget(this); }
+
+void Game::detachDisplayAndRelease() {
+    gui = nullptr;
+    release();
+    // Still alive: the scheduler holds a reference while the tick is registered.
+    if (isSingleReference()) scheduler_.unscheduleUpdate(this);
+}
+
+// ---- seats ----
+
+Player* Game::addPlayer(PlayerType type, unsigned long long cash, int id) {
+    auto player = std::make_unique<Player>(this, type, cash, id);
+    players.push_back(player.get());
+    return player.release();
+}
+
+void Game::resetPlayers() {
+    for (Player* seat : players) seat->reset();
+}
+
+void Game::removePlayer(Player* player) {
+    auto it = std::find(players.begin(), players.end(), player);
+    if (it == players.end()) return;
+    std::unique_ptr<Player> leaving(*it);
+    players.erase(it);
+    for (Player* seat : players) seat->notifyPlayerLeave(player);
+    // The records of the last hand must not keep the seat; the button keeps its number.
+    if (dealer == player) dealer = nullptr;
+    if (bigBlind == player) bigBlind = nullptr;
+    if (smallBlind == player) smallBlind = nullptr;
+    if (current == player) current = nullptr;
+}
+
+Player* Game::getPlayer(int id) {
+    for (Player* seat : players) {
+        if (seat->id == id) return seat;
+    }
+    return nullptr;
+}
+
+bool Game::isHuman(int id) {
+    Player* seat = getPlayer(id);
+    return seat && seat->type != COMPUTER;
+}
+
+Player* Game::getHumanPlayer() {
+    for (Player* seat : players) {
+        if (seat->type != COMPUTER) return seat;
+    }
+    return nullptr;
+}
+
+Player* Game::isAllPlayersFoldExceptOne() {
+    Player* standing = nullptr;
+    for (Player* seat : players) {
+        if (seat->folded) continue;
+        if (standing) return nullptr;
+        standing = seat;
+    }
+    return standing;
+}
+
+Player* Game::findNextPlayer(Player* from) { return findNextPlayerAfter(from ? from->id : -1); }
+
+Player* Game::findNextPlayerAfter(int seat) {
+    const std::vector<Player*> sorted = sortedById(players);
+    for (Player* p : sorted) {
+        if (p->isActive() && p->id > seat) return p;
+    }
+    for (Player* p : sorted) {
+        if (p->isActive() && p->id <= seat) return p;
+    }
+    return nullptr;
+}
+
+void Game::switchToNextPlayer() {
+    current = findNextPlayer(current);
+    if (!current) {
+        STAGE_LOG_ERROR_AT(kSource);
+        return;
+    }
+    if (gui) gui->showCurrentPlayer(current->id);
+}
+
+// ---- a hand ----
+
+void Game::newDeal() {
+    pots.clear();
+    pots.push_back(Pot{});
+    deck.reset();
+    board = StdDeck_CardMask{};
+    bids.clear();
+    pendingActions.clear();
+    state = PREFLOP;
+
+    // A seat without chips cannot post or call anything; it sits the hand out.
+    for (Player* seat : players) {
+        if (seat->cash == 0) seat->folded = true;
+    }
+    std::vector<Player*> inHand;
+    for (Player* seat : sortedById(players)) {
+        if (!seat->folded) inHand.push_back(seat);
+    }
+    headsUp = inHand.size() == 2;
+
+    dealer = findNextPlayerAfter(dealerSeat_);
+    if (!dealer) {
+        // Nobody to deal to: the table has to seat players first.
+        STAGE_LOG_ERROR_AT(kSource);
+        smallBlind = bigBlind = current = nullptr;
+        return;
+    }
+    dealerSeat_ = dealer->id;
+    if (headsUp) {
+        smallBlind = dealer;
+        bigBlind = findNextPlayer(dealer);
+        current = dealer;
+    } else {
+        smallBlind = findNextPlayer(dealer);
+        bigBlind = findNextPlayer(smallBlind);
+        current = findNextPlayer(bigBlind);
+    }
+
+    if (gui) {
+        gui->showCurrentPlayer(current->id);
+        gui->showDealer(dealer->id);
+        gui->showSmallBlind(smallBlind->id);
+        gui->showBigBlind(bigBlind->id);
+    }
+
+    putBid(Bid{smallBlind, BET, minBid / 2});
+    putBid(Bid{bigBlind, BET, minBid});
+    // A blind that took a whole stack leaves that seat unable to act: the turn passes on.
+    if (!current->isActive()) {
+        current = findNextPlayer(current);
+        if (current && gui) gui->showCurrentPlayer(current->id);
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < inHand.size(); ++i) {
+            const int card = deck.pop_card();
+            inHand[i]->addHoleCard(card);
+            const bool last = round == 1 && i + 1 == inHand.size();
+            if (gui) gui->onPlayerGotCard(inHand[i]->id, card, last);
+        }
+    }
+
+    if (gui) {
+        for (Player* seat : players) gui->showCash(seat->id, seat->cash);
+    }
+}
+
+std::vector<Action> Game::allowedActions(Player* seat) {
+    const unsigned long long max = getMaxBid();
+    const unsigned long long mine = getPlayerBid(seat);
+    const unsigned long long stack = seat->cash;
+    std::vector<Action> actions;
+    if (max == 0 && mine == 0) {
+        actions = {FOLD, CHECK, BET};
+    } else if (max != 0 && mine == max) {
+        actions = {FOLD, CHECK, RAISE};
+    } else {
+        actions.push_back(FOLD);
+        if (stack >= max - mine) actions.push_back(CALL);
+        actions.push_back(RAISE);
+    }
+    if (stack == 0) {
+        auto raise = std::find(actions.begin(), actions.end(), RAISE);
+        if (raise != actions.end()) actions.erase(raise);
+    }
+    return actions;
+}
+
+void Game::nextTurn() {
+    if (!current) {
+        // Everybody is all in from the blinds: nobody can act, the hand runs out.
+        stage::log("no active players");
+        closeRound(isAllPlayersFoldExceptOne());
+        showdown();
+        return;
+    }
+    if (current->type == COMPUTER) {
+        // The answer's reference, dropped by the tick that handles it.
+        retain();
+        current->makeTurn();
+        return;
+    }
+    if (gui) gui->showPlayerButtons(allowedActions(current));
+}
+
+void Game::announceHuman(Action action, unsigned long long amount) {
+    retain();
+    onPlayerAction(current, action, amount);
+}
+
+void Game::humanCall() { announceHuman(CALL, getMaxBid()); }
+void Game::humanCheck() { announceHuman(CHECK, 0); }
+void Game::humanFold() { announceHuman(FOLD, 0); }
+void Game::humanBet(unsigned long long total) { announceHuman(BET, total); }
+void Game::humanRaise(unsigned long long total) { announceHuman(RAISE, total); }
+void Game::humanAllIn(unsigned long long total) { announceHuman(ALL_IN, total); }
+
+Bid Game::putBid(Bid bid) {
+    Player* seat = bid.player;
+    auto recorded = std::find_if(bids.begin(), bids.end(), [seat](const Bid& b) { return b.player == seat; });
+    if (recorded != bids.end()) {
+        if (bid.amount > recorded->amount) {
+            const unsigned long long added = bid.amount - recorded->amount;
+            if (added >= seat->cash) {
+                // The whole stack (or more than it): an all-in for what the seat has.
+                bid.amount = recorded->amount + seat->cash;
+                bid.action = ALL_IN;
+                seat->cash = 0;
+                seat->allIn = true;
+            } else {
+                seat->cash -= added;
+            }
+        }
+        recorded->action = bid.action;
+        if (bid.amount != 0) recorded->amount = bid.amount;
+    } else {
+        if (bid.amount < seat->cash) {
+            seat->cash -= bid.amount;
+        } else {
+            bid.amount = seat->cash;
+            bid.action = ALL_IN;
+            seat->allIn = true;
+            seat->cash = 0;
+        }
+        bids.push_back(bid);
+    }
+    if (gui) {
+        gui->showBid(seat->id, bid.action, getPlayerBid(seat));
+        gui->showCash(seat->id, seat->cash);
+    }
+    return bid;
+}
+
+bool Game::isBiddingDone() {
+    const unsigned long long max = getMaxBid();
+    for (Player* seat : getActivePlayers()) {
+        auto own = std::find_if(bids.begin(), bids.end(), [seat](const Bid& b) { return b.player == seat; });
+        if (own == bids.end()) return false;
+        if (state == PREFLOP && (seat == smallBlind || seat == bigBlind)) {
+            // A posted blind stands as BET: the blinds keep their option until they act.
+            const bool blindStands =
+                std::any_of(own, bids.end(), [](const Bid& b) { return b.action == BET; });
+            if (blindStands) return false;
+        }
+        if (own->amount != max) return false;
+    }
+    return true;
+}
+
+void Game::nextGameState() {
+    if (state == RIVER) return;
+    state = static_cast<GameState>(state + 1);
+    if (gui) gui->onStateChange(state);
+    if (state == FLOP) {
+        const int c1 = deck.pop_card();
+        const int c2 = deck.pop_card();
+        const int c3 = deck.pop_card();
+        board = board | handeval::cardMask(c1) | handeval::cardMask(c2) | handeval::cardMask(c3);
+        if (gui) gui->showFlopCards(c1, c2, c3);
+    } else {
+        const int card = deck.pop_card();
+        board = board | handeval::cardMask(card);
+        if (gui) {
+            if (state == TURN) {
+                gui->showTurnCard(card);
+            } else {
+                gui->showRiverCard(card);
+            }
+        }
+    }
+}
+
+void Game::closeRound(Player* lastStanding) {
+    std::vector<Pot> newPots;
+    if (pots.back().putBids(bids, newPots)) pots.insert(pots.end(), newPots.begin(), newPots.end());
+    bids.clear();
+    if (gui) gui->showPot(pots);
+    if (!lastStanding) nextGameState();
+    current = (headsUp && state == PREFLOP) ? dealer : findNextPlayer(dealer);
+    if (current && gui) gui->showCurrentPlayer(current->id);
+}
+
+void Game::update(float /*dt*/) {
+    std::unique_lock<std::mutex> lock(g_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return;  // a computer seat is thinking
+    if (pendingActions.empty()) return;
+
+    release();  // the reference the oldest answer took
+    if (isSingleReference()) {
+        // Only the scheduler is left: the table has gone. Stopping frees the game.
+        scheduler_.unscheduleUpdate(this);
+        return;
+    }
+    if (!gui) return;  // no display: each frame drops one more reference
+
+    Bid bid = pendingActions.front();
+    pendingActions.pop_front();
+    switchToNextPlayer();
+    bid = putBid(bid);
+    if (bid.action == FOLD) bid.player->folded = true;
+    if (bid.action == ALL_IN) bid.player->allIn = true;
+
+    const bool done = isBiddingDone();
+    const GameState streetBefore = state;
+    Player* lastStanding = isAllPlayersFoldExceptOne();
+
+    if (done || lastStanding) closeRound(lastStanding);
+
+    if (!current) {
+        stage::log("no active players");
+        showdown();
+        return;
+    }
+    const size_t canAct = getActivePlayers().size();
+    if (done) {
+        if (canAct > 1 && streetBefore != RIVER) {
+            nextTurn();
+        } else {
+            showdown();
+        }
+    } else if (canAct > 1) {
+        nextTurn();
+    } else if (current->cash == 0 || (canAct == 1 && lastStanding)) {
+        showdown();
+    } else {
+        nextTurn();
+    }
+}
+
+// ---- showdown ----
+
+std::vector<int> Game::searchWinComb(std::uint32_t value, StdDeck_CardMask holeCards) {
+    return winningCombination(value, holeCards | board);
+}
+
+void Game::showdown() {
+    if (Player* winner = isAllPlayersFoldExceptOne()) {
+        const unsigned long long total = getTotalPot();
+        winner->cash += total;
+        if (gui) gui->showWinnerAllOpponentsFold(winner->id, total);
+        return;
+    }
+    openBoardAndCheckWinner();
+}
+
+void Game::openBoardAndCheckWinner() {
+    const int streetsLeft = RIVER - state;
+    for (int i = 0; i < streetsLeft; ++i) nextGameState();
+    checkWinner();
+}
+
+void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
+    const unsigned long long count = sharers.size();
+    for (Winner* winner : sharers) winner->amount += amount / count;
+    unsigned long long odd = amount % count;
+    if (odd == 0) return;
+    // Seat order from the left of the button: seats after the button's number first.
+    std::vector<Winner*> order = sharers;
+    const int button = dealerSeat_;
+    std::stable_sort(order.begin(), order.end(), [button](const Winner* a, const Winner* b) {
+        const bool aAfter = a->player->id > button;
+        const bool bAfter = b->player->id > button;
+        if (aAfter != bAfter) return aAfter;
+        return a->player->id < b->player->id;
+    });
+    for (Winner* winner : order) {
+        if (odd == 0) break;
+        winner->amount += 1;
+        --odd;
+    }
+}
+
+void Game::checkWinner() {
+    const size_t seats = players.size();
+    std::vector<std::uint32_t> values(seats, 0);
+    for (size_t i = 0; i < seats; ++i) {
+        Player* seat = players[i];
+        if (!seat->folded) {
+            const StdDeck_CardMask cards = seat->holeCards | board;
+            values[i] = handeval::evaluate(cards, handeval::numCards(cards));
+        }
+        if (gui) gui->showHandRank(seat->id, static_cast<int>(values[i] >> 24), static_cast<int>(values[i]));
+    }
+
+    std::vector<Winner> winners;
+    while (!pots.empty()) {
+        const std::uint32_t best = seats ? *std::max_element(values.begin(), values.end()) : 0;
+        std::vector<Winner> group;
+        for (size_t i = 0; i < seats; ++i) {
+            if (values[i] != best) continue;
+            Player* seat = players[i];
+            group.push_back(Winner{seat, 0, static_cast<int>(best >> 24), best, searchWinComb(best, seat->holeCards)});
+            values[i] = 0;
+        }
+
+        for (size_t p = 0; p < pots.size();) {
+            const Pot& pot = pots[p];
+            std::vector<Winner*> sharers;
+            for (Winner& member : group) {
+                if (pot.hasPlayer(member.player)) sharers.push_back(&member);
+            }
+            if (!sharers.empty()) {
+                splitPot(pot.amount, sharers);
+            } else if (pot.players.empty()) {
+                if (pot.amount != 0 && !group.empty()) {
+                    std::vector<Winner*> everyone;
+                    for (Winner& member : group) everyone.push_back(&member);
+                    splitPot(pot.amount, everyone);
+                }
+            } else {
+                ++p;  // it belongs to seats with weaker hands; a later group takes it
+                continue;
+            }
+            pots.erase(pots.begin() + static_cast<std::ptrdiff_t>(p));
+        }
+
+        for (Winner& member : group) {
+            if (member.amount != 0) winners.push_back(std::move(member));
+        }
+        if (best == 0 && !pots.empty()) {
+            // Every seat was in this group, so what is left names nobody at the table.
+            STAGE_LOG_ERROR_AT(kSource);
+            break;
+        }
+    }
+    if (gui) gui->showWinners(winners);
+}
+
+}  // namespace poker

@@ -1,0 +1,135 @@
+#pragma once
+// The rules engine of one table: deals a hand, posts the blinds, asks one seat after
+// another for a move, applies the moves, closes each betting round into the pots, opens
+// the next street and settles the hand at the showdown. It advances only in its per-frame
+// tick on the main thread, one queued move per tick; computer seats decide on threads of
+// their own and queue their answers (see Player).
+//
+// Lifetime: reference counted. The creator holds one reference, the scheduler one while
+// the tick runs, and every announced but not yet applied move one more. When the table
+// goes away (detachDisplayAndRelease) a seat still thinking keeps the game alive; the
+// ticks that follow drop those references without applying anything, and the game stops
+// its tick, and so frees itself, when nothing else holds it.
+//
+// Where this engine departs from what a reader might assume:
+//   - the odd chips of a split pot go one each to the tied winners, in seat order from
+//     the left of the button (nothing is lost);
+//   - a seat without chips is not dealt in; a bid that uses a seat's whole stack is an
+//     all-in, also when the seat had already bid in the round;
+//   - the first seat to act before the flop is never one the blinds put all in.
+
+#include <deque>
+#include <vector>
+
+#include "engine/Bid.h"
+#include "engine/Deck.h"
+#include "engine/GameInterface.h"
+#include "engine/GuiInterface.h"
+#include "engine/Pot.h"
+#include "engine/PokerTypes.h"
+#include "engine/Winner.h"
+#include "handeval/handeval.h"
+#include "stage/RefCounted.h"
+#include "stage/Scheduler.h"
+
+namespace poker {
+
+class Player;
+
+class Game : public GameInterface, public stage::RefCounted {
+public:
+    // `gui` is borrowed; the table clears it before it goes away. `bigBlind` is widened
+    // with its sign. The tick is registered with `scheduler` (borrowed, must outlive the
+    // game) at priority 0.
+    Game(GuiInterface* gui, int maxPlayers, int bigBlind, stage::Scheduler& scheduler = stage::Scheduler::shared());
+
+    // GameInterface
+    StdDeck_CardMask getBoardCards() override;
+    GameState getGameState() override;
+    void onPlayerAction(Player* player, Action action, unsigned long long amount) override;
+    unsigned long long getTotalPot() override;
+    unsigned long long getMaxBid() override;
+    unsigned long long getPlayerBid(Player* player) override;
+    std::vector<Player*> getActivePlayers() override;
+    unsigned long long getPossibleMinBid() override;
+
+    // The per-frame tick: applies at most one queued move. `dt` is not used.
+    void update(float dt) override;
+
+    // Pause and resume the tick. A seat thinking meanwhile still queues its answer.
+    void pause();
+    void resume();
+
+    // The table's farewell: forgets the display, drops the caller's reference and, when
+    // only the scheduler's is left, stops the tick, which frees the game. The caller must
+    // not use the game afterwards.
+    void detachDisplayAndRelease();
+
+    // Seats a new player (owned by the game) and returns it.
+    Player* addPlayer(PlayerType type, unsigned long long cash, int id);
+
+    void newDeal();
+    // Asks `current` for a move.
+    void nextTurn();
+
+    void humanCall();
+    void humanCheck();
+    void humanFold();
+    void humanBet(unsigned long long total);
+    void humanRaise(unsigned long long total);
+    void humanAllIn(unsigned long long total);
+
+    void resetPlayers();
+    // Between hands only. A seat not at the table is ignored.
+    void removePlayer(Player* player);
+    Player* getPlayer(int id);
+    bool isHuman(int id);
+    Player* getHumanPlayer();
+    // The only seat that has not folded, or null.
+    Player* isAllPlayersFoldExceptOne();
+
+    // The hand's state; the table reads `players` and `current` and writes `minBid`.
+    std::deque<Bid> pendingActions;
+    GuiInterface* gui;
+    Deck deck;
+    int maxPlayers;
+    GameState state = PREFLOP;
+    std::vector<Player*> players;  // owned, in the order they were seated
+    StdDeck_CardMask board{};
+    unsigned long long minBid;
+    std::vector<Bid> bids;
+    Player* dealer = nullptr;
+    Player* bigBlind = nullptr;
+    Player* smallBlind = nullptr;
+    Player* current = nullptr;
+    std::vector<Pot> pots;
+    bool headsUp = false;
+
+    // The card indices that make up the hand `value` from `holeCards` and the board.
+    std::vector<int> searchWinComb(std::uint32_t value, StdDeck_CardMask holeCards);
+
+protected:
+    ~Game() override;
+
+private:
+    Bid putBid(Bid bid);
+    bool isBiddingDone();
+    void nextGameState();
+    Player* findNextPlayer(Player* from);
+    Player* findNextPlayerAfter(int seat);
+    void switchToNextPlayer();
+    void announceHuman(Action action, unsigned long long amount);
+    std::vector<Action> allowedActions(Player* seat);
+    void closeRound(Player* lastStanding);
+
+    void showdown();
+    void openBoardAndCheckWinner();
+    void checkWinner();
+    // Adds `amount` to the winners, odd chips one each from the left of the button.
+    void splitPot(unsigned long long amount, std::vector<Winner*>& sharers);
+
+    stage::Scheduler& scheduler_;
+    int dealerSeat_ = -1;  // seat number of the last button, kept when that seat leaves
+};
+
+}  // namespace poker

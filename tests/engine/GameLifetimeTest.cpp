@@ -1,0 +1,167 @@
+// The game's lifetime against the table, the scheduler and seats still thinking, and
+// pausing.
+#include "engine/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GateTurnPolicy.h"
+#include "RecordingGui.h"
+#include "ScriptedPolicy.h"
+#include "engine/BaseThread.h"
+#include "engine/GameGlobals.h"
+#include "engine/Player.h"
+#include "stage/Log.h"
+#include "stage/Ref.h"
+#include "stage/Scheduler.h"
+
+namespace {
+
+using enginetest::GateTurnPolicy;
+using enginetest::InstantClock;
+using enginetest::RecordingGui;
+
+// Captures the engine's log lines, from any thread.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = stage::setLogSink([this](stage::LogPriority, const std::string&, const std::string& line) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lines_.push_back(line);
+        });
+    }
+    ~LogCapture() { stage::setLogSink(std::move(previous_)); }
+    int count(const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+    }
+
+private:
+    stage::LogSink previous_;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+// A game made as the table makes it: the creator's reference plus the scheduler's.
+stage::Ref<poker::Game> makeGame(RecordingGui& gui, stage::Scheduler& scheduler, poker::TurnPolicy& policy,
+                                 InstantClock& clock, int seats) {
+    stage::Ref<poker::Game> game = stage::make<poker::Game>(&gui, 9, 50, scheduler);
+    for (int id = 0; id < seats; ++id) {
+        poker::Player* p = game->addPlayer(poker::COMPUTER, 1000, id);
+        p->policy = &policy;
+        p->clock = &clock;
+        p->speedSource = [] { return GAME_SPEED_FAST; };
+    }
+    return game;
+}
+
+void frames(stage::Scheduler& scheduler, int count) {
+    for (int i = 0; i < count; ++i) {
+        scheduler.update(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+size_t pendingUnderLock(poker::Game* game) {
+    std::lock_guard<std::mutex> lock(poker::g_mutex);
+    return game->pendingActions.size();
+}
+
+TEST(GameLifetime, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    poker::Game* game = makeGame(gui, scheduler, policy, clock, 2).leak();
+    EXPECT_EQ(game->referenceCount(), 2u);
+    EXPECT_TRUE(scheduler.isUpdateScheduled(game));
+    game->detachDisplayAndRelease();
+    EXPECT_EQ(log.count("destroy game"), 1);
+    EXPECT_EQ(scheduler.workCount(), 0u);
+}
+
+TEST(GameLifetime, AGameWhoseTableLeftWhileASeatThinksLivesUntilTheAnswerThenFreesItself) {
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    GateTurnPolicy gate(poker::RAISE, 200);
+    InstantClock clock;
+    poker::Game* game = makeGame(gui, scheduler, gate, clock, 3).leak();
+    game->newDeal();
+    game->nextTurn();
+    ASSERT_TRUE(gate.waitUntilThinking());
+    EXPECT_EQ(game->referenceCount(), 3u);  // creator, scheduler, the awaited answer
+
+    game->detachDisplayAndRelease();
+    const size_t callsWhenLeft = gui.calls.size();
+    frames(scheduler, 20);  // the seat holds the lock: nothing happens
+    EXPECT_EQ(log.count("destroy game"), 0);
+
+    gate.open();
+    ASSERT_TRUE(gate.waitUntilDecided());
+    for (int i = 0; i < 500 && log.count("destroy game") == 0; ++i) frames(scheduler, 1);
+    EXPECT_EQ(log.count("destroy game"), 1);
+    EXPECT_EQ(scheduler.workCount(), 0u);
+    EXPECT_EQ(gui.calls.size(), callsWhenLeft) << "the display was called after the table left";
+}
+
+TEST(GameLifetime, AnAnswerArrivingWhilePausedIsAppliedAfterResume) {
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    GateTurnPolicy gate(poker::RAISE, 200);
+    InstantClock clock;
+    stage::Ref<poker::Game> game = makeGame(gui, scheduler, gate, clock, 3);
+    game->newDeal();
+    game->nextTurn();
+    ASSERT_TRUE(gate.waitUntilThinking());
+    game->pause();
+    EXPECT_TRUE(scheduler.isTargetPaused(game.get()));
+    gate.open();
+    ASSERT_TRUE(gate.waitUntilDecided());
+    for (int i = 0; i < 500 && pendingUnderLock(game.get()) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(pendingUnderLock(game.get()), 1u);
+
+    frames(scheduler, 20);
+    EXPECT_TRUE(gui.callsStartingWith("bid 0 RAISE").empty());
+    EXPECT_EQ(pendingUnderLock(game.get()), 1u);
+
+    game->resume();
+    frames(scheduler, 1);
+    EXPECT_EQ(gui.callsStartingWith("bid 0 RAISE").size(), 1u);
+    // The next seat is thinking now; let every seat finish the hand.
+    for (int i = 0; i < 5000 && !gui.handEnded; ++i) frames(scheduler, 1);
+    EXPECT_TRUE(gui.handEnded);
+    EXPECT_EQ(game->referenceCount(), 2u);  // every answer's reference was dropped
+}
+
+int failingLauncher(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }
+
+TEST(GameLifetime, ATurnWhoseThreadCannotStartIsDecidedAtOnce) {
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    policy.script(0, {{poker::FOLD, 0}});
+    policy.script(1, {{poker::FOLD, 0}});
+    stage::Ref<poker::Game> game = makeGame(gui, scheduler, policy, clock, 3);
+    poker::BaseThread::setLauncher(&failingLauncher);
+    game->newDeal();
+    game->nextTurn();
+    for (int i = 0; i < 10 && !gui.handEnded; ++i) frames(scheduler, 1);
+    poker::BaseThread::setLauncher(nullptr);
+    EXPECT_TRUE(gui.handEnded);
+    EXPECT_EQ(gui.foldWinner, 2);
+    EXPECT_EQ(log.count("can't start thread"), 2);
+    EXPECT_EQ(game->referenceCount(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Random self-play, short enough for every build including the sanitizer runs; the long
+// run is in GameSoakSlowTest.
+#include <gtest/gtest.h>
+
+#include "SoakTable.h"
+
+namespace {
+
+TEST(GameSoak, RandomHandsKeepEveryChip) {
+    const long hands = enginetest::sanitizedRun() ? 300 : 3000;
+    const enginetest::SoakReport report = enginetest::runSoak(hands, 20240611);
+    EXPECT_EQ(report.hands, hands);
+    EXPECT_GT(report.showdowns, 0);
+    EXPECT_GT(report.foldWins, 0);
+    EXPECT_GT(report.runOuts, 0);
+    EXPECT_EQ(report.errorLines, 0);
+}
+
+}  // namespace
