@@ -12,6 +12,8 @@
 #include "BitmapFontBuilder.h"
 #include "CardPainter.h"
 #include "FontCatalogue.h"
+#include "SeatPainter.h"
+#include "TablePainter.h"
 #include "TextRenderer.h"
 
 using namespace assetgen;
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     }
     if (wanted("cards")) CardPainter(text).writeAll(out);
     if (wanted("avatars")) AvatarPainter().writeAll(out);
+    if (wanted("table")) {
+        TablePainter().writeAll(out);
+        SeatPainter(text).writeAll(out);
+    }
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
