@@ -13,6 +13,7 @@
 #include "CardPainter.h"
 #include "FontCatalogue.h"
 #include "SeatPainter.h"
+#include "SliderPainter.h"
 #include "TablePainter.h"
 #include "TextRenderer.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     if (wanted("table")) {
         TablePainter().writeAll(out);
         SeatPainter(text).writeAll(out);
+        SliderPainter().writeAll(out);
     }
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
