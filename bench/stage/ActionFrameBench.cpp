@@ -1,0 +1,76 @@
+// One headless frame of a scene of 2,000 nodes, each running a repeat-forever sequence of
+// a move, a fade, a wait and a callback: the cost of the action pass in a full frame
+// (input, scheduler, actions, draw pass, release pool), and of the action pass alone.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "stage/ActionManager.h"
+#include "stage/Node.h"
+#include "stage/Ref.h"
+#include "stage/Scene.h"
+#include "stage/Stage.h"
+#include "stage/actions/Actions.h"
+#include "stage/headless/HeadlessBackend.h"
+
+namespace {
+
+constexpr int kNodes = 2000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A scene of kNodes nodes, each with its own looping animation, on a fresh Stage.
+class AnimatedScene {
+public:
+    AnimatedScene() {
+        stage::Stage::instance().reset();
+        backend_.setRecording(false);
+        scene_ = stage::Scene::create();
+        stage::Stage::instance().runWithScene(scene_.get());
+        for (int i = 0; i < kNodes; ++i) {
+            stage::Node* node = stage::Node::create();
+            node->setPosition(static_cast<float>(i % 64) * 16.0f, static_cast<float>(i / 64) * 16.0f);
+            scene_->addChild(node);
+            // Phases spread the step changes over many frames.
+            const float wait = 0.05f + static_cast<float>(i % 17) * 0.01f;
+            node->runAction(stage::RepeatForever::create(stage::Sequence::create({
+                stage::MoveBy::create(0.5f, stage::Vec2(8.0f, 0.0f)),
+                stage::FadeTo::create(0.25f, 128),
+                stage::DelayTime::create(wait),
+                stage::CallFunc::create([this] { ++callbacks_; }),
+                stage::MoveBy::create(0.5f, stage::Vec2(-8.0f, 0.0f)),
+                stage::FadeTo::create(0.25f, 255),
+            })));
+        }
+        backend_.step(kFrame);  // drains the factories' references
+    }
+    ~AnimatedScene() {
+        scene_ = nullptr;
+        stage::Stage::instance().reset();
+    }
+
+    void frame() { backend_.step(kFrame); }
+    long callbacks() const { return callbacks_; }
+
+private:
+    stage::HeadlessBackend backend_;
+    stage::Ref<stage::Scene> scene_;
+    long callbacks_ = 0;
+};
+
+void BM_FrameWith2000AnimatedNodes(benchmark::State& state) {
+    AnimatedScene scene;
+    for (auto _ : state) scene.frame();
+    state.counters["callbacks"] = static_cast<double>(scene.callbacks());
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_FrameWith2000AnimatedNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_ActionPassOf2000Nodes(benchmark::State& state) {
+    AnimatedScene scene;
+    for (auto _ : state) stage::ActionManager::shared().update(kFrame);
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_ActionPassOf2000Nodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
