@@ -1,0 +1,316 @@
+#include "stage/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "stage/Action.h"
+#include "stage/ColorLayer.h"
+#include "stage/FileUtils.h"
+#include "stage/Layer.h"
+#include "stage/Log.h"
+#include "stage/ReleasePool.h"
+#include "stage/Scene.h"
+#include "stage/Scheduler.h"
+#include "stage/TextureCache.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/TransitionTileFade.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using stage::Ref;
+using stage::Scene;
+using stage::Stage;
+using stage::Vec2;
+
+// A scene that logs its hooks, its updates and the touches its layer hears.
+class LoggedScene : public Scene {
+public:
+    static LoggedScene* create(std::string name, std::vector<std::string>* log) {
+        Ref<LoggedScene> s = stage::adopt(new LoggedScene(std::move(name), log));
+        return s->init() ? s.autorelease() : nullptr;
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        note("enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        note("entered");
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        note("leaving");
+    }
+    void onExit() override {
+        Scene::onExit();
+        note("exit");
+    }
+    void cleanup() override {
+        Scene::cleanup();
+        note("cleanup");
+    }
+    void update(float) override { note("update"); }
+    void note(const std::string& what) { log_->push_back(name_ + "." + what); }
+
+private:
+    LoggedScene(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+// A layer that claims single touches and logs them and the back key.
+class TouchLayer : public stage::Layer {
+public:
+    static TouchLayer* create(std::vector<std::string>* log) {
+        Ref<TouchLayer> l = stage::adopt(new TouchLayer(log));
+        return l->init() ? l.autorelease() : nullptr;
+    }
+    void registerWithTouchDispatcher() override {
+        stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+    }
+    bool onTouchBegan(const stage::Touch& t) override {
+        log_->push_back("began " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)));
+        return true;
+    }
+    void onTouchEnded(const stage::Touch&) override { log_->push_back("ended"); }
+    void keyBackClicked() override { log_->push_back("back"); }
+
+private:
+    explicit TouchLayer(std::vector<std::string>* log) : log_(log) {}
+    std::vector<std::string>* log_;
+};
+
+class StageLoopTest : public StageTest {
+protected:
+    void frame(float dt = kFrame) { backend.step(dt); }
+    std::vector<std::string> log;
+};
+
+TEST_F(StageLoopTest, AnUnclaimedFactoryObjectGoesAtTheEndOfTheFrame) {
+    Ref<Scene> scene = Scene::create();
+    Stage::instance().runWithScene(scene.get());
+    stage::ReleasePool::shared().drain();
+    stage::Node* loose = stage::Node::create();
+    stage::Node* kept = stage::Node::create();
+    scene->addChild(kept);
+    Ref<stage::Node> watch = loose;  // to see it survive only because of this reference
+    frame();
+    EXPECT_TRUE(watch->isSingleReference());
+    EXPECT_TRUE(kept->isSingleReference());  // its parent's
+    EXPECT_EQ(stage::ReleasePool::shared().size(), 0u);
+}
+
+TEST_F(StageLoopTest, AFrameRunsInputThenUpdatesThenDrawsThenDrains) {
+    LoggedScene* scene = LoggedScene::create("s", &log);
+    TouchLayer* layer = TouchLayer::create(&log);
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    Stage::instance().runWithScene(scene);
+    scene->scheduleUpdate();
+    log.clear();
+    backend.tap(Vec2(10, 20));
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,20", "ended", "s.update"}));
+    EXPECT_EQ(backend.frameCount(), 1u);
+}
+
+TEST_F(StageLoopTest, DirectReplacementExitsTheOldSceneBeforeTheNewEnters) {
+    LoggedScene* a = LoggedScene::create("a", &log);
+    Stage::instance().runWithScene(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.entered"}));
+    log.clear();
+    Ref<LoggedScene> b = LoggedScene::create("b", &log);
+    Stage::instance().replaceScene(b.get());
+    EXPECT_TRUE(log.empty());  // takes effect with the next frame
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.leaving", "a.exit", "a.cleanup", "b.enter", "b.entered"}));
+    EXPECT_EQ(Stage::instance().getRunningScene(), b.get());
+}
+
+TEST_F(StageLoopTest, TileFadeTransitionHooksAndTouchesOffMeanwhile) {
+    LoggedScene* a = LoggedScene::create("a", &log);
+    TouchLayer* layer = TouchLayer::create(&log);
+    layer->setTouchEnabled(true);
+    a->addChild(layer);
+    Stage::instance().runWithScene(a);
+    log.clear();
+    LoggedScene* b = LoggedScene::create("b", &log);
+    Stage::instance().replaceScene(
+        stage::TransitionTileFade::create(0.5f, b, stage::TransitionTileFade::Direction::TowardsTopRight));
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.leaving", "b.enter"}));
+    EXPECT_TRUE(Stage::instance().isInTransition());
+    EXPECT_EQ(Stage::instance().getVisibleScene(), b);
+
+    log.clear();
+    backend.tap(Vec2(5, 5));  // nobody hears it during the transition
+    frame(0.2f);
+    EXPECT_TRUE(log.empty());
+    // Midway the outgoing scene's drawing fades from its first corner.
+    frame(0.4f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.exit", "a.cleanup", "b.entered"}));
+    EXPECT_EQ(Stage::instance().getRunningScene(), b);
+    EXPECT_FALSE(Stage::instance().isInTransition());
+    EXPECT_TRUE(stage::TouchDispatcher::shared().isEnabled());
+}
+
+TEST_F(StageLoopTest, TileFadeFadesTheOutgoingSceneFromItsCorner) {
+    // One solid layer per scene; halfway, the outgoing layer's bottom-left is gone and its
+    // top-right is still there (towards the top-right).
+    Ref<Scene> a = Scene::create();
+    a->addChild(stage::ColorLayer::create({255, 0, 0, 255}));
+    Stage::instance().runWithScene(a.get());
+    Scene* b = Scene::create();
+    b->addChild(stage::ColorLayer::create({0, 0, 255, 255}));
+    Stage::instance().replaceScene(
+        stage::TransitionTileFade::create(1.0f, b, stage::TransitionTileFade::Direction::TowardsTopRight));
+    frame(0.0f);
+    frame(0.5f);
+    const auto& calls = backend.lastFrame().calls;
+    ASSERT_EQ(calls.size(), 1u);  // both untextured: one batch, incoming first
+    const auto& vs = calls[0].vertices;
+    std::uint8_t bottomLeft = 255, topRight = 0;
+    for (const auto& v : vs) {
+        if (v.color.r != 255) continue;  // the outgoing (red) layer only
+        if (v.x < 1 && v.y > 599) bottomLeft = v.color.a;
+        if (v.x > 1023 && v.y < 1) topRight = v.color.a;
+    }
+    EXPECT_EQ(bottomLeft, 0);
+    EXPECT_EQ(topRight, 255);
+}
+
+TEST_F(StageLoopTest, ExactFitStretchesEachAxisAndMapsTouchesBack) {
+    backend.setWindowSize(stage::Size(2048, 900));
+    Stage::instance().setDesignResolution(stage::Size(1024, 600), stage::FitPolicy::ExactFit);
+    EXPECT_FLOAT_EQ(Stage::instance().getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(Stage::instance().getScaleY(), 1.5f);
+    EXPECT_EQ(Stage::instance().getWinSize(), stage::Size(1024, 600));
+    const Vec2 window = Stage::instance().designToWindow(Vec2(100, 100));
+    EXPECT_FLOAT_EQ(window.x, 200);
+    EXPECT_FLOAT_EQ(window.y, 900 - 150);
+    // A touch at window (200, 750) is design (100, 100).
+    Scene* scene = Scene::create();
+    TouchLayer* layer = TouchLayer::create(&log);
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    Stage::instance().runWithScene(scene);
+    Stage::instance().injectTouchBegan(1, Vec2(200, 750));
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"began 100,100"}));
+}
+
+TEST_F(StageLoopTest, BackKeyReachesLayersWithTheSwitchOnWhileOnScreen) {
+    Scene* scene = Scene::create();
+    TouchLayer* layer = TouchLayer::create(&log);
+    scene->addChild(layer);
+    Stage::instance().runWithScene(scene);
+    backend.backKey();
+    frame();
+    EXPECT_TRUE(log.empty());
+    layer->setBackKeyEnabled(true);
+    backend.backKey();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"back"}));
+    layer->removeFromParent();
+    backend.backKey();
+    frame();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(StageLoopTest, PauseStopsTimeButNotInputOrDrawing) {
+    LoggedScene* scene = LoggedScene::create("s", &log);
+    Stage::instance().runWithScene(scene);
+    scene->scheduleUpdate();
+    Stage::instance().pause();
+    log.clear();
+    frame();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(backend.frameCount(), 1u);
+    Stage::instance().resume();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"s.update"}));
+}
+
+TEST_F(StageLoopTest, EndTakesTheSceneOffScreenAndStopsTheLoop) {
+    LoggedScene* scene = LoggedScene::create("s", &log);
+    Stage::instance().runWithScene(scene);
+    log.clear();
+    Stage::instance().end();
+    EXPECT_EQ(log, (std::vector<std::string>{"s.leaving", "s.exit", "s.cleanup"}));
+    EXPECT_TRUE(Stage::instance().hasEnded());
+    EXPECT_EQ(Stage::instance().getRunningScene(), nullptr);
+    frame();
+    EXPECT_EQ(backend.frameCount(), 0u);
+}
+
+class Typist : public stage::TextInputHandler {
+public:
+    void onTextChanged(const std::string& t) override { changes.push_back(t); }
+    void onTextCommitted(const std::string& t) override { committed = t; }
+    std::vector<std::string> changes;
+    std::string committed = "(none)";
+};
+
+TEST_F(StageLoopTest, TextEntryKeepsToItsLimitAndMode) {
+    Typist typist;
+    stage::TextInputRequest request;
+    request.text = "1";
+    request.maxLength = 4;
+    request.numeric = true;
+    Stage::instance().openTextInput(request, &typist);
+    EXPECT_TRUE(backend.isTextInputActive());
+    backend.type("2a3");
+    Stage::instance().injectTextBackspace();
+    backend.type("45678");
+    backend.commitText();
+    frame();
+    EXPECT_EQ(typist.changes, (std::vector<std::string>{"123", "12", "1245"}));
+    EXPECT_EQ(typist.committed, "1245");
+    EXPECT_FALSE(backend.isTextInputActive());
+    EXPECT_FALSE(Stage::instance().isTextInputOpen());
+}
+
+// The asynchronous loads: completions arrive on the main loop, in order, with the target
+// kept alive until then.
+class AsyncLoadTest : public StageLoopTest {
+protected:
+    void SetUp() override {
+        StageLoopTest::SetUp();
+        stage::FileUtils::setAssetRoot((fs::path(__FILE__).parent_path() / "fixtures").string());
+        previous_ = stage::setLogSink([](stage::LogPriority, const std::string&, const std::string&) {});
+    }
+    void TearDown() override {
+        stage::TextureCache::shared().waitForPendingLoads();
+        StageLoopTest::TearDown();
+        stage::setLogSink(std::move(previous_));
+        stage::FileUtils::setAssetRoot("");
+    }
+    stage::LogSink previous_;
+};
+
+TEST_F(AsyncLoadTest, CompletionsRunInOrderOnTheMainLoopAndHoldTheirTarget) {
+    stage::TextureCache& cache = stage::TextureCache::shared();
+    std::vector<std::string> done;
+    stage::Node* target = stage::Node::create();
+    Ref<stage::Node> watch = target;
+    auto note = [&](const char* name) {
+        return [&done, name](stage::Texture* t) { done.push_back(std::string(name) + (t ? "+" : "-")); };
+    };
+    cache.addImageAsync("rgba_3x2.png", target, note("rgba"));
+    cache.addImageAsync("broken.png", target, note("broken"));
+    cache.addImageAsync("rgba_3x2.png", target, note("again"));
+    watch = nullptr;
+    cache.waitForPendingLoads();
+    EXPECT_TRUE(done.empty());  // nothing runs on the worker's side
+    frame();  // the factory's reference leaves; the loads hold theirs
+    EXPECT_EQ(done, (std::vector<std::string>{"rgba+", "broken-", "again+"}));
+    EXPECT_EQ(cache.pendingLoadCount(), 0u);
+    EXPECT_NE(cache.getTexture("rgba_3x2.png"), nullptr);
+}
+
+}  // namespace
