@@ -1,0 +1,186 @@
+#include "engine/HandEstimator.h"
+
+#include "stage/Log.h"
+
+namespace poker {
+
+namespace {
+
+constexpr int kCards = 52;
+constexpr int kFlopCards = 3;
+constexpr int kTurnCards = 4;
+constexpr int kHoleCards = 2;
+// The incremental evaluator holds up to seven cards.
+constexpr int kMaxPartialCards = 7;
+
+}  // namespace
+
+HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
+    : holeCards_(holeCards),
+      board_(board),
+      mine_(holeCards | board),
+      myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))) {
+    const int boardSize = handeval::numCards(board);
+    const handeval::PartialHand boardHand =
+        boardSize + kHoleCards <= kMaxPartialCards ? handeval::PartialHand(board) : handeval::PartialHand();
+    pairs_.reserve(static_cast<size_t>(kCards * (kCards - 1) / 2));
+    for (int high = kCards - 1; high >= 1; --high) {
+        if (handeval::containsCard(mine_, high)) continue;
+        for (int low = high - 1; low >= 0; --low) {
+            if (handeval::containsCard(mine_, low)) continue;
+            const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
+            const std::uint32_t theirs = boardSize + kHoleCards <= kMaxPartialCards
+                                             ? boardHand.valueWith(low, high)
+                                             : handeval::evaluate(pair | board, boardSize + kHoleCards);
+            pairs_.push_back(OpponentPair{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high),
+                                          standing(myValue_, theirs), static_cast<std::uint16_t>(low * kCards + high),
+                                          pair.bits});
+        }
+    }
+    for (int card = 0; card < kCards; ++card) {
+        if (!handeval::containsCard(mine_, card)) unseen_.push_back(card);
+    }
+}
+
+double HandEstimator::handStrength(const float* weights) const {
+    if (pairs_.empty()) return 0.0;
+    double ahead = 0.0;
+    double tied = 0.0;
+    if (weights == nullptr) {
+        for (const OpponentPair& p : pairs_) {
+            if (p.now == AHEAD) ahead += 1.0;
+            if (p.now == TIED) tied += 1.0;
+        }
+    } else {
+        for (const OpponentPair& p : pairs_) {
+            const double w = weights[p.slot];
+            if (p.now == AHEAD) ahead += w;
+            if (p.now == TIED) tied += w;
+        }
+    }
+    const int count = static_cast<int>(pairs_.size());
+    return (ahead + tied / 2) / count;
+}
+
+double HandEstimator::meanHandStrength(const std::vector<const float*>& weights) const {
+    if (weights.empty()) return handStrength(nullptr);
+    double sum = 0.0;
+    for (const float* w : weights) sum += handStrength(w);
+    return sum / static_cast<double>(weights.size());
+}
+
+void HandEstimator::handPotential(GameState state, double& positive, double& negative) const {
+    positive = 0.0;
+    negative = 0.0;
+    PotentialCounts counts;
+    const int boardSize = handeval::numCards(board_);
+    const bool holeOk = handeval::numCards(holeCards_) == kHoleCards;
+    switch (state) {
+    case FLOP:
+        if (!holeOk || boardSize != kFlopCards) {
+            STAGE_LOG_ERROR_AT("Classes/engine/HandEstimator");
+            return;
+        }
+        countFlop(counts);
+        break;
+    case TURN:
+        if (!holeOk || boardSize != kTurnCards) {
+            STAGE_LOG_ERROR_AT("Classes/engine/HandEstimator");
+            return;
+        }
+        countTurn(counts);
+        break;
+    case RIVER:
+        // Nothing is to come: every pair stays where it is.
+        for (const OpponentPair& p : pairs_) {
+            ++counts.hp[p.now][p.now];
+            ++counts.total[p.now];
+        }
+        break;
+    default:
+        break;
+    }
+
+    const long long dP = static_cast<long long>(counts.total[BEHIND] + counts.total[TIED] * 0.5);
+    if (dP != 0) {
+        positive = (counts.hp[BEHIND][AHEAD] + counts.hp[BEHIND][TIED] * 0.5 + counts.hp[TIED][AHEAD] * 0.5) /
+                   static_cast<double>(dP);
+    }
+    const long long dN = static_cast<long long>(counts.total[AHEAD] + counts.total[TIED] * 0.5);
+    if (dN != 0) {
+        negative = (counts.hp[AHEAD][BEHIND] + counts.hp[TIED][BEHIND] * 0.5 + counts.hp[AHEAD][TIED] * 0.5) /
+                   static_cast<double>(dN);
+    }
+}
+
+// Every unordered turn-and-river pair once, counted twice: the exhaustive count visits each
+// two-card completion in both orders.
+void HandEstimator::countFlop(PotentialCounts& counts) const {
+    std::vector<OpponentPair> byStanding[3];
+    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+
+    const handeval::PartialHand mineHand(mine_);
+    const handeval::PartialHand boardHand(board_);
+    const size_t unseen = unseen_.size();
+    for (size_t i = 0; i < unseen; ++i) {
+        const int turn = unseen_[i];
+        const handeval::PartialHand mineTurn = mineHand.plus(turn);
+        const handeval::PartialHand boardTurn = boardHand.plus(turn);
+        for (size_t j = i + 1; j < unseen; ++j) {
+            const int river = unseen_[j];
+            const std::uint32_t me = mineTurn.valueWith(river);
+            const handeval::PartialHand full = boardTurn.plus(river);
+            const std::uint64_t dealt = handeval::cardMask(turn).bits | handeval::cardMask(river).bits;
+            for (int now = 0; now < 3; ++now) {
+                long long ahead = 0;
+                long long tied = 0;
+                long long seen = 0;
+                for (const OpponentPair& p : byStanding[now]) {
+                    if (p.bits & dealt) continue;
+                    const std::uint32_t theirs = full.valueWith(p.low, p.high);
+                    ahead += me > theirs;
+                    tied += me == theirs;
+                    ++seen;
+                }
+                counts.hp[now][AHEAD] += 2 * ahead;
+                counts.hp[now][TIED] += 2 * tied;
+                counts.hp[now][BEHIND] += 2 * (seen - ahead - tied);
+            }
+        }
+    }
+    // Each pair leaves unseen - 2 cards for the turn and one fewer for the river.
+    const long long completions = static_cast<long long>(unseen - 2) * static_cast<long long>(unseen - 3);
+    for (int now = 0; now < 3; ++now) counts.total[now] = completions * static_cast<long long>(byStanding[now].size());
+}
+
+void HandEstimator::countTurn(PotentialCounts& counts) const {
+    std::vector<OpponentPair> byStanding[3];
+    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+
+    const handeval::PartialHand mineHand(mine_);
+    const handeval::PartialHand boardHand(board_);
+    for (const int river : unseen_) {
+        const std::uint32_t me = mineHand.valueWith(river);
+        const handeval::PartialHand full = boardHand.plus(river);
+        const std::uint64_t dealt = handeval::cardMask(river).bits;
+        for (int now = 0; now < 3; ++now) {
+            long long ahead = 0;
+            long long tied = 0;
+            long long seen = 0;
+            for (const OpponentPair& p : byStanding[now]) {
+                if (p.bits & dealt) continue;
+                const std::uint32_t theirs = full.valueWith(p.low, p.high);
+                ahead += me > theirs;
+                tied += me == theirs;
+                ++seen;
+            }
+            counts.hp[now][AHEAD] += ahead;
+            counts.hp[now][TIED] += tied;
+            counts.hp[now][BEHIND] += seen - ahead - tied;
+        }
+    }
+    const long long completions = static_cast<long long>(unseen_.size()) - 2;
+    for (int now = 0; now < 3; ++now) counts.total[now] = completions * static_cast<long long>(byStanding[now].size());
+}
+
+}  // namespace poker

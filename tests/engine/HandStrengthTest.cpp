@@ -1,0 +1,219 @@
+// The hand estimates against plain references written here: every opponent pair evaluated
+// with the general evaluator, every turn and river visited in both orders, the counters
+// kept as the definition states them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/HandEstimator.h"
+#include "engine/OpponentModel.h"
+#include "handeval/handeval.h"
+#include "stage/Log.h"
+
+namespace poker {
+namespace {
+
+int card(const std::string& text) {
+    const std::string ranks = "23456789TJQKA";
+    const std::string suits = "hdcs";
+    return static_cast<int>(suits.find(text[1]) * 13 + ranks.find(text[0]));
+}
+
+StdDeck_CardMask cards(const std::string& list) {
+    StdDeck_CardMask mask;
+    for (size_t i = 0; i + 1 < list.size(); i += 3) mask |= handeval::cardMask(card(list.substr(i, 2)));
+    return mask;
+}
+
+std::uint32_t value(StdDeck_CardMask mask) {
+    return handeval::evaluate(mask, handeval::numCards(mask));
+}
+
+double referenceStrength(StdDeck_CardMask hole, StdDeck_CardMask board, const std::vector<float>* weights) {
+    const StdDeck_CardMask mine = hole | board;
+    const std::uint32_t myValue = value(mine);
+    double ahead = 0.0;
+    double tied = 0.0;
+    int count = 0;
+    for (int high = 51; high >= 1; --high) {
+        for (int low = high - 1; low >= 0; --low) {
+            if (handeval::containsCard(mine, high) || handeval::containsCard(mine, low)) continue;
+            const std::uint32_t theirs = value(handeval::cardMask(low) | handeval::cardMask(high) | board);
+            const double w = weights ? (*weights)[static_cast<size_t>(low * 52 + high)] : 1.0;
+            if (myValue > theirs) ahead += w;
+            if (myValue == theirs) tied += w;
+            ++count;
+        }
+    }
+    return (ahead + tied / 2) / count;
+}
+
+int standingOf(std::uint32_t mine, std::uint32_t theirs) {
+    if (mine > theirs) return 0;
+    if (mine == theirs) return 1;
+    return 2;
+}
+
+void referencePotential(StdDeck_CardMask hole, StdDeck_CardMask board, GameState state, double& positive,
+                        double& negative) {
+    const StdDeck_CardMask mine = hole | board;
+    const std::uint32_t myValue = value(mine);
+    int hp[3][3] = {};
+    int hpTotal[3] = {};
+    for (int high = 51; high >= 1; --high) {
+        for (int low = high - 1; low >= 0; --low) {
+            if (handeval::containsCard(mine, high) || handeval::containsCard(mine, low)) continue;
+            const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
+            const int now = standingOf(myValue, value(pair | board));
+            const StdDeck_CardMask used = mine | pair;
+            if (state == FLOP) {
+                for (int t = 0; t < 52; ++t) {
+                    if (handeval::containsCard(used, t)) continue;
+                    for (int r = 0; r < 52; ++r) {
+                        if (r == t || handeval::containsCard(used, r)) continue;
+                        const StdDeck_CardMask more = handeval::cardMask(t) | handeval::cardMask(r);
+                        const int then = standingOf(value(hole | board | more), value(pair | board | more));
+                        ++hp[now][then];
+                        ++hpTotal[now];
+                    }
+                }
+            } else if (state == TURN) {
+                for (int t = 0; t < 52; ++t) {
+                    if (handeval::containsCard(used, t)) continue;
+                    const StdDeck_CardMask more = handeval::cardMask(t);
+                    const int then = standingOf(value(hole | board | more), value(pair | board | more));
+                    ++hp[now][then];
+                    ++hpTotal[now];
+                }
+            } else if (state == RIVER) {
+                ++hp[now][now];
+                ++hpTotal[now];
+            }
+        }
+    }
+    const int dP = static_cast<int>(hpTotal[2] + hpTotal[1] * 0.5);
+    positive = dP == 0 ? 0.0 : (hp[2][0] + hp[2][1] * 0.5 + hp[1][0] * 0.5) / dP;
+    const int dN = static_cast<int>(hpTotal[0] + hpTotal[1] * 0.5);
+    negative = dN == 0 ? 0.0 : (hp[0][2] + hp[1][2] * 0.5 + hp[0][1] * 0.5) / dN;
+}
+
+// Weights of an opponent after a few actions, so that strong, middling and weak pairs all
+// carry different weights.
+std::vector<float> weightsAfter(const std::vector<Action>& actions) {
+    std::vector<float> weights = OpponentModel::initialWeights();
+    for (Action action : actions) OpponentModel::applyAction(weights, action);
+    return weights;
+}
+
+struct Spot {
+    const char* hole;
+    const char* board;
+    GameState state;
+};
+
+// River and turn spots, where the plain count is small.
+const std::vector<Spot> kRiverAndTurnSpots = {
+    {"Ah Kh", "2h 7h Jh 9c 3d", RIVER},   // nut flush
+    {"7c 2d", "As Kd Qh 9s 4c", RIVER},   // nothing
+    {"Qs Qd", "Qc 5h 5d 8s 2c", RIVER},   // full house
+    {"Td 9d", "Jc 8h 2s 3h", TURN},       // open-ended straight draw
+    {"Ah Ad", "Kc Kd 7h 2s", TURN},       // overpair on a paired board
+    {"5h 4h", "6h 7h Kc Ks", TURN},       // straight-flush draw
+};
+
+TEST(HandStrengthTest, UniformStrengthIsTheShareOfPairsBeaten) {
+    for (const Spot& s : kRiverAndTurnSpots) {
+        const HandEstimator estimator(cards(s.hole), cards(s.board));
+        EXPECT_EQ(estimator.handStrength(nullptr), referenceStrength(cards(s.hole), cards(s.board), nullptr))
+            << s.hole << " / " << s.board;
+        EXPECT_EQ(estimator.pairCount(), s.state == RIVER ? 990 : 1035);
+    }
+}
+
+TEST(HandStrengthTest, WeightedStrengthSumsTheOpponentsWeights) {
+    const std::vector<float> calledAndRaised = weightsAfter({CALL, RAISE, CALL});
+    const std::vector<float> folded = weightsAfter({FOLD});
+    for (const Spot& s : kRiverAndTurnSpots) {
+        const HandEstimator estimator(cards(s.hole), cards(s.board));
+        for (const std::vector<float>* w : {&calledAndRaised, &folded}) {
+            EXPECT_EQ(estimator.handStrength(w->data()), referenceStrength(cards(s.hole), cards(s.board), w))
+                << s.hole << " / " << s.board;
+        }
+        const double mean = (referenceStrength(cards(s.hole), cards(s.board), &calledAndRaised) +
+                             referenceStrength(cards(s.hole), cards(s.board), &folded)) /
+                            2;
+        EXPECT_EQ(estimator.meanHandStrength({calledAndRaised.data(), folded.data()}), mean);
+        EXPECT_EQ(estimator.meanHandStrength({}), estimator.handStrength(nullptr));
+    }
+}
+
+TEST(HandStrengthTest, FlopStrength) {
+    const std::vector<float> raised = weightsAfter({RAISE, BET});
+    const StdDeck_CardMask hole = cards("Jc Td");
+    const StdDeck_CardMask board = cards("9h 8c 2d");
+    const HandEstimator estimator(hole, board);
+    EXPECT_EQ(estimator.pairCount(), 1081);
+    EXPECT_EQ(estimator.handStrength(nullptr), referenceStrength(hole, board, nullptr));
+    EXPECT_EQ(estimator.handStrength(raised.data()), referenceStrength(hole, board, &raised));
+}
+
+TEST(HandStrengthTest, PotentialOnTheTurnMatchesTheCount) {
+    for (const Spot& s : kRiverAndTurnSpots) {
+        if (s.state != TURN) continue;
+        double positive = -1.0;
+        double negative = -1.0;
+        HandEstimator(cards(s.hole), cards(s.board)).handPotential(TURN, positive, negative);
+        double refPositive = 0.0;
+        double refNegative = 0.0;
+        referencePotential(cards(s.hole), cards(s.board), TURN, refPositive, refNegative);
+        EXPECT_EQ(positive, refPositive) << s.hole << " / " << s.board;
+        EXPECT_EQ(negative, refNegative) << s.hole << " / " << s.board;
+    }
+}
+
+TEST(HandStrengthTest, PotentialOnTheFlopMatchesTheCount) {
+    const StdDeck_CardMask hole = cards("Ah 5h");
+    const StdDeck_CardMask board = cards("Kh 8h 8c");
+    double positive = -1.0;
+    double negative = -1.0;
+    HandEstimator(hole, board).handPotential(FLOP, positive, negative);
+    double refPositive = 0.0;
+    double refNegative = 0.0;
+    referencePotential(hole, board, FLOP, refPositive, refNegative);
+    EXPECT_EQ(positive, refPositive);
+    EXPECT_EQ(negative, refNegative);
+    EXPECT_GT(positive, 0.0);
+    EXPECT_GT(negative, 0.0);
+}
+
+TEST(HandStrengthTest, NoPotentialOnTheRiverOrBeforeTheFlop) {
+    double positive = -1.0;
+    double negative = -1.0;
+    HandEstimator(cards("Td 9d"), cards("Jc 8h 2s 3h 4d")).handPotential(RIVER, positive, negative);
+    EXPECT_EQ(positive, 0.0);
+    EXPECT_EQ(negative, 0.0);
+    positive = negative = -1.0;
+    HandEstimator(cards("Td 9d"), StdDeck_CardMask{}).handPotential(PREFLOP, positive, negative);
+    EXPECT_EQ(positive, 0.0);
+    EXPECT_EQ(negative, 0.0);
+}
+
+TEST(HandStrengthTest, BoardThatDoesNotFitTheStreetGivesNoPotential) {
+    double positive = -1.0;
+    double negative = -1.0;
+    std::vector<std::string> lines;
+    const stage::LogSink previous = stage::setLogSink(
+        [&lines](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+    // A turn board passed as the flop: logged, both 0, nothing evaluated beyond seven cards.
+    HandEstimator(cards("Td 9d"), cards("Jc 8h 2s 3h")).handPotential(FLOP, positive, negative);
+    stage::setLogSink(previous);
+    EXPECT_EQ(positive, 0.0);
+    EXPECT_EQ(negative, 0.0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Classes/engine/HandEstimator function:handPotential"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace poker
