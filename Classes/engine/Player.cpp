@@ -2,8 +2,12 @@
 
 #include <mutex>
 
+#include "engine/BettingPolicy.h"
 #include "engine/GameGlobals.h"
 #include "engine/GameInterface.h"
+#include "engine/HandEstimator.h"
+#include "engine/OpponentModel.h"
+#include "engine/PreflopTable.h"
 #include "engine/Random48.h"
 #include "engine/TurnClock.h"
 #include "engine/TurnPolicy.h"
@@ -84,11 +88,11 @@ void Player::decideAndAnnounce() {
     game->onPlayerAction(this, action, amount);
 }
 
-void Player::notifyPlayerAction(Player* actor, Action /*action*/) {
+void Player::notifyPlayerAction(Player* actor, Action action) {
     if (type != COMPUTER || actor == this) return;
     // The weights start uniform for an opponent's first action of the hand.
-    // TODO(estimates): the per-action update of the weights.
-    opponentModel.try_emplace(actor, kPairWeights, 1.0f);
+    auto entry = opponentModel.try_emplace(actor, kPairWeights, 1.0f).first;
+    OpponentModel::applyAction(entry->second, action);
 }
 
 void Player::notifyPlayerLeave(Player* leaving) {
@@ -100,11 +104,55 @@ void Player::turn(Action& action, unsigned long long& amount) {
         policy->decide(*this, action, amount);
         return;
     }
-    // Until the seat rates its hand: check when nothing is owed, otherwise fold.
-    if (game->getPlayerBid(this) == game->getMaxBid()) {
-        action = CHECK;
-        amount = game->getPlayerBid(this);
-    }
+    BettingSituation situation;
+    situation.activePlayers = static_cast<int>(game->getActivePlayers().size());
+    situation.street = game->getGameState();
+    situation.strength = situation.street == PREFLOP ? PreflopTable::getHoleChancePreflop(holeCards).strength
+                                                     : calcEffectiveHandStrength();
+    situation.maxBid = game->getMaxBid();
+    situation.myBid = game->getPlayerBid(this);
+    situation.potOdds = calcPotOdds(situation.maxBid, game->getTotalPot());
+    situation.dice = BettingPolicy::rollDice();
+    situation.cash = cash;
+    situation.minBid = game->getPossibleMinBid();
+    BettingPolicy::decide(situation, action, amount);
+}
+
+namespace {
+
+// The seat's weights for `opponent`, or null (uniform) when it has none.
+const float* weightsOf(const std::map<Player*, std::vector<float>>& model, Player* opponent) {
+    const auto it = model.find(opponent);
+    if (it == model.end() || it->second.size() != static_cast<size_t>(Player::kPairWeights)) return nullptr;
+    return it->second.data();
+}
+
+}  // namespace
+
+double Player::calcHandStrength(Player* opponent) {
+    const float* weights = opponent ? weightsOf(opponentModel, opponent) : nullptr;
+    return HandEstimator(holeCards, game->getBoardCards()).handStrength(weights);
+}
+
+void Player::calcHandPotential(double& positive, double& negative) {
+    HandEstimator(holeCards, game->getBoardCards()).handPotential(game->getGameState(), positive, negative);
+}
+
+double Player::calcEffectiveHandStrength() {
+    const HandEstimator estimator(holeCards, game->getBoardCards());
+    // Every opponent in the model counts, folded ones included; the pairs' standing is
+    // found once and shared by all of them.
+    std::vector<const float*> weights;
+    for (const auto& entry : opponentModel) weights.push_back(weightsOf(opponentModel, entry.first));
+    const double hs = estimator.meanHandStrength(weights);
+    double positive = 0.0;
+    double negative = 0.0;
+    if (speed == GAME_SPEED_SLOW) estimator.handPotential(game->getGameState(), positive, negative);
+    return hs + (1 - hs) * positive;
+}
+
+double Player::calcPotOdds(unsigned long long bet, unsigned long long pot) {
+    return BettingPolicy::potOdds(bet, pot);
 }
 
 }  // namespace poker

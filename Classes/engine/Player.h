@@ -68,8 +68,21 @@ public:
     void notifyPlayerAction(Player* actor, Action action);
     void notifyPlayerLeave(Player* leaving);
 
-    // The betting decision: the move and the round total that goes with it.
+    // The betting decision (BettingPolicy, or `policy` when one is set): the move and the
+    // round total that goes with it.
     void turn(Action& action, unsigned long long& amount);
+
+    // Estimates of the seat's hand on the board as it is (see HandEstimator). The chance of
+    // being ahead now of `opponent`'s weighted pairs; uniform weights when `opponent` is null
+    // or has not acted this hand.
+    double calcHandStrength(Player* opponent);
+    // The chances that the cards to come pull the hand ahead from behind or behind from ahead.
+    void calcHandPotential(double& positive, double& negative);
+    // The strength after the flop: the mean strength against every opponent that acted this
+    // hand (uniform when none did), raised by the positive potential at slow speed.
+    double calcEffectiveHandStrength();
+    // bet / (bet + pot), 0 when both are 0.
+    static double calcPotOdds(unsigned long long bet, unsigned long long pot);
 
     // Think time in whole seconds for a game speed and a fraction u in [0, 1).
     static int thinkSeconds(GameSpeed speed, double u);
