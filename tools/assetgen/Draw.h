@@ -41,6 +41,13 @@ inline auto disc(float cx, float cy, float r) {
     return [=](float x, float y) { return sdf::circle(x, y, cx, cy, r); };
 }
 
+// A gear wheel of n teeth with a hole (teeth reach 30% beyond r).
+inline float gear(float x, float y, float cx, float cy, float r, int teeth) {
+    const float a = std::atan2(y - cy, x - cx);
+    const float tooth = r * 0.3f * smoothstep(0.0f, 0.4f, std::cos(a * teeth));
+    return sdf::subtract(sdf::length(x - cx, y - cy) - r - tooth, sdf::circle(x, y, cx, cy, r * 0.42f));
+}
+
 // A raised rounded panel: shadow, vertical gradient body, a light top bevel and a border.
 struct PanelStyle {
     Rgba top, bottom;

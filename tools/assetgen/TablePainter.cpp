@@ -36,15 +36,6 @@ auto tableShape(float grow) {
     return [grow](float x, float y) { return sdf::superellipse(x, y, TABLE_CX, TABLE_CY, FELT_A + grow, FELT_B + grow, TABLE_POWER); };
 }
 
-// A small gear of n teeth for the options button.
-float gear(float x, float y, float cx, float cy, float r, int teeth) {
-    const float a = std::atan2(y - cy, x - cx);
-    const float k = std::cos(a * teeth);
-    const float outer = r + (k > 0.2f ? 3.2f : 0.0f);
-    const float body = sdf::length(x - cx, y - cy) - outer;
-    return sdf::subtract(body, sdf::circle(x, y, cx, cy, r * 0.42f));
-}
-
 }  // namespace
 
 Canvas TablePainter::background() const {
@@ -142,7 +133,7 @@ Canvas TablePainter::cornerButton(bool options, bool pressed) const {
     const Rgba icon = pressed ? Rgba::hex(0x9AA3A8) : Rgba(1, 1, 1);
     const float cx = CORNER_WIDTH * 0.5f, cy = (CORNER_HEIGHT - 2) * 0.5f;
     if (options) {
-        c.fill(all, [&](float x, float y) { return gear(x, y, cx, cy, 10.5f, 8); }, paint::solid(icon));
+        c.fill(all, [&](float x, float y) { return draw::gear(x, y, cx, cy, 10.5f, 8); }, paint::solid(icon));
     } else {
         // An arrow pointing left: shaft and head.
         c.fill(all, [&](float x, float y) {

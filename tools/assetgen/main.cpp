@@ -12,6 +12,7 @@
 #include "BitmapFontBuilder.h"
 #include "CardPainter.h"
 #include "FontCatalogue.h"
+#include "MenuPainter.h"
 #include "SeatPainter.h"
 #include "SliderPainter.h"
 #include "TablePainter.h"
@@ -39,13 +40,15 @@ int main(int argc, char** argv) {
         for (const FontSpec& spec : FontCatalogue::specs())
             if (!fonts.build(spec)) std::fprintf(stderr, "assetgen: %s does not fit a page\n", spec.path.c_str());
     }
-    if (wanted("cards")) CardPainter(text).writeAll(out);
+    CardPainter cards(text);
+    if (wanted("cards")) cards.writeAll(out);
     if (wanted("avatars")) AvatarPainter().writeAll(out);
     if (wanted("table")) {
         TablePainter().writeAll(out);
         SeatPainter(text).writeAll(out);
         SliderPainter().writeAll(out);
     }
+    if (wanted("menu")) MenuPainter(text, cards).writeAll(out);
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
