@@ -123,6 +123,26 @@ Vertex DrawList::finish(const MeshVertex& v) const {
 
 void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tintColor,
                         BlendFunc blend) {
+    if (frames_.empty()) return;
+    if (effects_.empty()) {
+        // The common case, kept short: one colour, four corners straight to the window.
+        const NodeFrame& f = frames_.back();
+        const Color4B color = tint(tintColor, f.color, f.opacity);
+        Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
+        const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+        const AffineTransform& m = f.toWindow;
+        const Vec2 p0 = m.apply(local.origin), px = m.applyVector(Vec2(local.size.width, 0.0f)),
+                   py = m.applyVector(Vec2(0.0f, local.size.height));
+        vertices_.push_back({p0.x, p0.y, color, uv.minX(), uv.maxY()});
+        vertices_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
+        vertices_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
+        vertices_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
+        const int quad[6] = {0, 1, 2, 2, 1, 3};
+        for (int q : quad) indices_.push_back(base + q);
+        b.vertexCount += 4;
+        b.indexCount += 6;
+        return;
+    }
     // v runs down the image while y runs up: the bottom edge takes the rectangle's far v.
     const MeshVertex corners[4] = {
         {local.origin, {uv.minX(), uv.maxY()}, tintColor},

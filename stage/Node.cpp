@@ -247,8 +247,12 @@ const AffineTransform& Node::getNodeToParentTransform() const {
         // then mirror the content box if flipped.
         Vec2 origin = position_;
         if (ignoreAnchor_) origin += anchorInPoints_;
-        const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;  // clockwise
-        const float cs = std::cos(radians), sn = std::sin(radians);
+        float cs = 1.0f, sn = 0.0f;
+        if (rotation_ != 0.0f) {
+            const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;  // clockwise
+            cs = std::cos(radians);
+            sn = std::sin(radians);
+        }
         AffineTransform t{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0.0f, 0.0f};
         const Vec2 pivot = t.applyVector(anchorInPoints_);
         t.tx = origin.x - pivot.x;
