@@ -260,6 +260,38 @@ TEST_F(CompositesTest, RepeatForeverCarriesTimeAndStaysBoundedInAHugeFrame) {
     EXPECT_EQ(instant, 3);  // a zero-length action runs once per frame
 }
 
+TEST_F(CompositesTest, ARepeatedRelativeMoveGoesOnFromWhereEachRunEnded) {
+    node->runAction(Repeat::create(MoveBy::create(0.25f, Vec2(10.0f, -5.0f)), 3));
+    frames(3, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(30.0f, -15.0f));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(CompositesTest, ASequenceStoppedMidStepAndRunAgainStartsOverFromTheNodesState) {
+    // A speech bubble: rise, wait, fade; a new message restarts it from the centre.
+    Ref<Action> bubble = Sequence::create(
+        {MoveBy::create(0.5f, Vec2(0.0f, 60.0f)), DelayTime::create(10.0f), FadeOut::create(1.0f)});
+    node->setPosition(50.0f, 50.0f);
+    node->runAction(bubble.get());
+    frame(0.25f);
+    EXPECT_NEAR(node->getPositionY(), 80.0f, 1e-3f);
+    node->stopAllActions();
+    node->setPosition(50.0f, 50.0f);
+    node->setOpacity(255);
+    node->runAction(bubble.get());
+    frame(0.25f);
+    EXPECT_NEAR(node->getPositionY(), 80.0f, 1e-3f);
+    frame(0.25f);
+    EXPECT_EQ(node->getPositionY(), 110.0f);
+    frames(10, 1.0f);
+    EXPECT_EQ(node->getOpacity(), 255);
+    frames(2, 0.25f);
+    EXPECT_EQ(node->getOpacity(), 128);  // half-way through the fade
+    frames(2, 0.25f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(CompositesTest, RepeatZeroTimesFinishesAtOnceAndAZeroLengthStepRepeatsWithinAFrame) {
     int calls = 0;
     node->runAction(Sequence::create({Repeat::create(CallFunc::create([&] { ++calls; }), 0), mark("next")}));
