@@ -174,7 +174,6 @@ void Game::newDeal() {
     deck.reset();
     board = StdDeck_CardMask{};
     bids.clear();
-    pendingActions.clear();
     state = PREFLOP;
 
     // A seat without chips cannot post or call anything; it sits the hand out.

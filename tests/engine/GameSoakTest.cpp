@@ -7,7 +7,7 @@
 namespace {
 
 TEST(GameSoak, RandomHandsKeepEveryChip) {
-    const long hands = enginetest::sanitizedRun() ? 300 : 3000;
+    const long hands = enginetest::sanitizedRun() ? 1500 : 10000;
     const enginetest::SoakReport report = enginetest::runSoak(hands, 20240611);
     EXPECT_EQ(report.hands, hands);
     EXPECT_GT(report.showdowns, 0);
