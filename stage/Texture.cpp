@@ -27,6 +27,19 @@ Texture* Texture::create(int width, int height, const std::uint8_t* rgba, const 
 Texture::Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name)
     : handle_(handle), backendGeneration_(backendGeneration), width_(width), height_(height), name_(std::move(name)) {}
 
+bool Texture::reload(int width, int height, const std::uint8_t* rgba) {
+    Backend* backend = Backend::current();
+    if (!backend || width <= 0 || height <= 0 || !rgba) return false;
+    const TextureHandle handle = backend->createTexture(width, height, rgba);
+    if (handle == 0) return false;
+    if (backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
+    handle_ = handle;
+    backendGeneration_ = backend->generation();
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
 Texture::~Texture() {
     Backend* backend = Backend::current();
     if (backend && backend->generation() == backendGeneration_) backend->destroyTexture(handle_);

@@ -24,6 +24,11 @@ public:
     // The pixel size, which is also the natural size in design units.
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     TextureHandle getHandle() const { return handle_; }
+
+    // Uploads new pixels under this texture (a backend that lost its copies, new image
+    // content); users keep the same Texture. False, with the old content kept, when the
+    // upload fails.
+    bool reload(int width, int height, const std::uint8_t* rgba);
     const std::string& getName() const { return name_; }
 
 protected:

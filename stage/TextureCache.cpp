@@ -125,6 +125,15 @@ void TextureCache::deliverCompletions() {
     }
 }
 
+std::size_t TextureCache::reloadAllTextures() {
+    std::size_t failed = 0;
+    for (auto& [path, texture] : textures_) {
+        std::optional<Image> image = Image::load(FileUtils::fullPath(path));
+        if (!image || !texture->reload(image->width(), image->height(), image->pixels().data())) ++failed;
+    }
+    return failed;
+}
+
 void TextureCache::removeTexture(const Texture* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second.get() == texture) {

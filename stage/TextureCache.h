@@ -58,6 +58,11 @@ public:
     void removeUnusedTextures();
     std::size_t size() const { return textures_.size(); }
 
+    // Decodes every cached texture's file again and uploads it to the current backend
+    // (after the platform lost its graphics state). Returns how many could not be
+    // reloaded (textures made from pixels in memory, files gone); those keep their handle.
+    std::size_t reloadAllTextures();
+
 private:
     struct Request {
         std::uint64_t id;

@@ -200,3 +200,19 @@ TEST_F(DrawableTest, ClippingNodesClipTheirChildrenOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawableTest, ReloadingTexturesKeepsSpritesOnTheirTexture) {
+    stage::Sprite* s = stage::Sprite::create("gray_2x2.png");
+    ASSERT_NE(s, nullptr);
+    const stage::TextureHandle before = s->getTexture()->getHandle();
+    stage::TextureCache::shared().addImage(stage::Image(1, 1), "memory/dot");  // no file to reload from
+    EXPECT_EQ(stage::TextureCache::shared().reloadAllTextures(), 1u);
+    EXPECT_NE(s->getTexture()->getHandle(), before);
+    EXPECT_EQ(backend.textureImage(before), nullptr);  // the old copy was freed
+    ASSERT_NE(backend.textureImage(s->getTexture()->getHandle()), nullptr);
+    EXPECT_EQ(backend.liveTextureCount(), 2u);
+}
+
+}  // namespace
