@@ -1,16 +1,18 @@
-// One headless frame of a scene of 2,000 nodes, each running a repeat-forever sequence of
-// a move, a fade, a wait and a callback: the cost of the action pass in a full frame
-// (input, scheduler, actions, draw pass, release pool), and of the action pass alone.
+// One headless frame of a scene of 2,000 sprites, each running a repeat-forever sequence of
+// moves, fades, a wait and a callback: the whole frame (input, scheduler, actions, draw
+// pass, release pool, draw calls not recorded), and the action pass alone.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "stage/ActionManager.h"
-#include "stage/Node.h"
+#include "stage/Image.h"
 #include "stage/Ref.h"
 #include "stage/Scene.h"
+#include "stage/Sprite.h"
 #include "stage/Stage.h"
+#include "stage/TextureCache.h"
 #include "stage/actions/Actions.h"
 #include "stage/headless/HeadlessBackend.h"
 
@@ -19,16 +21,17 @@ namespace {
 constexpr int kNodes = 2000;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A scene of kNodes nodes, each with its own looping animation, on a fresh Stage.
+// A scene of kNodes sprites, each with its own looping animation, on a fresh Stage.
 class AnimatedScene {
 public:
     AnimatedScene() {
         stage::Stage::instance().reset();
         backend_.setRecording(false);
+        stage::Texture* texture = stage::TextureCache::shared().addImage(stage::Image(16, 16), "bench/chip");
         scene_ = stage::Scene::create();
         stage::Stage::instance().runWithScene(scene_.get());
         for (int i = 0; i < kNodes; ++i) {
-            stage::Node* node = stage::Node::create();
+            stage::Sprite* node = stage::Sprite::createWithTexture(texture);
             node->setPosition(static_cast<float>(i % 64) * 16.0f, static_cast<float>(i / 64) * 16.0f);
             scene_->addChild(node);
             // Phases spread the step changes over many frames.
@@ -58,13 +61,13 @@ private:
     long callbacks_ = 0;
 };
 
-void BM_FrameWith2000AnimatedNodes(benchmark::State& state) {
+void BM_FrameOf2000AnimatedSprites(benchmark::State& state) {
     AnimatedScene scene;
     for (auto _ : state) scene.frame();
     state.counters["callbacks"] = static_cast<double>(scene.callbacks());
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
-BENCHMARK(BM_FrameWith2000AnimatedNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf2000AnimatedSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_ActionPassOf2000Nodes(benchmark::State& state) {
     AnimatedScene scene;
