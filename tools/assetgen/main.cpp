@@ -11,7 +11,9 @@
 #include "AvatarPainter.h"
 #include "BitmapFontBuilder.h"
 #include "CardPainter.h"
+#include "DialogPainter.h"
 #include "FontCatalogue.h"
+#include "LogoPainter.h"
 #include "MenuPainter.h"
 #include "SeatPainter.h"
 #include "SliderPainter.h"
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
         SliderPainter().writeAll(out);
     }
     if (wanted("menu")) MenuPainter(text, cards).writeAll(out);
+    if (wanted("dialogs")) DialogPainter(text).writeAll(out);
+    if (wanted("logo")) LogoPainter(text).writeAll(out);
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
