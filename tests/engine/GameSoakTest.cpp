@@ -16,4 +16,13 @@ TEST(GameSoak, RandomHandsKeepEveryChip) {
     EXPECT_EQ(report.errorLines, 0);
 }
 
+TEST(GameSoak, SeatsPlayingTheirOwnDecisionKeepEveryChip) {
+    const long hands = enginetest::sanitizedRun() ? 150 : 1500;
+    const enginetest::SoakReport report = enginetest::runSoak(hands, 31337, /*ownDecision=*/true);
+    EXPECT_EQ(report.hands, hands);
+    EXPECT_GT(report.showdowns, 0);
+    EXPECT_GT(report.foldWins, 0);
+    EXPECT_EQ(report.errorLines, 0);
+}
+
 }  // namespace

@@ -120,7 +120,8 @@ struct SoakReport {
 inline int randomIn(int low, int high) { return low + static_cast<int>(poker::drawRandom48() % (high - low + 1)); }
 
 // Plays `hands` hands from `seed`; every broken invariant is a test failure naming the hand.
-inline SoakReport runSoak(long hands, long seed) {
+// With `ownDecision` the seats play their own betting decision instead of random moves.
+inline SoakReport runSoak(long hands, long seed, bool ownDecision = false) {
     struct NoHumanMode {
         NoHumanMode() { poker::NO_HUMAN_MODE = true; }
         ~NoHumanMode() { poker::NO_HUMAN_MODE = false; }
@@ -154,7 +155,7 @@ inline SoakReport runSoak(long hands, long seed) {
         auto seatAt = [&](int id) {
             const unsigned long long cash = static_cast<unsigned long long>(randomIn(1, 400)) * 25;
             poker::Player* p = game->addPlayer(poker::COMPUTER, cash, id);
-            p->policy = &policy;
+            p->policy = ownDecision ? nullptr : &policy;
             p->clock = &clock;
             p->speedSource = [] { return GAME_SPEED_FAST; };
             chips += cash;
