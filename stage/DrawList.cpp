@@ -71,7 +71,19 @@ void DrawList::enterNode(const Node& node) {
     }
     f.effectDepth = effects_.size();
     if (const NodeEffect* effect = node.getEffect()) {
-        effects_.push_back({effect, f.world, node.getWorldToNodeTransform()});
+        // Effects see the content box as displayed, after the node's own flips: a camera
+        // turning a mirrored sprite turns it the same way as an unmirrored one.
+        AffineTransform toWorld = f.world;
+        AffineTransform fromWorld = node.getWorldToNodeTransform();
+        if (node.isFlippedX() || node.isFlippedY()) {
+            const Size box = node.getContentSize();
+            const AffineTransform mirror{node.isFlippedX() ? -1.0f : 1.0f, 0.0f, 0.0f,
+                                         node.isFlippedY() ? -1.0f : 1.0f, node.isFlippedX() ? box.width : 0.0f,
+                                         node.isFlippedY() ? box.height : 0.0f};
+            toWorld = toWorld * mirror;  // the mirror is its own inverse
+            fromWorld = mirror * fromWorld;
+        }
+        effects_.push_back({effect, toWorld, fromWorld});
     }
     frames_.push_back(f);
 }

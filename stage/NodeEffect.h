@@ -18,7 +18,8 @@ public:
     virtual int rows() const { return 1; }
 
     // Moves and tints one vertex. `position` is in the space of the node holding the
-    // effect; `color` is the vertex colour about to be drawn.
+    // effect, as displayed (after that node's own flips); `color` is the vertex colour
+    // about to be drawn.
     virtual void apply(Vec2& position, Color4B& color) const = 0;
 
 protected:

@@ -90,6 +90,37 @@ TEST_F(EffectsTest, TheTurnIsSeenInPerspective) {
     EXPECT_NEAR(height, 70.0f, 6.0f);  // cos 60 = 1/2, give or take the perspective
 }
 
+TEST_F(EffectsTest, AMirroredNodeTurnsTheSameWayAsAnUnmirroredOne) {
+    // The camera sees the node as displayed, after its own flip: the second half of a
+    // card flip (mirrored picture) must go on turning the way the first half did.
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "plain");
+        card->setFlippedX(flipped);
+        card->runAction(OrbitCamera::create(1.0f, 5.0f, 0.0f, 0.0f, 90.0f, 0.0f, 0.0f));
+        frame(0.5f);  // 45 degrees: the displayed right edge has gone away from the eye
+        float leftX = 1e9f, rightX = -1e9f;
+        for (const Vec2& p : drawnPoints()) {
+            leftX = std::min(leftX, p.x);
+            rightX = std::max(rightX, p.x);
+        }
+        float leftLow = 1e9f, leftHigh = -1e9f, rightLow = 1e9f, rightHigh = -1e9f;
+        for (const Vec2& p : drawnPoints()) {
+            if (std::fabs(p.x - leftX) < 1e-3f) {
+                leftLow = std::min(leftLow, p.y);
+                leftHigh = std::max(leftHigh, p.y);
+            }
+            if (std::fabs(p.x - rightX) < 1e-3f) {
+                rightLow = std::min(rightLow, p.y);
+                rightHigh = std::max(rightHigh, p.y);
+            }
+        }
+        EXPECT_GT(leftHigh - leftLow, 140.0f);
+        EXPECT_LT(rightHigh - rightLow, 140.0f);
+        card->stopAllActions();
+        card->setEffect(nullptr);
+    }
+}
+
 TEST_F(EffectsTest, ACardFlipChangesSidesAtSixtyFiveDegreesAndStaysTurned) {
     // The card flip: 0 -> 65 degrees, switch the picture, 65 -> 180 degrees.
     OrbitCameraEffect* atSwitch = nullptr;
