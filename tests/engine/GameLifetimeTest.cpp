@@ -142,6 +142,55 @@ TEST(GameLifetime, AnAnswerArrivingWhilePausedIsAppliedAfterResume) {
     EXPECT_EQ(game->referenceCount(), 2u);  // every answer's reference was dropped
 }
 
+TEST(GameLifetime, AHumanMovePendingWhenTheTableLeavesIsDroppedAndTheGameFreesItself) {
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    stage::Ref<poker::Game> made = makeGame(gui, scheduler, policy, clock, 0);
+    for (int id = 0; id < 3; ++id) {
+        poker::Player* p = made->addPlayer(id == 0 ? poker::HUMAN : poker::COMPUTER, 1000, id);
+        p->policy = &policy;
+        p->clock = &clock;
+    }
+    poker::Game* game = made.leak();
+    game->newDeal();
+    game->nextTurn();  // the human at the button acts first
+    ASSERT_TRUE(gui.humanToAct);
+    game->humanRaise(300);
+    EXPECT_EQ(game->referenceCount(), 3u);
+    game->detachDisplayAndRelease();
+    const size_t callsWhenLeft = gui.calls.size();
+    frames(scheduler, 1);
+    EXPECT_EQ(log.count("destroy game"), 1);
+    EXPECT_EQ(scheduler.workCount(), 0u);
+    EXPECT_EQ(gui.calls.size(), callsWhenLeft);
+}
+
+TEST(GameLifetime, AGameMadeWhileAnotherGamesSeatThinksLeavesTheHeldLockAlone) {
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    GateTurnPolicy gate(poker::FOLD, 0);
+    InstantClock clock;
+    stage::Ref<poker::Game> first = makeGame(gui, scheduler, gate, clock, 3);
+    first->newDeal();
+    first->nextTurn();
+    ASSERT_TRUE(gate.waitUntilThinking());
+
+    RecordingGui otherGui;
+    stage::Ref<poker::Game> second = makeGame(otherGui, scheduler, gate, clock, 2);
+    const bool lockWasFree = poker::g_mutex.try_lock();
+    if (lockWasFree) poker::g_mutex.unlock();
+    EXPECT_FALSE(lockWasFree) << "the thinking seat must still hold the game lock";
+
+    gate.open();
+    for (int i = 0; i < 5000 && !gui.handEnded; ++i) frames(scheduler, 1);
+    EXPECT_TRUE(gui.handEnded);
+    EXPECT_EQ(gui.foldWinner, 2);
+    EXPECT_TRUE(otherGui.calls.empty());
+}
+
 int failingLauncher(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }
 
 TEST(GameLifetime, ATurnWhoseThreadCannotStartIsDecidedAtOnce) {
