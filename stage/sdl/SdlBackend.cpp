@@ -1,0 +1,405 @@
+#include "stage/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "stage/Log.h"
+#include "stage/Stage.h"
+
+namespace stage {
+namespace {
+
+static_assert(sizeof(SDL_Vertex) == sizeof(Vertex), "Vertex must match SDL_Vertex");
+static_assert(offsetof(SDL_Vertex, color) == offsetof(Vertex, color), "Vertex colour must match SDL_Vertex");
+static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(Vertex, u), "Vertex uv must match SDL_Vertex");
+
+constexpr const char* kLogTag = "stage-sdl";
+constexpr const char* kDataDirEnv = "NINESEATS_DATA_DIR";
+constexpr const char* kPrefApp = "nineseats";
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as time
+
+// Handles are unique over the process, so a texture made by a backend that has gone can
+// never name a texture of its successor.
+TextureHandle nextHandle() {
+    static TextureHandle counter = 0;
+    return ++counter;
+}
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+        case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+SDL_BlendMode toSdl(BlendFunc f) {
+    if (f == BlendFunc::alphaBlend()) return SDL_BLENDMODE_BLEND;
+    if (f == BlendFunc::additive()) return SDL_BLENDMODE_ADD;
+    if (f == BlendFunc::opaque()) return SDL_BLENDMODE_NONE;
+    if (f == BlendFunc{BlendFactor::DstColor, BlendFactor::Zero}) return SDL_BLENDMODE_MOD;
+    return SDL_ComposeCustomBlendMode(toSdl(f.src), toSdl(f.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::string envDataDirectory() {
+    const char* dir = std::getenv(kDataDirEnv);
+    return dir && *dir ? std::string(dir) : std::string();
+}
+
+std::optional<Image> imageFromRows(int width, int height, const std::uint8_t* rows, int pitch) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4, rows + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    return Image::fromPixels(width, height, std::move(pixels));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::createWindow(const WindowOptions& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->initWindow(options)) return nullptr;
+    Stage::instance().attachBackend(backend.get());
+    backend->refreshFrameSize();
+    return backend;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::createOffscreen(int width, int height) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->initOffscreen(width, height)) return nullptr;
+    Stage::instance().attachBackend(backend.get());
+    return backend;
+}
+
+bool SdlBackend::initWindow(const WindowOptions& options) {
+    // Fingers and the mouse stay apart: each is turned into touches here, once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL video: %s", SDL_GetError());
+        return false;
+    }
+    subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        platformLog(LogPriority::Error, kLogTag, "SDL window: %s", SDL_GetError());
+        return false;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        platformLog(LogPriority::Error, kLogTag, "SDL renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_StopTextInput();
+    return true;
+}
+
+bool SdlBackend::initOffscreen(int width, int height) {
+    if (width < 1 || height < 1) {
+        STAGE_LOG_ERROR_AT("stage/sdl/SdlBackend");
+        return false;
+    }
+    // Only the event queue: tests push their input through it. No video driver is used.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL events: %s", SDL_GetError());
+        return false;
+    }
+    subsystems_ = SDL_INIT_EVENTS;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        platformLog(LogPriority::Error, kLogTag, "SDL surface: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        platformLog(LogPriority::Error, kLogTag, "SDL software renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_StopTextInput();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    if (Stage::instance().getBackend() == this) Stage::instance().attachBackend(nullptr);
+    for (auto& [handle, texture] : textures_) SDL_DestroyTexture(texture);
+    textures_.clear();
+    if (textInput_) SDL_StopTextInput();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+// --- Backend ----------------------------------------------------------------------------
+
+Size SdlBackend::windowSize() const {
+    int w = 0, h = 0;
+    if (surface_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlBackend::refreshFrameSize() {
+    if (Stage::instance().getBackend() == this) Stage::instance().setFrameSize(windowSize());
+}
+
+TextureHandle SdlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
+    if (!renderer_ || width < 1 || height < 1 || !rgba) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture %dx%d: %s", width, height, SDL_GetError());
+        return 0;
+    }
+    if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture upload: %s", SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureHandle handle = nextHandle();
+    textures_.emplace(handle, texture);
+    return handle;
+}
+
+void SdlBackend::destroyTexture(TextureHandle handle) {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlBackend::beginFrame(Color4B clearColor) {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::drawTriangles(const DrawBatch& batch) {
+    if (!renderer_ || batch.vertexCount <= 0 || batch.indexCount <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (batch.texture != 0) {
+        auto it = textures_.find(batch.texture);
+        if (it == textures_.end()) return;  // not ours (a texture of a backend that has gone)
+        texture = it->second;
+    }
+    if (batch.clipped) {
+        if (batch.clip.w <= 0 || batch.clip.h <= 0) return;
+        const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    const SDL_BlendMode mode = toSdl(batch.blend);
+    if (texture) {
+        if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices), batch.vertexCount,
+                       batch.indices, batch.indexCount);
+}
+
+void SdlBackend::endFrame() {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (captureRequested_ && !surface_) {
+        captureRequested_ = false;
+        captured_ = readRenderer();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+double SdlBackend::clockSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::setTextInputActive(bool active) {
+    if (active == textInput_) return;
+    textInput_ = active;
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+std::string SdlBackend::dataDirectory() const {
+    std::string dir = envDataDirectory();
+    if (!dir.empty() || surface_) return dir;
+    if (char* pref = SDL_GetPrefPath("", kPrefApp)) {
+        dir = pref;
+        SDL_free(pref);
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    }
+    return dir;
+}
+
+// --- Pictures ---------------------------------------------------------------------------
+
+std::optional<Image> SdlBackend::readRenderer() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return std::nullopt;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL read pixels: %s", SDL_GetError());
+        return std::nullopt;
+    }
+    return Image::fromPixels(w, h, std::move(pixels));
+}
+
+std::optional<Image> SdlBackend::capture() const {
+    if (!surface_) return captured_;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    std::optional<Image> image =
+        imageFromRows(surface_->w, surface_->h, static_cast<const std::uint8_t*>(surface_->pixels), surface_->pitch);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return image;
+}
+
+// --- Input and the loop -----------------------------------------------------------------
+
+int SdlBackend::fingerTouchId(std::int64_t finger) {
+    auto [it, added] = fingers_.try_emplace(finger, nextFinger_);
+    if (added) ++nextFinger_;
+    return it->second;
+}
+
+void SdlBackend::handleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    Stage& stage = Stage::instance();
+    if (textInput_) {
+        switch (key) {
+            case SDLK_BACKSPACE: stage.injectTextBackspace(); return;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                if (!event.key.repeat) stage.injectTextCommit();
+                return;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK:
+                if (!event.key.repeat) stage.injectTextCancel();
+                return;
+            default: return;
+        }
+    }
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat) stage.injectBackKey();
+}
+
+void SdlBackend::handleEvent(const SDL_Event& event) {
+    Stage& stage = Stage::instance();
+    // Mouse events are in window points; the Stage wants renderer pixels.
+    float sx = 1.0f, sy = 1.0f;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const Size px = windowSize();
+        if (ww > 0 && wh > 0) {
+            sx = px.width / static_cast<float>(ww);
+            sy = px.height / static_cast<float>(wh);
+        }
+    }
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+                refreshFrameSize();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+            mouseDown_ = true;
+            stage.injectTouchBegan(kMouseTouchId, Vec2(event.button.x * sx, event.button.y * sy));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            stage.injectTouchMoved(kMouseTouchId, Vec2(event.motion.x * sx, event.motion.y * sy));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            stage.injectTouchEnded(kMouseTouchId, Vec2(event.button.x * sx, event.button.y * sy));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Size px = windowSize();
+            const Vec2 p(event.tfinger.x * px.width, event.tfinger.y * px.height);
+            const int id = fingerTouchId(static_cast<std::int64_t>(event.tfinger.fingerId));
+            if (event.type == SDL_FINGERDOWN) {
+                stage.injectTouchBegan(id, p);
+            } else if (event.type == SDL_FINGERMOTION) {
+                stage.injectTouchMoved(id, p);
+            } else {
+                stage.injectTouchEnded(id, p);
+                fingers_.erase(static_cast<std::int64_t>(event.tfinger.fingerId));
+            }
+            break;
+        }
+        case SDL_KEYDOWN: handleKey(event); break;
+        case SDL_TEXTINPUT:
+            if (textInput_) stage.injectText(event.text.text);
+            break;
+        default: break;
+    }
+}
+
+bool SdlBackend::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    return !quit_;
+}
+
+void SdlBackend::step(float dt) {
+    pumpEvents();
+    Stage::instance().advance(dt);
+}
+
+void SdlBackend::run() {
+    Stage& stage = Stage::instance();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double last = now();
+    double deadline = last;
+    while (pumpEvents() && !stage.hasEnded()) {
+        const double start = now();
+        const double dt = std::min(start - last, kLongestFrame);
+        last = start;
+        stage.advance(static_cast<float>(dt));
+        // Sleep out the rest of the frame (vsync may already have used it up).
+        const double interval = std::max(stage.getAnimationInterval(), 0.001);
+        deadline += interval;
+        const double end = now();
+        if (end > deadline + interval) deadline = end;  // far behind: do not race to catch up
+        const double rest = deadline - end;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    }
+}
+
+}  // namespace stage

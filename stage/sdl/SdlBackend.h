@@ -1,0 +1,118 @@
+#pragma once
+// The backend for a real window, and for off-screen pictures, on SDL2's renderer.
+//
+//   Window: a resizable window; the Stage stretches its design area over the window's
+//   pixels (exact fit), so vertices arrive in window pixels and are drawn as they are
+//   with SDL_RenderGeometry. The mouse is touch 0, each finger (SDL_FINGER*) a touch of
+//   its own; Escape and AC_BACK are the back key, except while a text entry is open,
+//   when typing, Backspace, Enter and Escape go to the entry instead.
+//
+//   Off-screen: SDL's software renderer draws into a surface of the given size (the
+//   design size for screenshots); no display and no video driver are needed. SDL's event
+//   queue still works, so tests can push events through it.
+//
+// What a reader might not assume:
+//   - SDL_Renderer knows only a few blend modes; a blend function it cannot compose falls
+//     back to ordinary alpha blending (the software renderer composes none but blend,
+//     add, modulate and none).
+//   - run() paces frames at the Stage's animation interval with vsync where the driver
+//     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins.
+//
+// Construction attaches the backend to the Stage; destruction detaches it. One backend
+// at a time. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "stage/Backend.h"
+#include "stage/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace stage {
+
+class SdlBackend : public Backend {
+public:
+    // The touch id of the mouse; fingers get ids from kFirstFingerId on.
+    static constexpr int kMouseTouchId = 0;
+    static constexpr int kFirstFingerId = 1;
+
+    struct WindowOptions {
+        std::string title = "stage";
+        int width = 1024;
+        int height = 600;
+        bool vsync = true;
+        bool hidden = false;  // for tests under a dummy video driver
+    };
+
+    // A window with its renderer; null (and a log line) when SDL cannot make them.
+    static std::unique_ptr<SdlBackend> createWindow(const WindowOptions& options);
+    // A software renderer over a surface of width x height pixels; null on failure.
+    static std::unique_ptr<SdlBackend> createOffscreen(int width, int height);
+
+    ~SdlBackend() override;
+
+    // --- Backend ------------------------------------------------------------------
+    Size windowSize() const override;
+    TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(TextureHandle texture) override;
+    void beginFrame(Color4B clearColor) override;
+    void drawTriangles(const DrawBatch& batch) override;
+    void endFrame() override;
+    double clockSeconds() const override;
+    void setTextInputActive(bool active) override;
+    std::string dataDirectory() const override;
+
+    // --- Driving ------------------------------------------------------------------
+    // Takes every waiting SDL event and turns it into Stage input. False once the user
+    // asked to quit (the window closed).
+    bool pumpEvents();
+    // pumpEvents() and one frame of `dt` seconds.
+    void step(float dt);
+    // The main loop: frames at the Stage's interval until quit or Stage::end().
+    void run();
+    bool quitRequested() const { return quit_; }
+
+    // --- Pictures -------------------------------------------------------------------
+    // The last frame drawn: the surface off-screen; in a window the frame after
+    // requestCapture() (read back before it was presented). None when there is none.
+    std::optional<Image> capture() const;
+    void requestCapture() { captureRequested_ = true; }
+    bool isOffscreen() const { return surface_ != nullptr; }
+    bool isTextInputActive() const { return textInput_; }
+    // Textures alive in the renderer.
+    std::size_t liveTextureCount() const { return textures_.size(); }
+
+private:
+    SdlBackend() = default;
+    bool initWindow(const WindowOptions& options);
+    bool initOffscreen(int width, int height);
+    void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void refreshFrameSize();
+    int fingerTouchId(std::int64_t finger);
+    std::optional<Image> readRenderer() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // off-screen target, owned
+    std::uint32_t subsystems_ = 0;    // what this backend initialised
+    std::unordered_map<TextureHandle, SDL_Texture*> textures_;
+    TextureHandle nextTexture_ = 1;
+    std::unordered_map<std::int64_t, int> fingers_;
+    int nextFinger_ = kFirstFingerId;
+    bool mouseDown_ = false;
+    bool textInput_ = false;
+    bool quit_ = false;
+    bool captureRequested_ = false;
+    std::optional<Image> captured_;
+};
+
+}  // namespace stage
