@@ -189,6 +189,21 @@ TEST(GameHand, HeadsUpAButtonAllInFromItsBlindPassesTheTurnOn) {
     expectScriptsPlayedOut(table);
 }
 
+TEST(GameHand, BlindsThatPutEverySeatAllInRunTheHandOut) {
+    TableDriver table(100);
+    table.seat(0, 20);
+    table.seat(1, 30);
+    table.stack({{0, "Ah Ad"}, {1, "Kh Kd"}}, "Qs 9c 5h 4d 2s");
+    table.deal();  // nobody can act: the first turn goes straight to the showdown
+    ASSERT_TRUE(table.gui.handEnded);
+    const auto& calls = table.gui.calls;
+    EXPECT_TRUE(contains(calls, "pots 40 10"));
+    for (const char* street : {"street 1", "street 2", "street 3"}) EXPECT_TRUE(contains(calls, street)) << street;
+    EXPECT_EQ(calls.back(), "winners 0:40 1:10");
+    EXPECT_EQ(table.chipsOnTable(), 50u);
+    EXPECT_EQ(table.policy.decisions(), 0);
+}
+
 TEST(GameHand, EverybodyFoldingPaysTheWholePotWithoutABoard) {
     TableDriver table(50);
     for (int id = 0; id < 4; ++id) table.seat(id, 1000);
