@@ -92,6 +92,10 @@ void Stage::advance(float dt) {
     if (ended_) return;
     dt = std::max(0.0f, dt);
     processInput();
+    if (ended_) {
+        ReleasePool::shared().drain();
+        return;
+    }
     if (!paused_) {
         TextureCache::shared().deliverCompletions();
         Scheduler::shared().update(dt);
@@ -129,6 +133,9 @@ void Stage::end() {
         scene->onExitTransitionDidStart();
         scene->onExit();
         scene->cleanup();
+        // Kept to the end of the frame: end() is usually called from one of its handlers.
+        scene->retain();
+        scene->autorelease();
     }
     events_.clear();
     touches_.clear();

@@ -58,7 +58,8 @@ void TransitionScene::finish() {
     onExit();
     cleanup();
     Stage::instance().transitionFinished(this);
-    out_ = nullptr;
+    // Let go at the end of the frame, not under whatever called finish().
+    if (out_) out_.autorelease();
 }
 
 void TransitionScene::visit(DrawList& list) {

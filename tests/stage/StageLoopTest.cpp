@@ -314,3 +314,41 @@ TEST_F(AsyncLoadTest, CompletionsRunInOrderOnTheMainLoopAndHoldTheirTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key of a menu ends the program from inside the scene's own handler.
+class Ender : public stage::Layer {
+public:
+    static Ender* create(bool* alive, bool* aliveAfterEnd) {
+        Ref<Ender> l = stage::adopt(new Ender(alive, aliveAfterEnd));
+        return l->init() ? l.autorelease() : nullptr;
+    }
+    ~Ender() override { *alive_ = false; }
+    void keyBackClicked() override {
+        Stage::instance().end();
+        *aliveAfterEnd_ = *alive_;  // still inside this object's handler
+    }
+
+private:
+    Ender(bool* alive, bool* aliveAfterEnd) : alive_(alive), aliveAfterEnd_(aliveAfterEnd) { *alive_ = true; }
+    bool* alive_;
+    bool* aliveAfterEnd_;
+};
+
+TEST_F(StageLoopTest, EndingFromAHandlerKeepsTheSceneUntilTheFrameIsOver) {
+    bool alive = false, aliveAfterEnd = false;
+    Scene* scene = Scene::create();
+    Ender* ender = Ender::create(&alive, &aliveAfterEnd);
+    ender->setBackKeyEnabled(true);
+    scene->addChild(ender);
+    Stage::instance().runWithScene(scene);
+    frame();  // the factories' references go: the stage and the parent hold them now
+    backend.backKey();
+    frame();
+    EXPECT_TRUE(aliveAfterEnd);
+    EXPECT_TRUE(Stage::instance().hasEnded());
+    EXPECT_FALSE(alive);  // gone with that frame's release pool
+}
+
+}  // namespace
