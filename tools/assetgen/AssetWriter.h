@@ -23,6 +23,9 @@ public:
     // Writes the manifest (one path a line, sorted, the manifest itself not listed).
     void writeManifest(const std::string& path);
 
+    // Records a failure of a producer (for example an encoder) as an error.
+    void fail(const std::string& message) { errors_.push_back(message); }
+
     bool ok() const { return errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }
     const std::set<std::string>& written() const { return written_; }

@@ -15,8 +15,10 @@
 #include "FontCatalogue.h"
 #include "LogoPainter.h"
 #include "MenuPainter.h"
+#include "MusicLoop.h"
 #include "SeatPainter.h"
 #include "SliderPainter.h"
+#include "SoundEffects.h"
 #include "TablePainter.h"
 #include "TextRenderer.h"
 
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     if (wanted("menu")) MenuPainter(text, cards).writeAll(out);
     if (wanted("dialogs")) DialogPainter(text).writeAll(out);
     if (wanted("logo")) LogoPainter(text).writeAll(out);
+    if (wanted("sounds")) {
+        SoundEffects::writeAll(out);
+        MusicLoop::write(out);
+    }
 
     if (groups.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
