@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "stage/Ref.h"
+#include "stage/RefCounted.h"
+
 namespace stage {
 
 BackKeyDispatcher& BackKeyDispatcher::shared() {
@@ -40,7 +43,11 @@ void BackKeyDispatcher::dispatchBack() {
     // The count taken now: handlers added during the delivery wait for the next key.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!entries_[i].dead) entries_[i].handler->keyBackClicked();
+        if (entries_[i].dead) continue;
+        BackKeyHandler* handler = entries_[i].handler;
+        // An engine object is held during its call: it may leave the scene from here.
+        Ref<RefCounted> keep = dynamic_cast<RefCounted*>(handler);
+        handler->keyBackClicked();
     }
     if (--depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.dead; });
 }

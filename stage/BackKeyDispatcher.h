@@ -2,8 +2,9 @@
 // Delivers the back key (Android's back button, Escape on the desktop) to every
 // registered handler, in registration order. Layers register while on screen with their
 // back-key switch on; a dialog switches its parent's off while it is up.
-// Handlers are borrowed and must be removed before they are destroyed; changes during a
-// delivery are safe (a removed handler is not called, one added waits for the next key).
+// Handlers are borrowed and must be removed before they are destroyed (one that is a
+// RefCounted object is held during its call); changes during a delivery are safe (a
+// removed handler is not called, one added waits for the next key).
 // Main thread only.
 
 #include <cstddef>

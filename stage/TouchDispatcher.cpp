@@ -3,8 +3,20 @@
 #include <algorithm>
 
 #include "stage/Log.h"
+#include "stage/Ref.h"
+#include "stage/RefCounted.h"
 
 namespace stage {
+namespace {
+
+// A handler that is an engine object (a layer, a widget) is held during its call, so it
+// may remove itself from the scene inside its own handler.
+template <class Handler>
+Ref<RefCounted> holdDuringCall(Handler* handler) {
+    return dynamic_cast<RefCounted*>(handler);
+}
+
+}  // namespace
 
 TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
@@ -140,6 +152,7 @@ void TouchDispatcher::touchesBegan(const std::vector<Touch>& touches) {
         Entry* e = targeted_[i].get();
         for (std::size_t t = 0; t < left.size() && !e->dead;) {
             const Touch touch = left[t];
+            Ref<RefCounted> keep = holdDuringCall(e->targeted);
             if (e->targeted->onTouchBegan(touch) && !e->dead) {
                 claims_[touch.id].push_back(e);
                 if (e->swallows) {
@@ -177,6 +190,7 @@ void TouchDispatcher::follow(const std::vector<Touch>& touches, Phase phase) {
             const std::vector<Entry*> claimers = it->second;
             for (Entry* e : claimers) {
                 if (e->dead) continue;
+                Ref<RefCounted> keep = holdDuringCall(e->targeted);
                 switch (phase) {
                     case Phase::Moved: e->targeted->onTouchMoved(touch); break;
                     case Phase::Ended: e->targeted->onTouchEnded(touch); break;
@@ -197,6 +211,7 @@ void TouchDispatcher::toMulti(const std::vector<Touch>& touches, Phase phase, bo
     for (std::size_t i = 0; i < n; ++i) {
         Entry* e = multi_[i].get();
         if (e->dead) continue;
+        Ref<RefCounted> keep = holdDuringCall(e->multi);
         if (began) {
             e->multi->onTouchesBegan(touches);
             continue;

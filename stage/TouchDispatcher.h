@@ -5,7 +5,9 @@
 // at all. Multi-touch handlers then get the touches left over, by the same order.
 //
 // Handlers are borrowed: a handler must be removed before it is destroyed (layers and
-// widgets register on entering the screen and remove themselves on leaving it).
+// widgets register on entering the screen and remove themselves on leaving it). A handler
+// that is also a RefCounted object is held while it is being called, so it may take
+// itself off the scene from inside its own handler.
 // Registering or removing handlers while a touch is being dispatched is safe: a removed
 // handler is not called again, and one added starts with the next event.
 // Main thread only.

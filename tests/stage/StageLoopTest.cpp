@@ -352,3 +352,51 @@ TEST_F(StageLoopTest, EndingFromAHandlerKeepsTheSceneUntilTheFrameIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that takes itself off the scene when pressed, the last reference on it
+// being its parent's.
+class SelfRemover : public stage::Layer {
+public:
+    static SelfRemover* create(int* ends) {
+        Ref<SelfRemover> l = stage::adopt(new SelfRemover(ends));
+        return l->init() ? l.autorelease() : nullptr;
+    }
+    void registerWithTouchDispatcher() override {
+        stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+    }
+    bool onTouchBegan(const stage::Touch&) override { return true; }
+    void onTouchEnded(const stage::Touch&) override {
+        removeFromParent();
+        ++*ends_;  // still inside this object
+    }
+    void keyBackClicked() override {
+        removeFromParent();
+        ++*ends_;
+    }
+
+private:
+    explicit SelfRemover(int* ends) : ends_(ends) {}
+    int* ends_;
+};
+
+TEST_F(StageLoopTest, AHandlerMayRemoveItselfFromTheScene) {
+    int ends = 0;
+    Scene* scene = Scene::create();
+    SelfRemover* byTouch = SelfRemover::create(&ends);
+    byTouch->setTouchEnabled(true);
+    SelfRemover* byKey = SelfRemover::create(&ends);
+    byKey->setBackKeyEnabled(true);
+    scene->addChild(byTouch);
+    scene->addChild(byKey);
+    Stage::instance().runWithScene(scene);
+    frame();
+    backend.tap(Vec2(1, 1));
+    backend.backKey();
+    frame();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+}  // namespace
