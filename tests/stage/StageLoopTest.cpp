@@ -202,6 +202,17 @@ TEST_F(StageLoopTest, ExactFitStretchesEachAxisAndMapsTouchesBack) {
     Stage::instance().injectTouchBegan(1, Vec2(200, 750));
     frame();
     EXPECT_EQ(log, (std::vector<std::string>{"began 100,100"}));
+
+    // Show-all keeps proportions and centres the design area between bars.
+    Stage::instance().setDesignResolution(stage::Size(1024, 600), stage::FitPolicy::ShowAll);
+    EXPECT_FLOAT_EQ(Stage::instance().getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(Stage::instance().getScaleY(), 1.5f);
+    const Vec2 corner = Stage::instance().designToWindow(Vec2(0, 600));
+    EXPECT_FLOAT_EQ(corner.x, 256);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    const Vec2 back = Stage::instance().windowToDesign(Vec2(256 + 150, 900 - 150));
+    EXPECT_FLOAT_EQ(back.x, 100);
+    EXPECT_FLOAT_EQ(back.y, 100);
 }
 
 TEST_F(StageLoopTest, BackKeyReachesLayersWithTheSwitchOnWhileOnScreen) {
