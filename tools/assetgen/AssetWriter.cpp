@@ -9,17 +9,26 @@ namespace assetgen {
 
 AssetWriter::AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
+bool AssetWriter::claim(const std::string& path) {
+    std::lock_guard<std::mutex> lock(lock_);
+    if (written_.insert(path).second) return true;
+    errors_.push_back("written twice: " + path);
+    return false;
+}
+
+void AssetWriter::fail(const std::string& message) {
+    std::lock_guard<std::mutex> lock(lock_);
+    errors_.push_back(message);
+}
+
 void AssetWriter::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    if (!written_.insert(path).second) {
-        errors_.push_back("written twice: " + path);
-        return;
-    }
+    if (!claim(path)) return;
     const std::filesystem::path full = root_ / path;
     std::error_code ec;
     std::filesystem::create_directories(full.parent_path(), ec);
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) errors_.push_back("cannot write " + full.string());
+    if (!out) fail("cannot write " + full.string());
 }
 
 void AssetWriter::writeText(const std::string& path, const std::string& text) {
@@ -36,7 +45,7 @@ void AssetWriter::writeManifest(const std::string& path) {
     const std::filesystem::path full = root_ / path;
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out << text;
-    if (!out) errors_.push_back("cannot write " + full.string());
+    if (!out) fail("cannot write " + full.string());
 }
 
 }  // namespace assetgen

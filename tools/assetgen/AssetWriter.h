@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ namespace assetgen {
 class Canvas;
 
 // Writes files under the asset root and remembers every path written, for the manifest.
-// A failed write or a path written twice is remembered as an error; ok() tells.
+// A failed write or a path written twice is remembered as an error; ok() tells. Producers
+// on several threads may share one writer.
 class AssetWriter {
 public:
     explicit AssetWriter(std::filesystem::path root);
@@ -24,13 +26,17 @@ public:
     void writeManifest(const std::string& path);
 
     // Records a failure of a producer (for example an encoder) as an error.
-    void fail(const std::string& message) { errors_.push_back(message); }
+    void fail(const std::string& message);
 
+    // Read these once the producers have finished.
     bool ok() const { return errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }
     const std::set<std::string>& written() const { return written_; }
 
 private:
+    bool claim(const std::string& path);
+
+    std::mutex lock_;  // written_ and errors_
     std::filesystem::path root_;
     std::set<std::string> written_;
     std::vector<std::string> errors_;

@@ -69,6 +69,7 @@ TextRenderer::~TextRenderer() {
 const char* TextRenderer::faceName(Face face) { return faceFile(face).name; }
 
 TTF_Font* TextRenderer::font(Face face, int size, int outline) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     const auto key = std::make_tuple(face, size, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
@@ -81,25 +82,30 @@ TTF_Font* TextRenderer::font(Face face, int size, int outline) {
 }
 
 LineMetrics TextRenderer::metrics(Face face, int size) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     TTF_Font* f = font(face, size, 0);
     return LineMetrics{TTF_FontAscent(f), TTF_FontDescent(f), TTF_FontLineSkip(f)};
 }
 
 bool TextRenderer::hasGlyph(Face face, int size, std::uint32_t codepoint) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     return TTF_GlyphIsProvided32(font(face, size, 0), codepoint) != 0;
 }
 
 int TextRenderer::kerning(Face face, int size, std::uint32_t left, std::uint32_t right) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     return TTF_GetFontKerningSizeGlyphs32(font(face, size, 0), left, right);
 }
 
 int TextRenderer::textWidth(Face face, int size, const std::string& utf8) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     int w = 0, h = 0;
     if (utf8.empty() || TTF_SizeUTF8(font(face, size, 0), utf8.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
 Mask TextRenderer::rasterise(TTF_Font* f, const std::string& utf8, std::uint32_t glyph, bool isGlyph) {
+    std::lock_guard<std::recursive_mutex> lock(ttfLock_);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = isGlyph ? TTF_RenderGlyph32_Blended(f, glyph, white) : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
     Mask m;
@@ -155,7 +161,10 @@ StyledText TextRenderer::render(const TextStyle& st, const std::string& utf8) {
     if (utf8.empty()) return StyledText{};
     TTF_Font* f0 = font(st.face, st.size, 0);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    TTF_GlyphMetrics32(f0, firstCodepoint(utf8), &minx, &maxx, &miny, &maxy, &adv);
+    {
+        std::lock_guard<std::recursive_mutex> lock(ttfLock_);
+        TTF_GlyphMetrics32(f0, firstCodepoint(utf8), &minx, &maxx, &miny, &maxy, &adv);
+    }
     const Mask fill = rasterise(f0, utf8, 0, false);
     const Mask outline = st.outline > 0 ? rasterise(font(st.face, st.size, st.outline), utf8, 0, false) : Mask{};
     return compose(st, fill, outline, minx, textWidth(st.face, st.size, utf8));
@@ -164,7 +173,10 @@ StyledText TextRenderer::render(const TextStyle& st, const std::string& utf8) {
 StyledText TextRenderer::renderGlyph(const TextStyle& st, std::uint32_t codepoint) {
     TTF_Font* f0 = font(st.face, st.size, 0);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    TTF_GlyphMetrics32(f0, codepoint, &minx, &maxx, &miny, &maxy, &adv);
+    {
+        std::lock_guard<std::recursive_mutex> lock(ttfLock_);
+        TTF_GlyphMetrics32(f0, codepoint, &minx, &maxx, &miny, &maxy, &adv);
+    }
     const Mask fill = rasterise(f0, {}, codepoint, true);
     const Mask outline = st.outline > 0 ? rasterise(font(st.face, st.size, st.outline), {}, codepoint, true) : Mask{};
     return compose(st, fill, outline, minx, adv);

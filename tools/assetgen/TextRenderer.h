@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -30,7 +31,9 @@ struct LineMetrics {
 };
 
 // Renders text and glyphs with SDL2_ttf from the DejaVu fonts and adds the outline,
-// gradient and shadow of a TextStyle. Opens SDL_ttf for its lifetime.
+// gradient and shadow of a TextStyle. Opens SDL_ttf for its lifetime. Painters on several
+// threads may share one renderer: every call into SDL_ttf (one FreeType library) is
+// serialised by a lock.
 class TextRenderer {
 public:
     explicit TextRenderer(std::string fontDir);
@@ -65,6 +68,7 @@ private:
     Mask rasterise(TTF_Font* f, const std::string& utf8, std::uint32_t glyph, bool isGlyph);
     StyledText compose(const TextStyle& style, const Mask& fill, const Mask& outline, int firstMinX, int advance);
 
+    std::recursive_mutex ttfLock_;  // SDL_ttf and the font cache
     std::string fontDir_;
     bool ok_ = false;
     std::string error_;

@@ -1,10 +1,15 @@
 // assetgen <output folder> [group ...]
 // Draws the game's whole asset tree into the output folder and lists every file written in
-// manifest.txt. Naming groups (cards, avatars, table, menu, dialogs, logo, fonts, sounds)
-// draws only those and writes no manifest, for quick looks while drawing.
+// manifest.txt. The groups (fonts, cards, avatars, table, menu, dialogs, logo, effects,
+// music) run on threads of their own; every file depends only on its own drawing, so the
+// bytes are the same whatever the order. Naming groups draws only those and writes no
+// manifest, for quick looks while drawing.
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "AssetPaths.h"
 #include "AssetWriter.h"
@@ -24,13 +29,21 @@
 
 using namespace assetgen;
 
+namespace {
+
+struct Group {
+    const char* name;
+    std::function<void()> produce;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output folder> [group ...]\n", argv[0]);
         return 2;
     }
-    std::set<std::string> groups(argv + 2, argv + argc);
-    auto wanted = [&](const char* g) { return groups.empty() || groups.count(g) > 0; };
+    const std::set<std::string> only(argv + 2, argv + argc);
 
     TextRenderer text(NINESEATS_FONT_DIR);
     if (!text.ok()) {
@@ -38,29 +51,33 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetWriter out(argv[1]);
-
-    if (wanted("fonts")) {
-        BitmapFontBuilder fonts(text, out);
-        for (const FontSpec& spec : FontCatalogue::specs())
-            if (!fonts.build(spec)) std::fprintf(stderr, "assetgen: %s does not fit a page\n", spec.path.c_str());
-    }
     CardPainter cards(text);
-    if (wanted("cards")) cards.writeAll(out);
-    if (wanted("avatars")) AvatarPainter().writeAll(out);
-    if (wanted("table")) {
-        TablePainter().writeAll(out);
-        SeatPainter(text).writeAll(out);
-        SliderPainter().writeAll(out);
-    }
-    if (wanted("menu")) MenuPainter(text, cards).writeAll(out);
-    if (wanted("dialogs")) DialogPainter(text).writeAll(out);
-    if (wanted("logo")) LogoPainter(text).writeAll(out);
-    if (wanted("sounds")) {
-        SoundEffects::writeAll(out);
-        MusicLoop::write(out);
-    }
 
-    if (groups.empty()) out.writeManifest(paths::MANIFEST);
+    const std::vector<Group> groups = {
+        {"fonts", [&] {
+             BitmapFontBuilder fonts(text, out);
+             for (const FontSpec& spec : FontCatalogue::specs())
+                 if (!fonts.build(spec)) out.fail(spec.path + " does not fit a page");
+         }},
+        {"cards", [&] { cards.writeAll(out); }},
+        {"avatars", [&] { AvatarPainter().writeAll(out); }},
+        {"table", [&] {
+             TablePainter().writeAll(out);
+             SeatPainter(text).writeAll(out);
+             SliderPainter().writeAll(out);
+         }},
+        {"menu", [&] { MenuPainter(text, cards).writeAll(out); }},
+        {"dialogs", [&] { DialogPainter(text).writeAll(out); }},
+        {"logo", [&] { LogoPainter(text).writeAll(out); }},
+        {"effects", [&] { SoundEffects::writeAll(out); }},
+        {"music", [&] { MusicLoop::write(out); }},
+    };
+    std::vector<std::thread> running;
+    for (const Group& g : groups)
+        if (only.empty() || only.count(g.name) > 0) running.emplace_back(g.produce);
+    for (std::thread& t : running) t.join();
+
+    if (only.empty()) out.writeManifest(paths::MANIFEST);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     return out.ok() ? 0 : 1;
 }
