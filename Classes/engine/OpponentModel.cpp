@@ -14,11 +14,17 @@ constexpr double kStrong = 0.8;
 constexpr double kMiddling = 0.5;
 enum Band { STRONG = 0, MIDDLING = 1, WEAK = 2 };
 
+// What an action says of the opponent's hand.
+enum Kind { FOLDED = 0, CHECKED = 1, CALLED = 2, BET_OR_RAISED = 3 };
+constexpr int kKinds = 4;
+
 // Steps per kind of action and band.
-constexpr float kFoldSteps[3] = {-1.0f, -0.5f, 0.2f};
-constexpr float kCheckSteps[3] = {1.0f, 1.0f, 1.0f};
-constexpr float kCallSteps[3] = {-0.1f, 0.1f, -0.1f};
-constexpr float kBetSteps[3] = {0.1f, 0.05f, -0.1f};
+constexpr float kSteps[kKinds][3] = {
+    {-1.0f, -0.5f, 0.2f},   // FOLD
+    {1.0f, 1.0f, 1.0f},     // CHECK, and any value outside the enumeration
+    {-0.1f, 0.1f, -0.1f},   // CALL
+    {0.1f, 0.05f, -0.1f},   // BET, RAISE, ALL_IN
+};
 
 Band bandOf(double strength) {
     if (strength >= kStrong) return STRONG;
@@ -26,35 +32,38 @@ Band bandOf(double strength) {
     return WEAK;
 }
 
-const float* stepsOf(Action action) {
+Kind kindOf(Action action) {
     switch (action) {
     case FOLD:
-        return kFoldSteps;
+        return FOLDED;
     case CALL:
-        return kCallSteps;
+        return CALLED;
     case BET:
     case RAISE:
     case ALL_IN:
-        return kBetSteps;
-    default:  // CHECK and any value outside the enumeration
-        return kCheckSteps;
+        return BET_OR_RAISED;
+    default:
+        return CHECKED;
     }
 }
 
-// The band of every pair position, from the pre-flop table.
-struct PairBands {
-    std::array<unsigned char, OpponentModel::kWeightCount> band{};
-    PairBands() {
+// The step of every pair position for each kind of action, laid out like the weights, so
+// that each row of pairs is one contiguous pass (vector code).
+struct PositionSteps {
+    std::array<std::array<float, OpponentModel::kWeightCount>, kKinds> steps{};
+    PositionSteps() {
         for (int i = 0; i < PreflopTable::kEntryCount; ++i) {
             const PreflopTable::Entry& e = PreflopTable::entry(i);
-            band[static_cast<std::size_t>(e.low * 52 + e.high)] = static_cast<unsigned char>(bandOf(e.strength));
+            const std::size_t slot = static_cast<std::size_t>(e.low * 52 + e.high);
+            const Band band = bandOf(e.strength);
+            for (int kind = 0; kind < kKinds; ++kind) steps[static_cast<std::size_t>(kind)][slot] = kSteps[kind][band];
         }
     }
 };
 
-const PairBands& pairBands() {
-    static const PairBands bands;
-    return bands;
+const PositionSteps& positionSteps() {
+    static const PositionSteps steps;
+    return steps;
 }
 
 }  // namespace
@@ -64,20 +73,21 @@ std::vector<float> OpponentModel::initialWeights() {
 }
 
 float OpponentModel::weightStep(Action action, double strength) {
-    return stepsOf(action)[bandOf(strength)];
+    return kSteps[kindOf(action)][bandOf(strength)];
 }
 
 void OpponentModel::applyAction(std::vector<float>& weights, Action action) {
     if (weights.size() != static_cast<std::size_t>(kWeightCount)) weights = initialWeights();
-    const float* steps = stepsOf(action);
-    const PairBands& bands = pairBands();
-    for (int high = 51; high >= 1; --high) {
-        for (int low = high - 1; low >= 0; --low) {
-            const std::size_t slot = static_cast<std::size_t>(low * 52 + high);
-            float w = weights[slot] + steps[bands.band[slot]];
-            if (w > 1.0f) w = 1.0f;
-            if (w < 0.0f) w = 0.0f;
-            weights[slot] = w;
+    const float* steps = positionSteps().steps[static_cast<std::size_t>(kindOf(action))].data();
+    float* w = weights.data();
+    // Row `low` holds the pairs (low, low + 1) .. (low, 51) side by side.
+    for (int low = 0; low < 51; ++low) {
+        const int end = low * 52 + 52;
+        for (int slot = low * 52 + low + 1; slot < end; ++slot) {
+            float v = w[slot] + steps[slot];
+            v = v > 1.0f ? 1.0f : v;
+            v = v < 0.0f ? 0.0f : v;
+            w[slot] = v;
         }
     }
 }

@@ -1,0 +1,143 @@
+#include "SimOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace sim {
+
+namespace {
+
+constexpr int kMinSeats = 2;
+constexpr int kMaxSeats = 9;
+
+// A whole decimal number in [min, max]; false for anything else.
+bool parseNumber(const std::string& text, unsigned long long min, unsigned long long max, unsigned long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool parseSpeed(const std::string& text, GameSpeed& out) {
+    if (text == "slow" || text == "0") {
+        out = GAME_SPEED_SLOW;
+    } else if (text == "normal" || text == "1") {
+        out = GAME_SPEED_NORMAL;
+    } else if (text == "fast" || text == "2") {
+        out = GAME_SPEED_FAST;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ParseResult error(const std::string& message) {
+    ParseResult result;
+    result.kind = ParseResult::ERROR;
+    result.error = message;
+    return result;
+}
+
+}  // namespace
+
+std::string simUsage() {
+    return "Usage: nineseats-sim [options]\n"
+           "Plays hands of no-limit hold'em among computer seats with the game's own rules,\n"
+           "seats, turn threads and betting policy, without think times, and checks after\n"
+           "every hand that no chip was made or lost.\n"
+           "\n"
+           "Options:\n"
+           "  --hands N        hands to play (default 10000, at least 1)\n"
+           "  --seats K        computer seats at the table, 2 to 9 (default 9)\n"
+           "  --speed S        game speed: slow, normal or fast, or 0, 1, 2 (default fast);\n"
+           "                   slow adds the hand-potential estimate to every decision\n"
+           "                   after the flop\n"
+           "  --seed N         seed of the random sequence; the same seed and options play\n"
+           "                   the same hands (default 1)\n"
+           "  --stack CHIPS    starting stack of every seat (default 10000)\n"
+           "  --big-blind CHIPS  big blind, at least 2 (default 100); the small blind is half\n"
+           "  --no-progress    no progress bar (it is drawn only when stderr is a terminal)\n"
+           "  --any-cpu        let the system spread the threads over the CPUs; by default\n"
+           "                   they stay on the CPU the program started on, since they take\n"
+           "                   turns under the game lock and hand over faster on one CPU\n"
+           "  --help           this text\n"
+           "\n"
+           "A seat that has lost its whole stack is refilled to the starting stack before the\n"
+           "next hand, so every hand is played by K seats; the refills are counted and taken\n"
+           "into the chip check.\n"
+           "\n"
+           "At the end it prints the hands played, hands per second, showdowns and fold wins,\n"
+           "the largest pot, the refills and the chips of every seat.\n"
+           "Exit status: 0 on success, 1 when chips were not conserved or a hand did not\n"
+           "finish, 2 for a bad command line.\n";
+}
+
+ParseResult parseSimOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    SimOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        const size_t eq = name.find('=');
+        if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            result.kind = ParseResult::HELP;
+            return result;
+        }
+        if (name == "--no-progress" || name == "--any-cpu") {
+            if (hasValue) return error("option " + name + " takes no value");
+            if (name == "--no-progress") {
+                o.progress = false;
+            } else {
+                o.anyCpu = true;
+            }
+            continue;
+        }
+        const bool takesValue = name == "--hands" || name == "--seats" || name == "--speed" || name == "--seed" ||
+                                name == "--stack" || name == "--big-blind";
+        if (!takesValue) return error("unknown option '" + args[i] + "'");
+        if (!hasValue) {
+            if (i + 1 >= args.size()) return error("option " + name + " needs a value");
+            value = args[++i];
+        }
+        unsigned long long number = 0;
+        if (name == "--hands") {
+            if (!parseNumber(value, 1, 1000000000000ULL, number)) {
+                return error("--hands needs a whole number of at least 1, not '" + value + "'");
+            }
+            o.hands = static_cast<long long>(number);
+        } else if (name == "--seats") {
+            if (!parseNumber(value, kMinSeats, kMaxSeats, number)) {
+                return error("--seats needs a number from 2 to 9, not '" + value + "'");
+            }
+            o.seats = static_cast<int>(number);
+        } else if (name == "--speed") {
+            if (!parseSpeed(value, o.speed)) return error("--speed needs slow, normal or fast, not '" + value + "'");
+        } else if (name == "--seed") {
+            if (!parseNumber(value, 0, ~0ULL, number)) return error("--seed needs a whole number, not '" + value + "'");
+            o.seed = number;
+        } else if (name == "--stack") {
+            // Chips in play stay far below 2^63 with nine stacks of at most 10^15.
+            if (!parseNumber(value, 1, 1000000000000000ULL, number)) {
+                return error("--stack needs a number of chips from 1 to 10^15, not '" + value + "'");
+            }
+            o.stack = number;
+        } else if (name == "--big-blind") {
+            if (!parseNumber(value, 2, 1000000000000000ULL, number)) {
+                return error("--big-blind needs a number of chips from 2 to 10^15, not '" + value + "'");
+            }
+            o.bigBlind = number;
+        }
+    }
+    return result;
+}
+
+}  // namespace sim

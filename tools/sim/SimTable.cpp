@@ -1,0 +1,133 @@
+#include "SimTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <thread>
+
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/Player.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kTableCapacity = 9;
+// A hand that has not ended after this long is stuck (slow-speed decisions take
+// milliseconds, and there are no think times).
+constexpr std::chrono::seconds kHandDeadline{120};
+// Passes of the scheduler between two looks at the clock.
+constexpr int kPassesPerClockCheck = 4096;
+
+int constructorBlind(unsigned long long bigBlind) {
+    return bigBlind > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<int>(bigBlind);
+}
+
+}  // namespace
+
+SimTable::SimTable(const SimOptions& options)
+    : options_(options), game_(new poker::Game(this, kTableCapacity, constructorBlind(options.bigBlind), scheduler_)) {
+    // Computer seats answer as soon as they have decided.
+    poker::NO_HUMAN_MODE = true;
+    const GameSpeed speed = options.speed;
+    for (int id = 0; id < options.seats; ++id) {
+        poker::Player* seat = game_->addPlayer(poker::COMPUTER, options.stack, id);
+        seat->speedSource = [speed] { return speed; };
+    }
+    expectedChips_ = options.stack * static_cast<unsigned long long>(options.seats);
+}
+
+SimTable::~SimTable() {
+    game_->detachDisplayAndRelease();
+    // The game frees itself on a later pass once nothing else holds it.
+    for (int pass = 0; pass < 4 && scheduler_.workCount() != 0; ++pass) scheduler_.update(0.0f);
+}
+
+void SimTable::refillBustedSeats() {
+    for (poker::Player* seat : game_->players) {
+        if (seat->cash != 0) continue;
+        seat->cash = options_.stack;
+        expectedChips_ += options_.stack;
+        ++refills_;
+    }
+}
+
+bool SimTable::playHand() {
+    refillBustedSeats();
+    game_->resetPlayers();
+    game_->minBid = options_.bigBlind;
+    dealt_ = false;
+    handOver_ = false;
+    game_->newDeal();
+    if (!dealt_) {
+        error_ = "hand " + std::to_string(handsPlayed_ + 1) + ": no cards were dealt";
+        return false;
+    }
+    game_->nextTurn();
+
+    const auto deadline = std::chrono::steady_clock::now() + kHandDeadline;
+    int passes = 0;
+    while (!handOver_) {
+        scheduler_.update(0.0f);
+        if (handOver_) break;
+        // A seat is thinking (or about to announce): let its thread run.
+        std::this_thread::yield();
+        if (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline) {
+            error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
+                     std::to_string(kHandDeadline.count()) + " s";
+            return false;
+        }
+    }
+    if (!error_.empty()) return false;
+    ++handsPlayed_;
+
+    const unsigned long long chips = chipsAtTable();
+    if (chips != expectedChips_) {
+        error_ = "chips not conserved after hand " + std::to_string(handsPlayed_) + ": " + std::to_string(chips) +
+                 " at the table, " + std::to_string(expectedChips_) + " expected";
+        return false;
+    }
+    return true;
+}
+
+unsigned long long SimTable::chipsAtTable() const {
+    unsigned long long chips = 0;
+    for (const poker::Player* seat : game_->players) chips += seat->cash;
+    return chips;
+}
+
+std::vector<std::pair<int, unsigned long long>> SimTable::stacks() const {
+    std::vector<std::pair<int, unsigned long long>> result;
+    for (const poker::Player* seat : game_->players) result.emplace_back(seat->id, seat->cash);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void SimTable::onPlayerGotCard(int, int, bool last) {
+    if (last) dealt_ = true;
+}
+
+void SimTable::showPlayerButtons(std::vector<poker::Action>) {
+    // Only computer seats sit here; a human turn would never be answered.
+    error_ = "the game asked a human seat to act";
+    handOver_ = true;
+}
+
+void SimTable::showWinners(std::vector<poker::Winner> winners) {
+    unsigned long long pot = 0;
+    for (const poker::Winner& winner : winners) {
+        winner.player->cash += winner.amount;
+        pot += winner.amount;
+    }
+    largestPot_ = std::max(largestPot_, pot);
+    ++showdowns_;
+    handOver_ = true;
+}
+
+void SimTable::showWinnerAllOpponentsFold(int, unsigned long long amount) {
+    largestPot_ = std::max(largestPot_, amount);
+    ++foldWins_;
+    handOver_ = true;
+}
+
+}  // namespace sim

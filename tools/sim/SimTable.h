@@ -1,0 +1,84 @@
+#pragma once
+// A headless table for self-play: seats K computer players in a real poker::Game, plays
+// hand after hand on a scheduler of its own, and stands in for the table scene as the
+// game's display (it starts the first turn once the cards are out and pays the showdown
+// winners). After every hand it checks that the chips at the table add up.
+//
+// A seat that lost its whole stack is refilled to the starting stack before the next
+// deal, so every hand is played by all K seats; refills are counted in the expected total.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+#include "engine/GuiInterface.h"
+#include "stage/Scheduler.h"
+
+namespace poker {
+class Game;
+class Player;
+}  // namespace poker
+
+namespace sim {
+
+class SimTable : public poker::GuiInterface {
+public:
+    explicit SimTable(const SimOptions& options);
+    ~SimTable() override;
+    SimTable(const SimTable&) = delete;
+    SimTable& operator=(const SimTable&) = delete;
+
+    // Plays one hand to its end. False when the hand did not finish in time or the chips
+    // did not add up afterwards; `error()` says why.
+    bool playHand();
+
+    long long handsPlayed() const { return handsPlayed_; }
+    long long showdowns() const { return showdowns_; }
+    long long foldWins() const { return foldWins_; }
+    long long refills() const { return refills_; }
+    unsigned long long largestPot() const { return largestPot_; }
+    unsigned long long expectedChips() const { return expectedChips_; }
+    unsigned long long chipsAtTable() const;
+    // Seat number and stack of every seat, in seat order.
+    std::vector<std::pair<int, unsigned long long>> stacks() const;
+    const std::string& error() const { return error_; }
+
+    // GuiInterface
+    void retainGui() override {}
+    void releaseGui() override {}
+    void onPlayerGotCard(int playerId, int card, bool last) override;
+    void showPlayerButtons(std::vector<poker::Action> actions) override;
+    void showCurrentPlayer(int) override {}
+    void showDealer(int) override {}
+    void showBigBlind(int) override {}
+    void showSmallBlind(int) override {}
+    void showWinners(std::vector<poker::Winner> winners) override;
+    void showHandRank(int, int, int) override {}
+    void showBid(int, poker::Action, unsigned long long) override {}
+    void showCash(int, unsigned long long) override {}
+    void showPot(std::vector<poker::Pot>) override {}
+    void onStateChange(poker::GameState) override {}
+    void showFlopCards(int, int, int) override {}
+    void showTurnCard(int) override {}
+    void showRiverCard(int) override {}
+    void showWinnerAllOpponentsFold(int playerId, unsigned long long amount) override;
+
+private:
+    void refillBustedSeats();
+
+    SimOptions options_;
+    stage::Scheduler scheduler_;
+    poker::Game* game_;  // holds the creator's reference until the destructor lets go
+    bool dealt_ = false;
+    bool handOver_ = false;
+    long long handsPlayed_ = 0;
+    long long showdowns_ = 0;
+    long long foldWins_ = 0;
+    long long refills_ = 0;
+    unsigned long long largestPot_ = 0;
+    unsigned long long expectedChips_ = 0;
+    std::string error_;
+};
+
+}  // namespace sim

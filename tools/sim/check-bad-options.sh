@@ -1,0 +1,38 @@
+#!/bin/sh
+# Every bad command line must exit with 2 and name the problem on stderr; --help exits 0.
+# Usage: check-bad-options.sh SIM
+sim=$1
+status=0
+expect_bad() {
+    message=$("$sim" "$@" 2>&1 >/dev/null)
+    code=$?
+    if [ "$code" -ne 2 ]; then
+        echo "nineseats-sim $*: exit $code, expected 2"
+        status=1
+    elif [ -z "$message" ]; then
+        echo "nineseats-sim $*: no message"
+        status=1
+    else
+        echo "nineseats-sim $*: $message" | head -1
+    fi
+}
+expect_bad --seats 1
+expect_bad --seats 10
+expect_bad --seats
+expect_bad --hands 0
+expect_bad --hands -5
+expect_bad --hands 12x
+expect_bad --speed turbo
+expect_bad --big-blind 1
+expect_bad --stack 0
+expect_bad --seed=abc
+expect_bad --bogus
+expect_bad extra
+help=$("$sim" --help) || { echo "--help failed"; status=1; }
+for option in --hands --seats --speed --seed --stack --big-blind --no-progress --any-cpu --help; do
+    case "$help" in
+        *"$option"*) ;;
+        *) echo "--help does not document $option"; status=1 ;;
+    esac
+done
+exit $status
