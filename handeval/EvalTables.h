@@ -41,6 +41,7 @@ constexpr std::uint32_t rankWeight(int rank) {
 // A running hand as one word: the rank key in the low half, and a byte per suit counting that
 // suit's cards from a bias of 3, so that bit 3 of a suit's byte is set once it holds five.
 inline constexpr int SUIT_COUNT_SHIFT = 32;
+inline constexpr int SUIT_COUNT_START = 3;
 inline constexpr std::uint64_t SUIT_COUNT_BIAS = 0x0303030300000000ULL;
 inline constexpr std::uint64_t SUIT_FLUSH_BITS = 0x0808080800000000ULL;
 

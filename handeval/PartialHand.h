@@ -31,6 +31,11 @@ public:
 
     StdDeck_CardMask cards() const { return StdDeck_CardMask{mask_}; }
     int size() const { return numCards(cards()); }
+    int suitCount(int suit) const {
+        return static_cast<int>((state_ >> (detail::SUIT_COUNT_SHIFT + 8 * suit)) & 0xff) - detail::SUIT_COUNT_START;
+    }
+    // The sum of the rank weights of the cards held (see EvalTables.h).
+    std::uint32_t rankKey() const { return static_cast<std::uint32_t>(state_); }
 
     // The value of the cards held.
     std::uint32_t value() const { return valueOf(state_, mask_); }

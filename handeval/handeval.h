@@ -10,6 +10,7 @@
 #include "handeval/CardMask.h"
 #include "handeval/EvalTables.h"
 #include "handeval/HandValue.h"
+#include "handeval/NextCardValues.h"
 #include "handeval/PartialHand.h"
 
 namespace handeval {

@@ -77,52 +77,125 @@ void BM_EnumerateSevenCardHands(benchmark::State& state) {
 BENCHMARK(BM_EnumerateSevenCardHands)->Unit(benchmark::kMillisecond);
 
 // The hand-potential count on a flop: for every opponent pair, every ordered turn and river,
-// both seven-card hands valued and compared.
-void BM_FlopHandPotential(benchmark::State& state) {
-    using handeval::PartialHand;
-    const std::array<int, 3> board = {handeval::makeCard(12, 0), handeval::makeCard(7, 1), handeval::makeCard(2, 0)};
-    const std::array<int, 2> hole = {handeval::makeCard(11, 0), handeval::makeCard(7, 3)};
-    StdDeck_CardMask boardMask{};
-    for (int c : board) boardMask |= handeval::cardMask(c);
-    StdDeck_CardMask mine = boardMask;
-    for (int c : hole) mine |= handeval::cardMask(c);
-    const PartialHand hero(mine);
-    const std::uint32_t heroNow = hero.value();
+// both seven-card hands valued and compared (1,081 pairs x 1,980 completions x 2 values).
+struct Flop {
+    StdDeck_CardMask board{};
+    StdDeck_CardMask mine{};  // board and hole cards
+    std::vector<std::array<int, 2>> opponents;
 
-    std::int64_t evaluations = 0;
-    for (auto _ : state) {
-        std::int64_t hp[3][3] = {};
-        evaluations = 0;
+    Flop() {
+        // A two-heart flop, so that flush draws take their share of the work.
+        for (int c : {handeval::makeCard(12, 0), handeval::makeCard(7, 1), handeval::makeCard(2, 0)}) {
+            board |= handeval::cardMask(c);
+        }
+        mine = board | handeval::cardMask(handeval::makeCard(11, 0)) | handeval::cardMask(handeval::makeCard(7, 3));
         for (int b = 51; b >= 1; --b) {
-            if (handeval::containsCard(mine, b)) continue;
             for (int a = b - 1; a >= 0; --a) {
-                if (handeval::containsCard(mine, a)) continue;
-                const PartialHand opp = PartialHand(boardMask).plus(a).plus(b);
-                const std::uint32_t oppNow = opp.value();
-                const int now = heroNow > oppNow ? 0 : heroNow == oppNow ? 1 : 2;
-                const StdDeck_CardMask used = mine | opp.cards();
-                std::array<int, 52> rest{};
-                int n = 0;
-                for (int c = 0; c < 52; ++c) {
-                    if (!handeval::containsCard(used, c)) rest[n++] = c;
-                }
-                for (int i = 0; i < n; ++i) {
-                    const PartialHand hero6 = hero.plus(rest[i]);
-                    const PartialHand opp6 = opp.plus(rest[i]);
-                    for (int j = 0; j < n; ++j) {
-                        if (j == i) continue;
-                        const std::uint32_t h = hero6.valueWith(rest[j]);
-                        const std::uint32_t o = opp6.valueWith(rest[j]);
-                        ++hp[now][h > o ? 0 : h == o ? 1 : 2];
-                    }
-                }
-                evaluations += 2 * n * (n - 1);
+                if (!handeval::containsCard(mine, a) && !handeval::containsCard(mine, b)) opponents.push_back({a, b});
             }
         }
-        benchmark::DoNotOptimize(hp);
     }
-    state.SetItemsProcessed(state.iterations() * evaluations);
+
+    // The cards outside `used`, in index order.
+    static int rest(StdDeck_CardMask used, std::array<int, 52>& out) {
+        int n = 0;
+        for (int c = 0; c < 52; ++c) {
+            if (!handeval::containsCard(used, c)) out[n++] = c;
+        }
+        return n;
+    }
+};
+
+struct Counts {
+    std::int64_t hp[3][3] = {};
+    std::int64_t values = 0;
+
+    // One opponent pair: `ahead` and `behind` over `completions` turn-and-river completions.
+    void add(int now, std::int64_t ahead, std::int64_t behind, std::int64_t completions) {
+        hp[now][0] += ahead;
+        hp[now][1] += completions - ahead - behind;
+        hp[now][2] += behind;
+        values += 2 * completions;
+    }
+};
+
+int compare(std::uint32_t mine, std::uint32_t theirs) { return mine > theirs ? 0 : mine == theirs ? 1 : 2; }
+
+// Both hands of every completion through PartialHand::valueWith. Ahead and behind are counted in
+// registers: incrementing hp[now][...] in memory would chain every comparison to the previous
+// one through store forwarding.
+void BM_FlopHandPotential(benchmark::State& state) {
+    using handeval::PartialHand;
+    const Flop flop;
+    const PartialHand hero(flop.mine);
+    const std::uint32_t heroNow = hero.value();
+    Counts counts;
+    for (auto _ : state) {
+        counts = Counts{};
+        for (const auto& pair : flop.opponents) {
+            const PartialHand opp = PartialHand(flop.board).plus(pair[0]).plus(pair[1]);
+            std::array<int, 52> rest{};
+            const int n = Flop::rest(flop.mine | opp.cards(), rest);
+            std::int64_t ahead = 0;
+            std::int64_t behind = 0;
+            for (int i = 0; i < n; ++i) {
+                const PartialHand hero6 = hero.plus(rest[i]);
+                const PartialHand opp6 = opp.plus(rest[i]);
+                const auto count = [&](int j) {
+                    const std::uint32_t h = hero6.valueWith(rest[j]);
+                    const std::uint32_t o = opp6.valueWith(rest[j]);
+                    ahead += h > o;
+                    behind += h < o;
+                };
+                for (int j = 0; j < i; ++j) count(j);
+                for (int j = i + 1; j < n; ++j) count(j);
+            }
+            counts.add(compare(heroNow, opp.value()), ahead, behind, n * (n - 1));
+        }
+        benchmark::DoNotOptimize(counts);
+    }
+    state.SetItemsProcessed(state.iterations() * counts.values);
 }
 BENCHMARK(BM_FlopHandPotential)->Unit(benchmark::kMillisecond);
+
+// The same count with prepared hands: the hero's values with every turn and river are prepared
+// once per flop, the opponent's once per pair and turn, as NextCardValues.
+void BM_FlopHandPotentialPrepared(benchmark::State& state) {
+    using handeval::NextCardValues;
+    using handeval::PartialHand;
+    const Flop flop;
+    const PartialHand hero(flop.mine);
+    const std::uint32_t heroNow = hero.value();
+    Counts counts;
+    for (auto _ : state) {
+        counts = Counts{};
+        std::vector<NextCardValues> heroNext;
+        heroNext.reserve(52);
+        for (int t = 0; t < 52; ++t) heroNext.emplace_back(handeval::containsCard(flop.mine, t) ? hero : hero.plus(t));
+        for (const auto& pair : flop.opponents) {
+            const PartialHand opp = PartialHand(flop.board).plus(pair[0]).plus(pair[1]);
+            std::array<int, 52> rest{};
+            const int n = Flop::rest(flop.mine | opp.cards(), rest);
+            std::int64_t ahead = 0;
+            std::int64_t behind = 0;
+            for (int i = 0; i < n; ++i) {
+                const NextCardValues& hero6 = heroNext[rest[i]];
+                const NextCardValues opp6(opp.plus(rest[i]));
+                const auto count = [&](int j) {
+                    const std::uint32_t h = hero6[rest[j]];
+                    const std::uint32_t o = opp6[rest[j]];
+                    ahead += h > o;
+                    behind += h < o;
+                };
+                for (int j = 0; j < i; ++j) count(j);
+                for (int j = i + 1; j < n; ++j) count(j);
+            }
+            counts.add(compare(heroNow, opp.value()), ahead, behind, n * (n - 1));
+        }
+        benchmark::DoNotOptimize(counts);
+    }
+    state.SetItemsProcessed(state.iterations() * counts.values);
+}
+BENCHMARK(BM_FlopHandPotentialPrepared)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,12 @@ std::vector<int> dealRandom(std::mt19937& rng, int count) {
     return deck;
 }
 
+struct ValueCase {
+    const char* what;
+    const char* cards;
+    std::uint32_t value;
+};
+
 TEST(HandEvalTest, EveryFiveCardHandCountsTypesMatchesTheReferenceAndUsesOnlyItsFields) {
     const std::array<std::int64_t, handeval::NUM_HAND_TYPES> expected = {
         1'302'540, 1'098'240, 123'552, 54'912, 10'200, 5'108, 3'744, 624, 40};
@@ -72,6 +78,22 @@ TEST(HandEvalTest, RandomSixAndSevenCardHandsTakeTheirBestFiveCardSubset) {
     }
 }
 
+TEST(HandEvalTest, HandsOfFewerThanFiveCardsValueTheirRanks) {
+    const ValueCase cases[] = {
+        {"no cards", "", 0x00000000},
+        {"one card", "Qs", 0x000a0000},
+        {"two cards", "Kh 3d", 0x000b1000},
+        {"a pair", "Ah Ad", 0x010c0000},
+        {"two pair", "9h 9d 4c 4s", 0x02072000},
+        {"trips and a kicker", "5h 5d 5c Kh", 0x0303b000},
+        {"four suited cards are no flush", "2h 5h 9h Kh", 0x000b7300},
+        {"quads", "9h 9d 9c 9s", 0x07070000},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(evaluateCards(cardtext::cards(c.cards)), c.value) << std::hex << c.what;
+    }
+}
+
 TEST(HandEvalTest, HandsOfMoreThanSevenCardsTakeTheirBestFiveCardSubset) {
     std::mt19937 rng(8);
     for (int size : {8, 9, 12}) {
@@ -83,12 +105,6 @@ TEST(HandEvalTest, HandsOfMoreThanSevenCardsTakeTheirBestFiveCardSubset) {
     // Beyond seven cards a flush and a full house can stand side by side.
     EXPECT_EQ(evaluateCards(cardtext::cards("2h 5h 7h 9h Jh Jd Jc 9s")), 0x06097000u);
 }
-
-struct ValueCase {
-    const char* what;
-    const char* cards;
-    std::uint32_t value;
-};
 
 TEST(HandEvalTest, HandValueCases) {
     const ValueCase cases[] = {
