@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 
 namespace poker {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 #include "stage/Log.h"
 
 namespace poker {

@@ -8,7 +8,7 @@
 #include "engine/HandEstimator.h"
 #include "engine/OpponentModel.h"
 #include "engine/PreflopTable.h"
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 #include "engine/TurnClock.h"
 #include "engine/TurnPolicy.h"
 #include "profile/Settings.h"

@@ -1,6 +1,7 @@
 #include "profile/PlayersBuilder.h"
 
 #include "profile/Random.h"
+#include "profile/Random48.h"
 #include "profile/Settings.h"
 #include "profile/StoredJson.h"
 #include "stage/Log.h"
@@ -137,7 +138,7 @@ bool PlayersBuilder::buildRandomAI(PlayerInfo& out, std::uint64_t reference) {
     usedAvatars.insert(out.avatar);
 
     if (reference != 0 && out.cash != 0 && reference / out.cash >= RICH_REFERENCE_RATIO) {
-        out.cash = stackNear(reference, static_cast<float>(lrand48()) / 2147483648.0f);
+        out.cash = stackNear(reference, static_cast<float>(poker::drawRandom48()) / 2147483648.0f);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "profile/Random.h"
 
+#include "profile/Random48.h"
 #include "stage/Log.h"
 
 #include <cstdlib>
@@ -12,7 +13,7 @@ T random(T low, T high) {
         STAGE_LOG_ERROR_AT("Classes/profile/Random");
         return low;
     }
-    const double u = static_cast<double>(lrand48()) / 2147483648.0;
+    const double u = static_cast<double>(poker::drawRandom48()) / 2147483648.0;
     // The span is taken in double so that a range as wide as the type cannot overflow.
     const double span = static_cast<double>(high) - static_cast<double>(low) + 1.0;
     return static_cast<T>(static_cast<long long>(low) + static_cast<long long>(u * span));

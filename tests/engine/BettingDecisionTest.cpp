@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/BettingPolicy.h"
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 
 namespace poker {
 namespace {

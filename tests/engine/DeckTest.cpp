@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 
 namespace {
 

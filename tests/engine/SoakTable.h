@@ -18,7 +18,7 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
-#include "engine/Random48.h"
+#include "profile/Random48.h"
 #include "engine/TurnPolicy.h"
 #include "stage/Log.h"
 #include "stage/Ref.h"
