@@ -38,23 +38,29 @@ public:
     std::uint32_t rankKey() const { return static_cast<std::uint32_t>(state_); }
 
     // The value of the cards held.
-    std::uint32_t value() const { return valueOf(state_, mask_); }
+    std::uint32_t value() const {
+        if (state_ & detail::SUIT_FLUSH_BITS) [[unlikely]]
+            return detail::flushHandValue(cards());
+        return detail::rankKeyValue(static_cast<std::uint32_t>(state_));
+    }
     // The value of the cards held and one more (not in the hand).
     std::uint32_t valueWith(int card) const {
-        return valueOf(state_ + detail::CARD_STATE.add[card], mask_ | cardMask(card).bits);
+        const std::uint64_t state = state_ + detail::CARD_STATE.add[card];
+        if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
+            return flushValueWith(cardMask(card));
+        return detail::rankKeyValue(static_cast<std::uint32_t>(state));
     }
     // The value of the cards held and two more (distinct, not in the hand).
     std::uint32_t valueWith(int card1, int card2) const {
-        return valueOf(state_ + detail::CARD_STATE.add[card1] + detail::CARD_STATE.add[card2],
-                       mask_ | cardMask(card1).bits | cardMask(card2).bits);
+        const std::uint64_t state = state_ + detail::CARD_STATE.add[card1] + detail::CARD_STATE.add[card2];
+        if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
+            return flushValueWith(cardMask(card1) | cardMask(card2));
+        return detail::rankKeyValue(static_cast<std::uint32_t>(state));
     }
 
 private:
-    static std::uint32_t valueOf(std::uint64_t state, std::uint64_t mask) {
-        if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
-            return detail::flushHandValue(StdDeck_CardMask{mask});
-        return detail::rankKeyValue(static_cast<std::uint32_t>(state));
-    }
+    // Out of line, so that the common path never needs the mask.
+    std::uint32_t flushValueWith(StdDeck_CardMask more) const;
 
     std::uint64_t mask_ = 0;
     std::uint64_t state_ = detail::SUIT_COUNT_BIAS;
