@@ -3,6 +3,12 @@
 # nineseats_test_suite(<name> <dir> LIBS ...): every *.cpp under <dir> becomes one
 # GoogleTest binary <name>_tests, except files whose name contains "Slow", which go
 # into <name>_slow_tests labelled "slow" (run by the optimised build only).
+# GCC 12's optimiser reports -Wrestrict inside libstdc++'s string concatenation and
+# -Wmaybe-uninitialized on brace-initialised case tables (GCC bugs 105329 and 105562);
+# both fire only in test tables and string building, so tests turn them off there.
+set(NINESEATS_TEST_WARNING_FIXES
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-maybe-uninitialized>)
+
 function(nineseats_test_suite name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -20,6 +26,7 @@ function(nineseats_test_suite name dir)
     add_executable(${name}_tests ${fast})
     target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(${name}_tests PRIVATE ${dir})
+    target_compile_options(${name}_tests PRIVATE ${NINESEATS_TEST_WARNING_FIXES})
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "fast" TIMEOUT 600)
   endif()
@@ -27,6 +34,7 @@ function(nineseats_test_suite name dir)
     add_executable(${name}_slow_tests ${slow})
     target_link_libraries(${name}_slow_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(${name}_slow_tests PRIVATE ${dir})
+    target_compile_options(${name}_slow_tests PRIVATE ${NINESEATS_TEST_WARNING_FIXES})
     gtest_discover_tests(${name}_slow_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "slow" TIMEOUT 1800)
   endif()
