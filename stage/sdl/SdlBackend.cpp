@@ -110,6 +110,8 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
         platformLog(LogPriority::Error, kLogTag, "SDL renderer: %s", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_StopTextInput();
     return true;
 }
@@ -135,6 +137,7 @@ bool SdlBackend::initOffscreen(int width, int height) {
         platformLog(LogPriority::Error, kLogTag, "SDL software renderer: %s", SDL_GetError());
         return false;
     }
+    software_ = true;
     SDL_StopTextInput();
     return true;
 }
@@ -222,7 +225,17 @@ void SdlBackend::drawTriangles(const DrawBatch& batch) {
     } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices), batch.vertexCount,
+    const Vertex* vertices = batch.vertices;
+    if (software_) {
+        // Shared corners round alike, so meshes stay closed.
+        snapped_.assign(batch.vertices, batch.vertices + batch.vertexCount);
+        for (Vertex& v : snapped_) {
+            v.x = std::round(v.x);
+            v.y = std::round(v.y);
+        }
+        vertices = snapped_.data();
+    }
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), batch.vertexCount,
                        batch.indices, batch.indexCount);
 }
 

@@ -15,6 +15,9 @@
 //   - SDL_Renderer knows only a few blend modes; a blend function it cannot compose falls
 //     back to ordinary alpha blending (the software renderer composes none but blend,
 //     add, modulate and none).
+//   - SDL's software renderer draws axis-aligned quads as rectangles whose edges it
+//     truncates to whole pixels, which opens one-pixel seams inside cut meshes (nine-
+//     slices, effect grids); for it, vertices are rounded to whole pixels first.
 //   - run() paces frames at the Stage's animation interval with vsync where the driver
 //     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins.
 //
@@ -26,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "stage/Backend.h"
 #include "stage/Image.h"
@@ -113,6 +117,8 @@ private:
     bool quit_ = false;
     bool captureRequested_ = false;
     std::optional<Image> captured_;
+    bool software_ = false;                // the renderer is SDL's software one
+    std::vector<Vertex> snapped_;          // scratch for software drawing
 };
 
 }  // namespace stage
