@@ -1,9 +1,11 @@
-// The generator itself: two runs give the same bytes (and the build tree's manifest), and
-// a run limited to some groups writes only those and no manifest.
+// The generator itself: runs give the same bytes (and the build tree's manifest), a rerun
+// removes what an earlier run listed and this one did not write, and a run limited to some
+// groups writes only those and no manifest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "AssetTree.h"
@@ -33,7 +35,15 @@ int runGenerator(const std::filesystem::path& out, const std::string& groups = "
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AssetGeneratorTest, TwoRunsWriteTheSameBytes) {
+void expectSameFiles(const std::vector<std::string>& manifest, const std::filesystem::path& a, const std::filesystem::path& b) {
+    for (const std::string& entry : manifest) {
+        const std::vector<unsigned char> bytes = AssetTree::readBytes(a / entry);
+        EXPECT_FALSE(bytes.empty()) << entry;
+        EXPECT_TRUE(bytes == AssetTree::readBytes(b / entry)) << entry << " differs between runs";
+    }
+}
+
+TEST(AssetGeneratorTest, RunsWriteTheSameBytesAndDropStaleFiles) {
     TempDir first, second;
     ASSERT_FALSE(first.path().empty());
     ASSERT_FALSE(second.path().empty());
@@ -44,11 +54,19 @@ TEST(AssetGeneratorTest, TwoRunsWriteTheSameBytes) {
     ASSERT_FALSE(manifest.empty());
     EXPECT_EQ(AssetTree::readManifest(second.path()), manifest);
     EXPECT_EQ(AssetTree::readManifest(AssetTree::root()), manifest) << "the build's asset tree is stale";
-    for (const std::string& entry : manifest) {
-        const std::vector<unsigned char> a = AssetTree::readBytes(first.path() / entry);
-        EXPECT_FALSE(a.empty()) << entry;
-        EXPECT_TRUE(a == AssetTree::readBytes(second.path() / entry)) << entry << " differs between runs";
-    }
+    expectSameFiles(manifest, first.path(), second.path());
+
+    // An earlier run's picture that this generator no longer draws goes; files the
+    // manifest never listed stay.
+    const std::filesystem::path stale = first.path() / "game/retired.png", foreign = first.path() / "notes.txt";
+    std::ofstream(stale) << "old";
+    std::ofstream(foreign) << "mine";
+    std::ofstream(first.path() / "manifest.txt", std::ios::app) << "game/retired.png\n";
+    ASSERT_EQ(runGenerator(first.path()), 0);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(foreign));
+    EXPECT_EQ(AssetTree::readManifest(first.path()), manifest);
+    expectSameFiles(manifest, first.path(), second.path());
 }
 
 TEST(AssetGeneratorTest, NamedGroupsAloneWriteNoManifest) {

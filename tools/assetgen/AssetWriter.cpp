@@ -39,6 +39,18 @@ void AssetWriter::writePng(const std::string& path, const Canvas& image) {
     writeBytes(path, PngEncoder::encode(image.width(), image.height(), image.toRgba8()));
 }
 
+void AssetWriter::removeStale(const std::string& path) {
+    std::ifstream in(root_ / path);
+    for (std::string entry; std::getline(in, entry);) {
+        const std::filesystem::path rel(entry);
+        // Only plain relative paths inside the root, as this writer lists them.
+        if (entry.empty() || rel.is_absolute() || entry.find("..") != std::string::npos) continue;
+        if (written_.count(entry)) continue;
+        std::error_code ec;
+        std::filesystem::remove(root_ / rel, ec);
+    }
+}
+
 void AssetWriter::writeManifest(const std::string& path) {
     std::string text;
     for (const std::string& p : written_) text += p + "\n";

@@ -22,6 +22,9 @@ public:
     void writeText(const std::string& path, const std::string& text);
     void writePng(const std::string& path, const Canvas& image);
 
+    // Deletes the files an earlier run listed in the manifest at `path` that this run did
+    // not write, so a picture dropped from the generator leaves the tree too.
+    void removeStale(const std::string& path);
     // Writes the manifest (one path a line, sorted, the manifest itself not listed).
     void writeManifest(const std::string& path);
 

@@ -19,21 +19,27 @@ const Rgba NAVY = Rgba::hex(0x1D3557), BLUE = Rgba::hex(0x2F6FD0), ORANGE = Rgba
 Canvas LogoPainter::label() const {
     Canvas c(LABEL_WIDTH, LABEL_HEIGHT);
     const Box all{0, 0, LABEL_WIDTH, LABEL_HEIGHT};
-    // A tilted card mark beside the wordmark.
-    const float mx = 62, my = 62;
+    const TextStyle word = TextStyle::plain(Face::SansBold, 100, Rgba(1, 1, 1)).gradient(BLUE, NAVY).shadowed(0, 4, 3, Rgba(0, 0, 0, 0.2f));
+    const float wordWidth = static_cast<float>(text_.textWidth(word.face, word.size, "ZQ"));
+    const float markWidth = 64, gap = 18, baseline = 100;
+    const float left = (LABEL_WIDTH - (markWidth + gap + wordWidth)) * 0.5f;
+
+    // A card-suit mark beside the wordmark.
+    const float mx = left + markWidth * 0.5f, my = 62;
     const std::vector<sdf::Point> diamond = {{mx, my - 40}, {mx + 30, my}, {mx, my + 40}, {mx - 30, my}};
     draw::shadow(c, all, [&](float x, float y) { return sdf::polygon(x, y, diamond) - 6; }, 0, 4, 4, Rgba(0, 0, 0, 0.25f));
     c.fill(all, [&](float x, float y) { return sdf::polygon(x, y, diamond) - 6; }, paint::linear(mx - 30, my - 40, mx + 30, my + 40, ORANGE, Rgba::hex(0xD9480F)));
     c.fill(all, [&](float x, float y) { return sdf::polygon(x, y, diamond) + 6; }, paint::solid(Rgba(1, 1, 1, 0.9f)));
     c.fill(all, [&](float x, float y) { return sdf::polygon(x, y, diamond) + 11; }, paint::solid(BLUE));
 
-    const TextStyle word = TextStyle::plain(Face::SansBold, 104, Rgba(1, 1, 1)).gradient(BLUE, NAVY).shadowed(0, 4, 3, Rgba(0, 0, 0, 0.2f));
-    text_.draw(c, word, "ZQ", 112, 108, 0.0f);
-    // Underline stripes in the three brand colours.
+    const float wordLeft = left + markWidth + gap;
+    text_.draw(c, word, "ZQ", wordLeft, baseline, 0.0f);
+    // Underline in the three brand colours, above the "studios" line that slides in below.
     const Rgba stripes[3] = {BLUE, ORANGE, GREEN};
+    const float stripe = (wordWidth - 8) / 3;
     for (int i = 0; i < 3; ++i) {
-        const float x0 = 116 + i * 88.0f;
-        c.fill(all, draw::rounded(x0, 112, x0 + 80, 118, 3), paint::solid(stripes[i]));
+        const float x0 = wordLeft + 2 + i * (stripe + 2);
+        c.fill(all, draw::rounded(x0, baseline + 16, x0 + stripe, baseline + 21, 2.5f), paint::solid(stripes[i]));
     }
     return c;
 }

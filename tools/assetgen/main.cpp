@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
         if (only.empty() || only.count(g.name) > 0) running.emplace_back(g.produce);
     for (std::thread& t : running) t.join();
 
-    if (only.empty()) out.writeManifest(paths::MANIFEST);
+    if (only.empty() && out.ok()) {
+        out.removeStale(paths::MANIFEST);
+        out.writeManifest(paths::MANIFEST);
+    }
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     return out.ok() ? 0 : 1;
 }
