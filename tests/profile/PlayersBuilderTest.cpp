@@ -327,6 +327,41 @@ TEST_F(PlayersBuilderTest, RandomAvatarComesFromItsGroupAndIsNeverTheHumans) {
     EXPECT_TRUE(builder->isAvatarFree(2));
 }
 
+// All twenty fresh opponents seated: each group hands out every avatar but the human's
+// before any is shared, and once a group has run out it draws from all of those again.
+TEST_F(PlayersBuilderTest, ExhaustedGroupDrawsFromAllItsAvatarsButTheHumans) {
+    for (const int human : {1, 2, 17}) {
+        Settings::setAvatar(human);
+        const struct {
+            bool male;
+            const std::vector<int>& avatars;
+        } groups[] = {{true, MALE}, {false, FEMALE}};
+        std::map<bool, std::set<int>> held;
+        PlayerInfo out;
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(seatAI(out)) << i;
+            const bool male = out.id > 10;
+            EXPECT_TRUE(inGroup(male ? MALE : FEMALE, out.avatar)) << "human " << human << " id " << out.id;
+            EXPECT_NE(out.avatar, human) << "id " << out.id;
+            held[male].insert(out.avatar);
+        }
+        for (const auto& g : groups) {
+            const std::size_t open = g.avatars.size() - (inGroup(g.avatars, human) ? 1 : 0);
+            EXPECT_EQ(held[g.male].size(), open) << "human " << human << " male " << g.male;
+            std::set<int> drawn;
+            for (int i = 0; i < 300; ++i) {
+                const int avatar = builder->randomAvatar(g.male);
+                EXPECT_TRUE(inGroup(g.avatars, avatar)) << avatar;
+                EXPECT_NE(avatar, human);
+                drawn.insert(avatar);
+            }
+            EXPECT_EQ(drawn.size(), open) << "human " << human << " male " << g.male;
+        }
+        for (const auto& p : seated) builder->setPlayerUnused(p);
+        seated.clear();
+    }
+}
+
 // Opponents come and go at a table of eight; whenever a newcomer's avatar group still has
 // an avatar that neither a seated opponent nor the human holds, the newcomer's avatar is
 // not held by anyone seated. Every opponent's stored avatar is 2, so loads collide often.
