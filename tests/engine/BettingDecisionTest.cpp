@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Cards.h"
+#include "SeatSituation.h"
 #include "engine/BettingPolicy.h"
+#include "engine/Player.h"
 #include "profile/Random48.h"
 
 namespace poker {
@@ -193,6 +196,68 @@ TEST(BettingDecisionTest, PotOdds) {
     EXPECT_DOUBLE_EQ(BettingPolicy::potOdds(0, 300), 0.0);
     EXPECT_DOUBLE_EQ(BettingPolicy::potOdds(300, 0), 1.0);
     EXPECT_EQ(BettingPolicy::potOdds(0, 0), 0.0);
+}
+
+// A seed whose first draw gives these dice: the seat draws exactly one number per decision.
+long seedForDice(int dice) {
+    for (long seed = 1;; ++seed) {
+        srand48(seed);
+        if (BettingPolicy::diceFromDraw(lrand48()) == dice) return seed;
+    }
+}
+
+// The whole decision through the seat: its strength from the pre-flop table or its
+// estimates, the bids and the pot from the game, the dice from the shared sequence.
+TEST(BettingDecisionTest, SeatDecidesFromWhatTheGameShows) {
+    struct SeatCase {
+        std::string name;
+        const char* hole;
+        const char* board;
+        GameState street;
+        unsigned long long cash;
+        int others;
+        unsigned long long maxBid;
+        unsigned long long myBid;
+        unsigned long long totalPot;
+        int dice;
+        Action action;
+        unsigned long long amount;
+    };
+    const std::vector<SeatCase> cases = {
+        // AhAd has strength 0.855001: 10000 x 0.855001 / 3 = 2850 -> 2000.
+        {"aces raise the big blind", "Ah Ad", "", PREFLOP, 10000, 2, 100, 0, 150, 71, RAISE, 2100},
+        {"aces call the big blind", "Ah Ad", "", PREFLOP, 10000, 2, 100, 0, 150, 70, CALL, 100},
+        // 3h2c has strength 0.317575, the weakest.
+        {"trey-deuce folds to the big blind", "3h 2c", "", PREFLOP, 10000, 2, 100, 0, 150, 85, FOLD, 0},
+        {"trey-deuce checks its option", "3h 2c", "", PREFLOP, 10000, 2, 100, 100, 150, 50, CHECK, 100},
+        {"trey-deuce raises its option", "3h 2c", "", PREFLOP, 10000, 2, 100, 100, 150, 96, RAISE, 1100},
+        {"trey-deuce calls with the odds", "3h 2c", "", PREFLOP, 10000, 2, 400, 0, 1000, 86, CALL, 400},
+        {"trey-deuce folds without the odds", "3h 2c", "", PREFLOP, 10000, 2, 400, 0, 500, 86, FOLD, 0},
+        {"short stack calls all in", "Ah Ad", "", PREFLOP, 300, 1, 1000, 0, 1500, 10, ALL_IN, 300},
+        // No two cards beat top set on this flop: strength 1, 10000 x 1 / 2 = 5000.
+        {"top set bets the flop", "Ah Ad", "As Kc 7d", FLOP, 10000, 1, 0, 0, 300, 61, BET, 5000},
+        {"top set checks the flop", "Ah Ad", "As Kc 7d", FLOP, 10000, 1, 0, 0, 300, 60, CHECK, 0},
+        {"quads shove the river", "Ah Ad", "As Ac 7c 7d 2s", RIVER, 5000, 1, 0, 0, 300, 41, ALL_IN, 5000},
+        // 10123456789 x 0.855001 / 2 = 4327782839 -> 4327782000, beyond a 32-bit bet.
+        {"stack beyond 32 bits", "Ah Ad", "", PREFLOP, 10123456789ULL, 1, 100, 100, 150, 61, RAISE, 4327782100ULL},
+    };
+    for (const SeatCase& c : cases) {
+        enginetest::SeatSituation table(c.others, c.cash);
+        for (int card : enginetest::cards(c.hole)) table.seat->addHoleCard(card);
+        table.board = enginetest::mask(c.board);
+        table.state = c.street;
+        table.maxBid = c.maxBid;
+        table.myBid = c.myBid;
+        table.totalPot = c.totalPot;
+        table.bigBlind = 100;
+        table.seat->speed = GAME_SPEED_FAST;
+        seedRandom48(seedForDice(c.dice));
+        Action action = FOLD;
+        unsigned long long amount = 0;
+        table.seat->turn(action, amount);
+        EXPECT_EQ(nameOf(action), std::string(nameOf(c.action))) << c.name;
+        EXPECT_EQ(amount, c.amount) << c.name;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "SeatSituation.h"
 #include "engine/HandEstimator.h"
+#include "engine/Player.h"
 #include "engine/OpponentModel.h"
 #include "handeval/handeval.h"
 #include "stage/Log.h"
@@ -213,6 +215,86 @@ TEST(HandStrengthTest, BoardThatDoesNotFitTheStreetGivesNoPotential) {
     EXPECT_EQ(negative, 0.0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Classes/engine/HandEstimator function:handPotential"), std::string::npos) << lines[0];
+}
+
+// A computer seat on a flop whose two opponents have acted.
+struct FlopSeat {
+    enginetest::SeatSituation table{2};
+    Player& seat = *table.seat;
+    Player* raiser = table.opponents[0].get();
+    Player* caller = table.opponents[1].get();
+    StdDeck_CardMask hole = cards("Ah 5h");
+    StdDeck_CardMask board = cards("Kh 8h 8c");
+
+    FlopSeat() {
+        seat.addHoleCard(card("Ah"));
+        seat.addHoleCard(card("5h"));
+        table.board = board;
+        table.state = FLOP;
+        seat.notifyPlayerAction(raiser, RAISE);
+        seat.notifyPlayerAction(caller, CALL);
+        seat.notifyPlayerAction(&seat, BET);  // its own action: no entry
+    }
+};
+
+TEST(HandStrengthTest, SeatStrengthAgainstEachOpponent) {
+    FlopSeat f;
+    ASSERT_EQ(f.seat.opponentModel.size(), 2u);
+    const std::vector<float> raised = weightsAfter({RAISE});
+    const std::vector<float> called = weightsAfter({CALL});
+    EXPECT_EQ(f.seat.opponentModel.at(f.raiser), raised);
+    EXPECT_EQ(f.seat.opponentModel.at(f.caller), called);
+    EXPECT_EQ(f.seat.calcHandStrength(f.raiser), referenceStrength(f.hole, f.board, &raised));
+    EXPECT_EQ(f.seat.calcHandStrength(f.caller), referenceStrength(f.hole, f.board, &called));
+    EXPECT_EQ(f.seat.calcHandStrength(nullptr), referenceStrength(f.hole, f.board, nullptr));
+    // A seat that has not acted this hand is read with uniform weights.
+    Player stranger(&f.table, COMPUTER, 100, 5);
+    EXPECT_EQ(f.seat.calcHandStrength(&stranger), referenceStrength(f.hole, f.board, nullptr));
+}
+
+TEST(HandStrengthTest, EffectiveStrengthAtEachSpeed) {
+    FlopSeat f;
+    const std::vector<float> raised = weightsAfter({RAISE});
+    const std::vector<float> called = weightsAfter({CALL});
+    const double mean =
+        (referenceStrength(f.hole, f.board, &raised) + referenceStrength(f.hole, f.board, &called)) / 2;
+    double positive = 0.0;
+    double negative = 0.0;
+    referencePotential(f.hole, f.board, FLOP, positive, negative);
+    ASSERT_GT(positive, 0.0);
+
+    f.seat.speed = GAME_SPEED_SLOW;
+    EXPECT_EQ(f.seat.calcEffectiveHandStrength(), mean + (1 - mean) * positive);
+    for (const GameSpeed speed : {GAME_SPEED_NORMAL, GAME_SPEED_FAST}) {
+        f.seat.speed = speed;
+        EXPECT_EQ(f.seat.calcEffectiveHandStrength(), mean) << "speed " << speed;
+    }
+    double seatPositive = -1.0;
+    double seatNegative = -1.0;
+    f.seat.calcHandPotential(seatPositive, seatNegative);
+    EXPECT_EQ(seatPositive, positive);
+    EXPECT_EQ(seatNegative, negative);
+
+    // A new hand forgets the opponents: the plain uniform strength.
+    f.seat.reset();
+    f.seat.addHoleCard(card("Ah"));
+    f.seat.addHoleCard(card("5h"));
+    EXPECT_TRUE(f.seat.opponentModel.empty());
+    f.seat.speed = GAME_SPEED_NORMAL;
+    EXPECT_EQ(f.seat.calcEffectiveHandStrength(), referenceStrength(f.hole, f.board, nullptr));
+}
+
+TEST(HandStrengthTest, OnlyAComputerSeatModelsItsOpponents) {
+    FlopSeat f;
+    Player human(&f.table, HUMAN, 1000, 0);
+    human.notifyPlayerAction(f.raiser, RAISE);
+    EXPECT_TRUE(human.opponentModel.empty());
+    // A second action moves the same entry on.
+    f.seat.notifyPlayerAction(f.raiser, RAISE);
+    EXPECT_EQ(f.seat.opponentModel.at(f.raiser), weightsAfter({RAISE, RAISE}));
+    f.seat.notifyPlayerLeave(f.raiser);
+    EXPECT_EQ(f.seat.opponentModel.count(f.raiser), 0u);
+    EXPECT_EQ(f.seat.opponentModel.size(), 1u);
 }
 
 }  // namespace
