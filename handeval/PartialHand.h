@@ -6,6 +6,7 @@
 // handeval::evaluate() for the same cards.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "handeval/CardMask.h"
@@ -23,6 +24,8 @@ public:
 
     // Adds a card that is not yet in the hand.
     PartialHand& add(int card) {
+        assert(!containsCard(cards(), card) && "PartialHand: the card is already in the hand");
+        assert(size() < detail::MAX_FAST_CARDS && "PartialHand: at most seven cards");
         mask_ |= cardMask(card).bits;
         state_ += detail::CARD_STATE.add[card];
         return *this;
@@ -45,6 +48,7 @@ public:
     }
     // The value of the cards held and one more (not in the hand).
     std::uint32_t valueWith(int card) const {
+        assert(!containsCard(cards(), card) && size() < detail::MAX_FAST_CARDS);
         const std::uint64_t state = state_ + detail::CARD_STATE.add[card];
         if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
             return flushValueWith(cardMask(card));
@@ -52,6 +56,8 @@ public:
     }
     // The value of the cards held and two more (distinct, not in the hand).
     std::uint32_t valueWith(int card1, int card2) const {
+        assert(card1 != card2 && !containsCard(cards(), card1) && !containsCard(cards(), card2) &&
+               size() + 2 <= detail::MAX_FAST_CARDS);
         const std::uint64_t state = state_ + detail::CARD_STATE.add[card1] + detail::CARD_STATE.add[card2];
         if (state & detail::SUIT_FLUSH_BITS) [[unlikely]]
             return flushValueWith(cardMask(card1) | cardMask(card2));

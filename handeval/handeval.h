@@ -5,6 +5,7 @@
 // already know it, and it sends hands of more than seven cards to a slower general path.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "handeval/CardMask.h"
@@ -18,6 +19,7 @@ namespace handeval {
 // The standard-rules value of the n cards of `cards` (n = numCards(cards)); see HandValue.h.
 // Exact for any n; fastest for n <= 7.
 inline std::uint32_t evaluate(StdDeck_CardMask cards, int n) {
+    assert(numCards(cards) == n && "evaluate: n must be the number of cards in the set");
     if (n > detail::MAX_FAST_CARDS) [[unlikely]]
         return detail::largeHandValue(cards);
     const std::uint64_t b = cards.bits;
