@@ -117,6 +117,17 @@ struct Counts {
         hp[now][2] += behind;
         values += 2 * completions;
     }
+
+    // The positive and negative potentials made of the counts (index 0 ahead, 1 tied, 2 behind),
+    // shown beside the timings so that the variants can be seen to agree.
+    void report(benchmark::State& state) const {
+        std::int64_t total[3] = {};
+        for (int i = 0; i < 3; ++i) total[i] = hp[i][0] + hp[i][1] + hp[i][2];
+        const auto dP = static_cast<std::int64_t>(total[2] + total[1] * 0.5);
+        const auto dN = static_cast<std::int64_t>(total[0] + total[1] * 0.5);
+        state.counters["positive"] = dP == 0 ? 0.0 : (hp[2][0] + hp[2][1] * 0.5 + hp[1][0] * 0.5) / dP;
+        state.counters["negative"] = dN == 0 ? 0.0 : (hp[0][2] + hp[1][2] * 0.5 + hp[0][1] * 0.5) / dN;
+    }
 };
 
 int compare(std::uint32_t mine, std::uint32_t theirs) { return mine > theirs ? 0 : mine == theirs ? 1 : 2; }
@@ -155,6 +166,7 @@ void BM_FlopHandPotential(benchmark::State& state) {
         benchmark::DoNotOptimize(counts);
     }
     state.SetItemsProcessed(state.iterations() * counts.values);
+    counts.report(state);
 }
 BENCHMARK(BM_FlopHandPotential)->Unit(benchmark::kMillisecond);
 
@@ -195,6 +207,7 @@ void BM_FlopHandPotentialPrepared(benchmark::State& state) {
         benchmark::DoNotOptimize(counts);
     }
     state.SetItemsProcessed(state.iterations() * counts.values);
+    counts.report(state);
 }
 BENCHMARK(BM_FlopHandPotentialPrepared)->Unit(benchmark::kMillisecond);
 
