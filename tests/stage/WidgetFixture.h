@@ -1,0 +1,52 @@
+#pragma once
+// A running scene on the headless backend for widget tests, with the asset root at the
+// test fixtures (fonts/tiny.fnt) and solid textures made on demand.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "stage/FileUtils.h"
+#include "stage/Image.h"
+#include "stage/Log.h"
+#include "stage/NineSlice.h"
+#include "stage/Scene.h"
+#include "stage/TextureCache.h"
+
+class WidgetTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        stage::FileUtils::setAssetRoot((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
+        previous_ = stage::setLogSink(
+            [this](stage::LogPriority, const std::string&, const std::string& line) { logLines.push_back(line); });
+        scene = stage::Scene::create();
+        stage::Stage::instance().runWithScene(scene.get());
+        frame();
+    }
+    void TearDown() override {
+        scene = nullptr;
+        StageTest::TearDown();
+        stage::setLogSink(std::move(previous_));
+        stage::FileUtils::setAssetRoot("");
+    }
+    void frame(float dt = kFrame) { backend.step(dt); }
+    void frames(int n, float dt = kFrame) { backend.steps(n, dt); }
+
+    static stage::Texture* solid(const std::string& key, int w, int h) {
+        stage::Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image.set(x, y, {255, 255, 255, 255});
+        return stage::TextureCache::shared().addImage(image, key);
+    }
+    static stage::NineSlice* slice(const std::string& key, int w, int h) {
+        return stage::NineSlice::createWithTexture(solid(key, w, h), stage::Rect(w / 3.0f, h / 3.0f, w / 3.0f, h / 3.0f));
+    }
+
+    stage::Ref<stage::Scene> scene;
+    std::vector<std::string> logLines;
+
+private:
+    stage::LogSink previous_;
+};
