@@ -1,7 +1,10 @@
 #include "SimTable.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <thread>
 
 #include "engine/Game.h"
@@ -41,6 +44,15 @@ SimTable::~SimTable() {
     game_->detachDisplayAndRelease();
     // The game frees itself on a later pass once nothing else holds it.
     for (int pass = 0; pass < 4 && scheduler_.workCount() != 0; ++pass) scheduler_.update(0.0f);
+}
+
+void SimTable::keepThreadsOnThisCpu() {
+    const int cpu = sched_getcpu();
+    if (cpu < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("nineseats-sim: sched_setaffinity");
 }
 
 void SimTable::refillBustedSeats() {

@@ -1,6 +1,5 @@
 // nineseats-sim: self-play of computer seats with the game's rules and policy.
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,18 +18,6 @@ namespace {
 
 constexpr int kBarWidth = 40;
 constexpr auto kBarInterval = std::chrono::milliseconds(100);
-
-// The game's threads take turns under the game lock, so only one of them runs at a time.
-// Kept on one CPU, a new turn thread runs as soon as the main thread yields, instead of
-// waiting for another CPU to wake up for it.
-void keepToCurrentCpu() {
-    const int cpu = sched_getcpu();
-    if (cpu < 0) return;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("nineseats-sim: sched_setaffinity");
-}
 
 // The engine's log lines, counted instead of printed ("no active players" comes with every
 // hand that all but one seat played all in). Error lines are also printed at once.
@@ -95,7 +82,7 @@ int main(int argc, char** argv) {
     }
     const sim::SimOptions& options = parsed.options;
 
-    if (!options.anyCpu) keepToCurrentCpu();
+    if (!options.anyCpu) sim::SimTable::keepThreadsOnThisCpu();
     poker::seedRandom48(static_cast<long>(options.seed));
     LogTally log;
     sim::SimTable table(options);
