@@ -24,7 +24,8 @@ inline constexpr std::uint32_t LOW_KEY_MASK = (1u << HIGH_KEY_SHIFT) - 1;
 inline constexpr std::uint32_t FLUSH_FLAG = 1u << 31;
 
 // Per-field weights: the smallest increasing weights for which no two multisets of up to seven
-// cards (at most four of a rank) over six, respectively seven, ranks have the same sum.
+// cards (at most four of a rank) have the same sum, over the six low ranks and over the seven
+// high ranks.
 inline constexpr std::uint32_t LOW_WEIGHTS[LOW_RANKS] = {1, 5, 24, 112, 521, 2247};
 inline constexpr std::uint32_t HIGH_WEIGHTS[NUM_RANKS - LOW_RANKS] = {1, 5, 24, 112, 521, 2247, 9244};
 // One past the largest key of each field over hands of at most seven cards.
