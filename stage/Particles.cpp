@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kDotKey = "stage:particle-dot";
 constexpr int kDotSize = 32;
+// A started system shows its first particle in its first frame.
+constexpr float kFirstEmission = 1.0f;
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -48,6 +50,7 @@ bool Particles::initWithConfig(const ParticleConfig& config, Texture* texture, c
     config_ = config;
     setTexture(texture ? texture : defaultTexture(), rect);
     particles_.reserve(static_cast<std::size_t>(config.totalParticles));
+    resetSystem();
     scheduleUpdate();
     return true;
 }
@@ -61,7 +64,7 @@ void Particles::setTexture(Texture* texture, const Rect& rect) {
 void Particles::resetSystem() {
     particles_.clear();
     elapsed_ = 0.0f;
-    emitCounter_ = 0.0f;
+    emitCounter_ = kFirstEmission;
     emitted_ = 0;
     active_ = true;
 }
