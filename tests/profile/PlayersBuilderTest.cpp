@@ -327,6 +327,37 @@ TEST_F(PlayersBuilderTest, RandomAvatarComesFromItsGroupAndIsNeverTheHumans) {
     EXPECT_TRUE(builder->isAvatarFree(2));
 }
 
+// The draws a seeded table depends on: an avatar takes one draw for the male list and
+// then one for the female list, whichever is asked for; an opponent is drawn first, then
+// its avatar, then its stack.
+TEST_F(PlayersBuilderTest, DrawsComeInTheDocumentedOrder) {
+    Settings::setAvatar(1);
+    const std::vector<int> males{3, 7, 9, 10, 11, 12, 14, 15, 16};  // all but the human's
+    constexpr long seed = 99;
+    srand48(seed);
+    long draws[5];
+    for (long& d : draws) d = lrand48();
+    const auto pick = [](long draw, std::size_t n) {
+        return static_cast<std::size_t>(static_cast<double>(draw) / 2147483648.0 * static_cast<double>(n));
+    };
+
+    srand48(seed);
+    EXPECT_EQ(builder->randomAvatar(false), FEMALE[pick(draws[1], FEMALE.size())]);
+    EXPECT_EQ(lrand48(), draws[2]);
+    srand48(seed);
+    EXPECT_EQ(builder->randomAvatar(true), males[pick(draws[0], males.size())]);
+    EXPECT_EQ(lrand48(), draws[2]);
+
+    srand48(seed);
+    PlayerInfo out;
+    ASSERT_TRUE(seatAI(out, 100'000));
+    const int id = 1 + static_cast<int>(pick(draws[0], 20));
+    EXPECT_EQ(out.id, id);
+    EXPECT_EQ(out.avatar, id > 10 ? males[pick(draws[1], males.size())] : FEMALE[pick(draws[2], FEMALE.size())]);
+    EXPECT_EQ(out.cash, PlayersBuilder::stackNear(100'000, static_cast<float>(draws[3]) / 2147483648.0f));
+    EXPECT_EQ(lrand48(), draws[4]);
+}
+
 // All twenty fresh opponents seated: each group hands out every avatar but the human's
 // before any is shared, and once a group has run out it draws from all of those again.
 TEST_F(PlayersBuilderTest, ExhaustedGroupDrawsFromAllItsAvatarsButTheHumans) {
