@@ -118,6 +118,10 @@ TEST_F(SettingsStatsTest, BestHandIsReplacedByAnEqualOrBetterValue) {
     EXPECT_EQ(Settings::statsBestHandValue(), 0x05000000u);
     EXPECT_EQ(Settings::statsBestHand(), flush);
     EXPECT_EQ(store.getText("stats_hand_json"), "[51,50,48,44,39]\n");
+    // The value is kept as a double, not an integer: getBool reads stored integers only.
+    EXPECT_EQ(store.getDouble("stats_hand_val", 0.0), static_cast<double>(0x05000000u));
+    EXPECT_TRUE(store.getBool("stats_hand_val", true));
+    EXPECT_FALSE(store.getBool("stats_hand_val", false));
 
     Settings::statsUpdateBestHand(0x01000000u, pair);
     EXPECT_EQ(Settings::statsBestHand(), flush);

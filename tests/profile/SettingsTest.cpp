@@ -69,6 +69,9 @@ TEST_F(SettingsTest, EverySetterWritesItsKeyInItsKind) {
     EXPECT_TRUE(store.getBool("notimer", false));
     EXPECT_EQ(store.getText("minimumBid"), "400");
     EXPECT_EQ(store.getInteger("maxPlayers", -1), 6);
+    // Integers, not doubles: getBool reads stored integers only (and every value is non-zero).
+    for (const char* key : {"card_back", "card_face", "gamespeed", "avatar", "bonusTime", "maxPlayers"})
+        EXPECT_TRUE(store.getBool(key, false)) << key;
 
     EXPECT_EQ(Settings::getCardBackGroupId(), 3);
     EXPECT_EQ(Settings::getCardFaceGroupId(), 2);
@@ -154,6 +157,9 @@ TEST_F(SettingsTest, BonusTimeStampStoresNowAsADouble) {
     EXPECT_GE(stored, static_cast<double>(before));
     EXPECT_LE(stored, static_cast<double>(after));
     EXPECT_EQ(Settings::getBonusTimeStamp(), static_cast<int>(stored));
+    // Kept as a double, not an integer: getBool reads stored integers only.
+    EXPECT_TRUE(store.getBool("bonusTimeStamp", true));
+    EXPECT_FALSE(store.getBool("bonusTimeStamp", false));
 }
 
 TEST_F(SettingsTest, BonusTimeStampFromThePastIsReadBackNotReplacedByNow) {
