@@ -1,7 +1,7 @@
 // stage-gallery: one of each node kind and action of the engine in a window, or, with
 // --screenshot out.png, rendered off-screen at the design size and written as a PNG.
 //
-//   stage-gallery [--screenshot out.png] [--seconds 1.0] [--page 0]
+//   stage-gallery [--screenshot out.png] [--seconds 1.0] [--page 0] [--stats]
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,7 @@ struct Options {
     std::string screenshot;
     float seconds = 1.0f;  // of animation before the screenshot
     int page = 0;
+    bool stats = false;  // frame rate to the log every two seconds
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -34,10 +35,12 @@ bool parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (!std::strcmp(argv[i], "--seconds") && more) {
             o.seconds = std::strtof(argv[++i], nullptr);
+        } else if (!std::strcmp(argv[i], "--stats")) {
+            o.stats = true;
         } else if (!std::strcmp(argv[i], "--page") && more) {
             o.page = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--screenshot out.png] [--seconds s] [--page n]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--screenshot out.png] [--seconds s] [--page n] [--stats]\n", argv[0]);
             return false;
         }
     }
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
 
     stage::Stage& stage = stage::Stage::instance();
     stage.setDesignResolution(stage::Size(kDesignWidth, kDesignHeight), stage::FitPolicy::ExactFit);
+    stage.setDisplayStats(options.stats);
 
     if (!options.screenshot.empty()) {
         auto backend = stage::SdlBackend::createOffscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));

@@ -21,7 +21,8 @@ static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(Vertex, u), "Vertex uv
 constexpr const char* kLogTag = "stage-sdl";
 constexpr const char* kDataDirEnv = "NINESEATS_DATA_DIR";
 constexpr const char* kPrefApp = "nineseats";
-constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as time
+constexpr double kLongestFrame = 0.25;
+constexpr double kStatsSeconds = 2.0;  // a stall (a dragged window) is not replayed as time
 
 // Handles are unique over the process, so a texture made by a backend that has gone can
 // never name a texture of its successor.
@@ -111,7 +112,11 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
         return false;
     }
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        platformLog(LogPriority::Info, kLogTag, "renderer %s%s", info.name,
+                    (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "");
+    }
     SDL_StopTextInput();
     return true;
 }
@@ -400,8 +405,19 @@ void SdlBackend::run() {
     auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double last = now();
     double deadline = last;
+    double statsFrom = last;
+    int statsFrames = 0;
     while (pumpEvents() && !stage.hasEnded()) {
         const double start = now();
+        // With the statistics switch on, the frame rate goes to the log now and then.
+        ++statsFrames;
+        if (start - statsFrom >= kStatsSeconds) {
+            if (stage.isDisplayStats()) {
+                platformLog(LogPriority::Info, kLogTag, "%.1f fps", statsFrames / (start - statsFrom));
+            }
+            statsFrom = start;
+            statsFrames = 0;
+        }
         const double dt = std::min(start - last, kLongestFrame);
         last = start;
         stage.advance(static_cast<float>(dt));
