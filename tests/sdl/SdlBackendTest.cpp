@@ -1,0 +1,189 @@
+// The SDL backend's window: exact-fit stretching after a resize, the data directory, and
+// SDL2_mixer audio on SDL's dummy audio driver.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SdlFixture.h"
+#include "stage/ControlButton.h"
+#include "stage/Log.h"
+#include "stage/NineSlice.h"
+#include "stage/sdl/SdlAudioBackend.h"
+
+namespace {
+
+using stage::Size;
+using stage::Vec2;
+
+TEST_F(WindowInputTest, ResizedWindowStretchesTheDesignAreaOnEachAxis) {
+    int clicks = 0;
+    stage::Texture* t = sdltest::solidTexture("b", 30, 30, {255, 255, 255, 255});
+    stage::ControlButton* button =
+        stage::ControlButton::create(stage::NineSlice::createWithTexture(t, stage::Rect(10, 10, 10, 10)));
+    button->setPreferredSize(Size(100, 100));
+    button->setPosition(Vec2(100, 100));  // x 50..150, y 50..150 in design space
+    button->addHandler(stage::ControlEvent::TouchUpInside, [&clicks](stage::Node*, stage::ControlEvent) { ++clicks; });
+    scene->addChild(button);
+
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 2048, 300);
+    frames();
+    EXPECT_EQ(stage::Stage::instance().getFrameSize(), Size(2048, 300));
+    EXPECT_FLOAT_EQ(stage::Stage::instance().getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(stage::Stage::instance().getScaleY(), 0.5f);
+
+    // Design (100, 100) is window (200, 250) now. Window (120, 250) is design (60, 100),
+    // inside; window (360, 250) is design (180, 100), right of the button, although at the
+    // old size it would have been inside.
+    SDL_Event e{};
+    auto click = [&e](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            e = SDL_Event{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        }
+    };
+    click(200, 250);
+    frames();
+    EXPECT_EQ(clicks, 1);
+    click(120, 250);
+    frames();
+    EXPECT_EQ(clicks, 2);
+    click(360, 250);
+    frames();
+    EXPECT_EQ(clicks, 2);
+}
+
+struct DataDirCase {
+    const char* what;
+    bool offscreen;
+    bool setDataDir;
+};
+
+class DataDirectoryTest : public ::testing::TestWithParam<DataDirCase> {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        root_ = std::filesystem::temp_directory_path() / ("stage-sdl-data-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_);
+        saveEnv("NINESEATS_DATA_DIR", dataDir_);
+        saveEnv("XDG_DATA_HOME", xdg_);
+        ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
+        stage::Stage::instance().reset();
+    }
+    void TearDown() override {
+        stage::Stage::instance().reset();
+        restoreEnv("NINESEATS_DATA_DIR", dataDir_);
+        restoreEnv("XDG_DATA_HOME", xdg_);
+        std::filesystem::remove_all(root_);
+    }
+    static void saveEnv(const char* name, std::optional<std::string>& slot) {
+        if (const char* v = std::getenv(name)) slot = v;
+    }
+    static void restoreEnv(const char* name, const std::optional<std::string>& slot) {
+        if (slot) {
+            ::setenv(name, slot->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::filesystem::path root_;
+    std::optional<std::string> dataDir_, xdg_;
+};
+
+TEST_P(DataDirectoryTest, ComesFromTheEnvironmentElseTheUsersPreferencePath) {
+    const DataDirCase& c = GetParam();
+    const std::string override = (root_ / "override").string();
+    if (c.setDataDir) {
+        ::setenv("NINESEATS_DATA_DIR", override.c_str(), 1);
+    } else {
+        ::unsetenv("NINESEATS_DATA_DIR");
+    }
+    stage::SdlBackend::WindowOptions options;
+    options.hidden = true;
+    std::unique_ptr<stage::SdlBackend> backend =
+        c.offscreen ? stage::SdlBackend::createOffscreen(64, 64) : stage::SdlBackend::createWindow(options);
+    ASSERT_TRUE(backend);
+    std::string expected;
+    if (c.setDataDir) {
+        expected = override;
+    } else if (!c.offscreen) {
+        expected = (root_ / "nineseats").string();  // SDL's preference path under XDG_DATA_HOME
+    }
+    EXPECT_EQ(backend->dataDirectory(), expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataDirectoryTest,
+                         ::testing::Values(DataDirCase{"window, variable set", false, true},
+                                           DataDirCase{"window, preference path", false, false},
+                                           DataDirCase{"off-screen, variable set", true, true},
+                                           DataDirCase{"off-screen, none", true, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return n;
+                         });
+
+// A short mono 16-bit WAV file of silence.
+void writeWav(const std::filesystem::path& path, int samples) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t data = static_cast<std::uint32_t>(samples) * 2;
+    out.write("RIFF", 4);
+    u32(36 + data);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);
+    u32(22050);
+    u32(22050 * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(data);
+    const std::vector<char> zeros(data, 0);
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
+
+TEST(SdlAudioBackendTest, PlaysEffectsFromItsCacheAndMusicOnTheDummyDriver) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdltest::TempAssets assets;
+    std::filesystem::create_directories(assets.root() / "sfx");
+    writeWav(assets.root() / "sfx" / "click.wav", 2205);
+    writeWav(assets.root() / "sfx" / "bg.wav", 22050);
+    std::vector<std::string> lines;
+    stage::LogSink previous = stage::setLogSink(
+        [&lines](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+    {
+        stage::SdlAudioBackend audio;
+        ASSERT_TRUE(audio.isOpen());
+        audio.playEffect("sfx/click.wav", 1.0f);
+        audio.playEffect("sfx/click.wav", 0.5f);
+        EXPECT_EQ(audio.cachedEffectCount(), 1u) << "a file is decoded once";
+        audio.playEffect("sfx/missing.wav", 1.0f);
+        audio.playEffect("sfx/missing.wav", 1.0f);
+        EXPECT_EQ(lines.size(), 1u) << "a missing file is logged once";
+        audio.playMusic("sfx/bg.wav", true, 0.8f);
+        EXPECT_TRUE(audio.hasMusic());
+        audio.pauseMusic();
+        audio.resumeMusic();
+        audio.setMusicVolume(0.2f);
+        audio.stopMusic();
+        EXPECT_FALSE(audio.hasMusic());
+        audio.playMusic("sfx/none.mp3", true, 1.0f);
+        EXPECT_FALSE(audio.hasMusic());
+        audio.stopEffects();
+    }
+    stage::setLogSink(std::move(previous));
+}
+
+}  // namespace
