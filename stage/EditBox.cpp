@@ -148,12 +148,16 @@ void EditBox::showPanel() {
     if (!panel_) return;
     panel_->setContent(shownText(text_), placeholder_);
     panel_->setOutsideTapHandler([this] { closeKeyboard(); });
+    panel_->setExitHandler([this] { closeKeyboard(); });
     scene->addChild(panel_.get(), kPanelZOrder);
 }
 
 void EditBox::hidePanel() {
     if (Ref<EditPanel> panel = std::move(panel_)) {
         panel->setOutsideTapHandler({});
+        panel->setExitHandler({});
+        // Safe inside the scene's own exit (it walks a copy of its children); a scene is
+        // never destroyed with the panel in it, since leaving the screen removes it.
         panel->removeFromParent(true);
     }
 }
@@ -191,6 +195,7 @@ void EditBox::onEnter() {
 void EditBox::onExit() {
     TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
     pressed_ = false;
+    closeKeyboard();  // a box leaving the screen ends its entry
     Node::onExit();
 }
 

@@ -1,6 +1,7 @@
 #include "stage/EditPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "stage/Stage.h"
 #include "stage/TouchDispatcher.h"
@@ -68,6 +69,13 @@ void EditPanel::onTouchEnded(const Touch& touch) {
     if (Rect(Vec2(), box_->getContentSize()).contains(p) || !outside_) return;
     const std::function<void()> outside = outside_;
     outside();
+}
+
+void EditPanel::onExit() {
+    ColorLayer::onExit();
+    if (!exit_) return;
+    const std::function<void()> exit = std::exchange(exit_, nullptr);
+    exit();
 }
 
 }  // namespace stage

@@ -3,7 +3,8 @@
 // screen with a light box showing the text being typed (or the grey placeholder) and a
 // blinking caret after it. It swallows every touch while it is up; a tap outside the box
 // calls the outside handler (the box cancels the entry). Typing itself reaches the box
-// through the Stage's text input, not through the panel.
+// through the Stage's text input, not through the panel. When the panel's scene leaves
+// the screen, the exit handler closes the entry.
 
 #include <functional>
 #include <string>
@@ -31,6 +32,9 @@ public:
 
     void setContent(const std::string& text, const std::string& placeholder);
     void setOutsideTapHandler(std::function<void()> handler) { outside_ = std::move(handler); }
+    // Called when the panel leaves the screen other than by its box's doing (its scene
+    // went), so that the entry closes with it.
+    void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
 
     // Where the caret stands, in the panel's space (for tests).
     Vec2 getCaretPosition() const;
@@ -40,6 +44,7 @@ public:
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onExit() override;
 
 protected:
     EditPanel() = default;
@@ -49,6 +54,7 @@ private:
     BitmapLabel* label_ = nullptr;   // child of box_, may be null
     ColorLayer* caret_ = nullptr;    // child of box_
     std::function<void()> outside_;
+    std::function<void()> exit_;
 };
 
 }  // namespace stage

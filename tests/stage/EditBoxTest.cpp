@@ -168,3 +168,21 @@ TEST_F(EditBoxTest, BoxDestroyedWhileOpenClosesTheEntryAndItsPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditBoxTest, SceneLeavingTheScreenClosesTheEntryAndTakesThePanelAway) {
+    stage::Ref<EditBox> hidden = EditBox::create(Size(0, 0), nullptr);
+    hidden->setDelegate(&recorder);
+    hidden->openKeyboard();
+    ASSERT_NE(hidden->getPanel(), nullptr);
+    stage::Ref<stage::Scene> table = scene;  // kept, as the menu keeps the table
+    stage::Stage::instance().replaceScene(stage::Scene::create());
+    frame();
+    EXPECT_FALSE(hidden->isEditing());
+    EXPECT_FALSE(stage::Stage::instance().isTextInputOpen());
+    EXPECT_EQ(table->getChildrenCount(), 0u) << "no stale panel waits on the scene for its return";
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "end"}));
+}
+
+}  // namespace
