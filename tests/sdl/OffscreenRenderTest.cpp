@@ -10,6 +10,7 @@
 #include "stage/ColorLayer.h"
 #include "stage/NineSlice.h"
 #include "stage/Sprite.h"
+#include "stage/TransitionTileFade.h"
 #include "stage/actions/OrbitCamera.h"
 
 namespace {
@@ -218,6 +219,28 @@ TEST_F(OffscreenTest, ClippingNodeCutsItsChildrenAtItsBox) {
                               {655, 475, kBlack, "right of the clip"},
                               {625, 445, kBlack, "above the clip"},
                               {625, 505, kBlack, "below the clip"},
+                          });
+}
+
+TEST_F(OffscreenTest, TileFadeUncoversTheIncomingSceneFromItsFirstCorner) {
+    scene->addChild(stage::ColorLayer::create(kRed));
+    frame();
+    stage::Scene* next = stage::Scene::create();
+    next->addChild(stage::ColorLayer::create(kBlue));
+    stage::Stage::instance().replaceScene(
+        stage::TransitionTileFade::create(1.0f, next, stage::TransitionTileFade::Direction::TowardsTopRight));
+    frame();
+    const Image halfway = frame(0.5f);
+    expectPixels(halfway, {
+                              {20, 580, kBlue, "bottom-left: its tiles have gone"},
+                              {1000, 20, kRed, "top-right: its tiles are still there"},
+                          });
+    const Color4B middle = halfway.at(512, 300);
+    EXPECT_TRUE(middle.r > 0 || middle.b > 0) << "the middle is on its way: " << describe(middle);
+    frame(0.6f);
+    expectPixels(frame(), {
+                              {20, 580, kBlue, "bottom-left after the end"},
+                              {1000, 20, kBlue, "top-right after the end"},
                           });
 }
 
