@@ -68,8 +68,11 @@ void ScrollView::updateInset() {
 
 Vec2 ScrollView::clampToRange(Vec2 offset) const {
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
-    // max after min: a container smaller than the view rests at the minimum.
-    return Vec2(std::max(std::min(offset.x, hi.x), lo.x), std::max(std::min(offset.y, hi.y), lo.y));
+    // A container shorter than the view rests where reading starts: at the left edge
+    // (the maximum x) and at the top (the minimum y).
+    const float x = lo.x > hi.x ? hi.x : std::clamp(offset.x, lo.x, hi.x);
+    const float y = lo.y > hi.y ? lo.y : std::clamp(offset.y, lo.y, hi.y);
+    return Vec2(x, y);
 }
 
 Vec2 ScrollView::clampToInsets(Vec2 offset) const {

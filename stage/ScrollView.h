@@ -3,8 +3,8 @@
 // the container (any node, with its own content size) moves under it and is clipped to
 // the view. The content offset is the container's position in the view; offsets run from
 // minContainerOffset() (the container's far end showing) to maxContainerOffset() (0, 0,
-// its origin at the view's). A container smaller than the view rests at the minimum
-// offset, so a short vertical list sits at the top.
+// its origin at the view's). A container smaller than the view rests at its top and its
+// left edge.
 //
 // Dragging moves the container along the allowed direction. A bounceable view lets the
 // drag go past either end by up to a fifth of the view (the insets, recomputed by

@@ -83,12 +83,12 @@ TEST_F(ScrollViewTest, BounceLetsTheDragPassTheEndByTheInsetThenSlidesBack) {
     frame();
 }
 
-TEST_F(ScrollViewTest, ContainerSmallerThanTheViewRestsAtTheTop) {
+TEST_F(ScrollViewTest, ContainerSmallerThanTheViewRestsAtTheTopLeft) {
     ScrollView* view = addView();
-    view->getContainer()->setContentSize(Size(200, 40));
+    view->getContainer()->setContentSize(Size(70, 40));  // the view is 200 x 100
     view->updateInset();
-    drag(Vec2(150, 150), Vec2(0, -10));
-    backend.touchUp(0, Vec2(150, 140));
+    drag(Vec2(150, 150), Vec2(30, -10));
+    backend.touchUp(0, Vec2(180, 140));
     frames(15);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 60));
 }
