@@ -38,6 +38,16 @@ public:
     void setTexture(Texture* texture, const Rect& rect = Rect());
     Texture* getTexture() const { return texture_.get(); }
     const Rect& getTextureRect() const { return rect_; }
+    // Shorthands for the settings a game changes most; config() reaches the rest.
+    void setDuration(float seconds) { config_.duration = seconds; }
+    void setStartColor(Color4F colour, Color4F variance = {0, 0, 0, 0}) {
+        config_.startColor = colour;
+        config_.startColorVar = variance;
+    }
+    void setEndColor(Color4F colour, Color4F variance = {0, 0, 0, 0}) {
+        config_.endColor = colour;
+        config_.endColorVar = variance;
+    }
     ParticleConfig& config() { return config_; }
     const ParticleConfig& config() const { return config_; }
     // Makes the particles' randomness repeatable.

@@ -124,6 +124,23 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     EXPECT_NE(positions(3), positions(4));
 }
 
+TEST_F(ParticlesTest, LongerDurationSpreadsTheBurstAndColourSettersApply) {
+    Particles* p = Particles::createExplosion(60);
+    p->setDuration(0.5f);
+    p->setStartColor({1, 1, 1, 1}, {0, 0, 0, 1});
+    p->setEndColor({1, 1, 1, 1}, {0, 0, 0, 1});
+    scene->addChild(p);
+    frames(15);  // a quarter of a second
+    EXPECT_NEAR(static_cast<double>(p->getParticleCount()), 30.0, 3.0);
+    EXPECT_TRUE(p->isActive());
+    frames(20);
+    EXPECT_EQ(p->getParticleCount(), 60u);
+    EXPECT_FALSE(p->isActive());
+    for (const stage::Vertex& v : backend.lastFrame().calls.at(0).vertices) {
+        EXPECT_EQ(v.color.rgb(), (stage::Color3B{255, 255, 255})) << "white, only the alpha varies";
+    }
+}
+
 TEST_F(ParticlesTest, EmptyCountIsRefused) {
     ParticleConfig c;
     c.totalParticles = 0;
