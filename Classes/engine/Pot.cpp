@@ -58,12 +58,18 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
         });
 
         if (level) {
-            // This pot is capped by the all-in now; the next round needs an open pot.
-            if (peeled && newPots.empty()) newPots.push_back(Pot{});
             for (const Bid& bid : bids) {
                 if (bid.action != FOLD) addPlayer(bid.player);
                 amount += bid.amount;
             }
+            // The next round goes into the last pot. When a seat all in for that pot's level
+            // is among its players (this pot, or the top side pot when the largest bid was
+            // itself an all-in), the pot is capped and the next round needs an open one.
+            const Pot& last = newPots.empty() ? *this : newPots.back();
+            const bool capped = std::any_of(bids.begin(), bids.end(), [&last](const Bid& bid) {
+                return bid.action == ALL_IN && last.hasPlayer(bid.player);
+            });
+            if (capped) newPots.push_back(Pot{});
             return true;
         }
         if (!peeled) return true;

@@ -23,8 +23,9 @@ public:
     // Collects a finished round (at most one bid per seat, in the order the seats first bid)
     // into this pot, the open one. When a bid is all in, side pots are peeled off one
     // all-in level at a time and handed back in `newPots`, lowest level first, for the
-    // caller to append after this pot. Returns false (and leaves `newPots` alone) when no
-    // bid was all in.
+    // caller to append after this pot; when the top one is capped by an all-in, an empty
+    // open pot for the next round ends the list. Returns false (and leaves `newPots`
+    // alone) when no bid was all in.
     bool putBids(std::vector<Bid> bids, std::vector<Pot>& newPots);
 
     // One diagnostic line: "pot <amount>, players: <id>, <id>, ".

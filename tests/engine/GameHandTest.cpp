@@ -161,7 +161,7 @@ TEST(GameHand, ShortBlindsGoAllInAndTheHandRunsOut) {
     const auto& calls = table.gui.calls;
     EXPECT_TRUE(contains(calls, "bid 1 ALL_IN 30"));
     EXPECT_TRUE(contains(calls, "bid 2 ALL_IN 70"));
-    EXPECT_TRUE(contains(calls, "pots 90 80"));
+    EXPECT_TRUE(contains(calls, "pots 90 80 0"));  // seat 2 is all in for the top level
     for (const char* street : {"street 1", "street 2", "street 3"}) EXPECT_TRUE(contains(calls, street)) << street;
     EXPECT_TRUE(contains(calls, "winners 1:90 2:80"));
     EXPECT_EQ(table.game->players[1]->cash, 90u);
@@ -197,7 +197,7 @@ TEST(GameHand, BlindsThatPutEverySeatAllInRunTheHandOut) {
     table.deal();  // nobody can act: the first turn goes straight to the showdown
     ASSERT_TRUE(table.gui.handEnded);
     const auto& calls = table.gui.calls;
-    EXPECT_TRUE(contains(calls, "pots 40 10"));
+    EXPECT_TRUE(contains(calls, "pots 40 10 0"));
     for (const char* street : {"street 1", "street 2", "street 3"}) EXPECT_TRUE(contains(calls, street)) << street;
     EXPECT_EQ(calls.back(), "winners 0:40 1:10");
     EXPECT_EQ(table.chipsOnTable(), 50u);
@@ -321,6 +321,33 @@ TEST(GameHand, TwoAllInLevelsPlayedAsAHand) {
     // Aces take the main pot, kings the first side pot, queens the last.
     EXPECT_EQ(calls.back(), "winners 1:200 2:90 3:40");
     EXPECT_EQ(table.chipsOnTable(), 2130u);
+    expectScriptsPlayedOut(table);
+}
+
+TEST(GameHand, LaterRoundsGoPastASeatAllInForTheLargestBid) {
+    // Pre-flop seat 3 goes all in for 100 and the small blind for 60; seats 0 and 2 call the
+    // 100, then bet 200 each on the flop. Seat 3 holds the best hand but covered only 100.
+    TableDriver table(10);
+    table.seat(0, 1000);
+    table.seat(1, 60);
+    table.seat(2, 1000);
+    table.seat(3, 100);
+    table.stack({{0, "Qh Qd"}, {1, "Kh Kd"}, {2, "7c 2d"}, {3, "Ah Ad"}}, "Js 9c 5h 4d 3s");
+    table.policy.script(3, {{ALL_IN, 100}});
+    table.policy.script(0, {{CALL, 100}, {CALL, 200}, {CHECK, 0}, {CHECK, 0}});
+    table.policy.script(1, {{ALL_IN, 60}});
+    table.policy.script(2, {{CALL, 100}, {BET, 200}, {CHECK, 0}, {CHECK, 0}});
+    table.deal();
+    ASSERT_TRUE(table.run());
+    const auto& calls = table.gui.calls;
+    EXPECT_TRUE(contains(calls, "pots 240 120 0"));
+    EXPECT_TRUE(contains(calls, "pots 240 120 400"));
+    ASSERT_EQ(table.gui.lastPots.size(), 3u);
+    EXPECT_FALSE(table.gui.lastPots[2].hasPlayer(table.game->getPlayer(3)));
+    // Aces take what they covered; the flop's 400 goes to the best hand that paid it.
+    EXPECT_EQ(calls.back(), "winners 3:360 0:400");
+    EXPECT_EQ(table.game->getPlayer(3)->cash, 360u);
+    EXPECT_EQ(table.chipsOnTable(), 2160u);
     expectScriptsPlayedOut(table);
 }
 

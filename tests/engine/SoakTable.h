@@ -2,12 +2,15 @@
 // Self-play for soaks: two to nine computer seats playing at random in no-human mode,
 // hand after hand, with seats leaving, arriving and sitting out between hands. After
 // every hand it checks that the chips on the table are the chips that were there, that
-// every pot was paid out, that no stack wrapped around and that the hand ended.
+// every pot was paid out, that no showdown winner took more than it covered, that no
+// stack wrapped around and that the hand ended.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -76,6 +79,10 @@ public:
     bool potsLeftOver = false;
     bool showdown = false;
     int endings = 0;
+    // Stacks when the hand was dealt. A showdown winner can take from each seat at most
+    // what it put in itself; the first breach is described here.
+    std::map<const poker::Player*, unsigned long long> startCash;
+    std::string overpaid;
 
     void onPlayerGotCard(int, int, bool last) override {
         if (last) game->nextTurn();
@@ -91,6 +98,15 @@ public:
     void showTurnCard(int) override {}
     void showRiverCard(int) override {}
     void showWinners(std::vector<poker::Winner> list) override {
+        for (const poker::Winner& w : list) {
+            const unsigned long long own = startCash[w.player] - w.player->cash;
+            unsigned long long covered = 0;
+            for (const poker::Player* p : game->players) covered += std::min(own, startCash[p] - p->cash);
+            if (w.amount > covered && overpaid.empty()) {
+                overpaid = "seat " + std::to_string(w.player->id) + " won " + std::to_string(w.amount) +
+                           " having covered " + std::to_string(covered);
+            }
+        }
         for (const poker::Winner& w : list) {
             w.player->cash += w.amount;
             paid += w.amount;
@@ -194,6 +210,8 @@ inline SoakReport runSoak(long hands, long seed, bool ownDecision = false) {
 
             gui.handEnded = false;
             gui.paid = 0;
+            gui.startCash.clear();
+            for (const poker::Player* p : game->players) gui.startCash[p] = p->cash;
             const int endingsBefore = gui.endings;
             game->newDeal();  // asks for the first turn when the last card is dealt
 
@@ -220,13 +238,14 @@ inline SoakReport runSoak(long hands, long seed, bool ownDecision = false) {
                 stacks += p->cash;
                 if (p->cash > chips) wrapped = true;
             }
-            const bool ok = stacks == chips && !wrapped && !gui.potsLeftOver && gui.endings == endingsBefore + 1 &&
+            const bool ok = stacks == chips && !wrapped && !gui.potsLeftOver && gui.overpaid.empty() &&
+                            gui.endings == endingsBefore + 1 &&
                             (gui.showdown || gui.potAtEnd == gui.paid) && game->referenceCount() == 2;
             if (!ok) {
                 ADD_FAILURE() << "hand " << hand << ": stacks " << stacks << " of " << chips << ", wrapped "
                               << wrapped << ", pots left " << gui.potsLeftOver << ", endings "
                               << gui.endings - endingsBefore << ", fold pot " << gui.potAtEnd << " paid "
-                              << gui.paid << ", references " << game->referenceCount();
+                              << gui.paid << ", references " << game->referenceCount() << " " << gui.overpaid;
                 return report;
             }
         }
