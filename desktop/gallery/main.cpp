@@ -78,6 +78,14 @@ int main(int argc, char** argv) {
     auto backend = stage::SdlBackend::createWindow(window);
     if (!backend) return 1;
     stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
+    // Minimised, the gallery stops its clock as the game does in the background.
+    backend->setForegroundHandler([&stage](bool foreground) {
+        if (foreground) {
+            stage.resume();
+        } else {
+            stage.pause();
+        }
+    });
     stage.runWithScene(gallery::createPage(options.page));
     backend->run();
     stage.reset();

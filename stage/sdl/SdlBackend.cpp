@@ -348,8 +348,14 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 refreshFrameSize();
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                setForeground(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                setForeground(true);
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND: setForeground(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: setForeground(true); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
             mouseDown_ = true;
@@ -386,6 +392,14 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
             break;
         default: break;
     }
+}
+
+void SdlBackend::setForeground(bool foreground) {
+    if (foreground == foreground_) return;
+    foreground_ = foreground;
+    if (!onForeground_) return;
+    const std::function<void(bool)> handler = onForeground_;
+    handler(foreground);
 }
 
 bool SdlBackend::pumpEvents() {

@@ -25,6 +25,7 @@
 // at a time. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ public:
     // The main loop: frames at the Stage's interval until quit or Stage::end().
     void run();
     bool quitRequested() const { return quit_; }
+    // Told false when the window is minimised (the desktop's "background") and true when
+    // it is shown again; each change once. The application pauses and resumes there.
+    void setForegroundHandler(std::function<void(bool foreground)> handler) { onForeground_ = std::move(handler); }
+    bool isForeground() const { return foreground_; }
 
     // --- Pictures -------------------------------------------------------------------
     // The last frame drawn: the surface off-screen; in a window the frame after
@@ -101,6 +106,7 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void refreshFrameSize();
+    void setForeground(bool foreground);
     int fingerTouchId(std::int64_t finger);
     std::optional<Image> readRenderer() const;
 
@@ -117,6 +123,8 @@ private:
     bool quit_ = false;
     bool captureRequested_ = false;
     std::optional<Image> captured_;
+    bool foreground_ = true;
+    std::function<void(bool)> onForeground_;
     bool software_ = false;                // the renderer is SDL's software one
     std::vector<Vertex> snapped_;          // scratch for software drawing
 };

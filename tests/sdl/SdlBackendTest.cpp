@@ -60,6 +60,21 @@ TEST_F(WindowInputTest, ResizedWindowStretchesTheDesignAreaOnEachAxis) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WindowInputTest, MinimisingAndRestoringTellTheForegroundHandlerOnceEach) {
+    std::vector<bool> told;
+    backend->setForegroundHandler([&told](bool foreground) { told.push_back(foreground); });
+    for (Uint8 kind : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                       SDL_WINDOWEVENT_SHOWN}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        push(e);
+    }
+    frames();
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(backend->isForeground());
+}
+
 struct DataDirCase {
     const char* what;
     bool offscreen;
