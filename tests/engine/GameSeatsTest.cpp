@@ -100,6 +100,47 @@ TEST(GameSeats, SeatsSittingOutOrWithoutChipsAreNotDealtIn) {
     EXPECT_EQ(table.gui.calls[3], "bigBlind 3");
 }
 
+TEST(GameSeats, TurnsAndDealingGoBySeatNumberReportsBySeatingOrder) {
+    // Seated in the order 2, 0, 3, 1; seat 3 sits the hand out.
+    TableDriver table(50);
+    for (int id : {2, 0, 3, 1}) table.seat(id, 1000);
+    table.stack({{0, "Ah Ad"}, {1, "7c 2d"}, {2, "Kh Kd"}}, "Js 9c 5h 4d 3s");
+    table.policy.script(0, {{CALL, 50}, {CHECK, 0}, {CHECK, 0}, {CHECK, 0}});
+    table.policy.script(1, {{CALL, 50}, {CHECK, 0}, {CHECK, 0}, {CHECK, 0}});
+    table.policy.script(2, {{CHECK, 50}, {CHECK, 0}, {CHECK, 0}, {CHECK, 0}});
+    table.game->resetPlayers();
+    table.game->getPlayer(3)->folded = true;
+    table.gui.clear();
+    table.game->newDeal();
+    const std::vector<std::string> deal = table.gui.calls;
+    ASSERT_GE(deal.size(), 4u);
+    EXPECT_EQ(deal[0], "current 0");  // button 0, blinds 1 and 2, the button first
+    EXPECT_EQ(deal[1], "dealer 0");
+    EXPECT_EQ(deal[2], "smallBlind 1");
+    EXPECT_EQ(deal[3], "bigBlind 2");
+    std::vector<std::string> dealtTo;
+    for (const std::string& c : table.gui.callsStartingWith("card ")) dealtTo.push_back(c.substr(0, 6));
+    EXPECT_EQ(dealtTo, (std::vector<std::string>{"card 0", "card 1", "card 2", "card 0", "card 1", "card 2"}));
+    std::vector<std::string> stacks;
+    for (const std::string& c : table.gui.callsStartingWith("cash ")) stacks.push_back(c);
+    ASSERT_GE(stacks.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(stacks.end() - 4, stacks.end()),
+              (std::vector<std::string>{"cash 2 950", "cash 0 1000", "cash 3 1000", "cash 1 975"}));
+
+    table.game->nextTurn();
+    ASSERT_TRUE(table.run());
+    // Every seat's rank in seating order, the seat sitting out with nothing.
+    const std::vector<std::string> ranks = table.gui.callsStartingWith("rank ");
+    ASSERT_EQ(ranks.size(), 4u);
+    EXPECT_EQ(ranks[0].substr(0, 7), "rank 2 ");
+    EXPECT_EQ(ranks[1].substr(0, 7), "rank 0 ");
+    EXPECT_EQ(ranks[2], "rank 3 0 0");
+    EXPECT_EQ(ranks[3].substr(0, 7), "rank 1 ");
+    EXPECT_EQ(table.gui.calls.back(), "winners 0:150");
+    EXPECT_TRUE(table.policy.unscripted().empty());
+    EXPECT_EQ(table.policy.movesLeft(), 0u);
+}
+
 // Records what the deciding seat reads through the game at each decision.
 class ReadingPolicy : public enginetest::ScriptedPolicy {
 public:
