@@ -179,6 +179,27 @@ TEST_F(OffscreenTest, CardTurningAboutItsVerticalAxisNarrowsInPerspective) {
     EXPECT_LE(runOf(edgeOn, 300, kGreen).second, 2) << "at 90 degrees the card is an edge";
 }
 
+TEST_F(OffscreenTest, CardTurnedPastItsEdgeShowsItsFaceMirrored) {
+    // Left half red, right half blue.
+    Image halves(100, 140);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 100; ++x) halves.set(x, y, x < 50 ? kRed : kBlue);
+    stage::Sprite* card = stage::Sprite::createWithTexture(stage::TextureCache::shared().addImage(halves, "halves"));
+    card->setPosition(Vec2(512, 300));
+    scene->addChild(card);
+    const Image before = frame();
+    EXPECT_LT(runOf(before, 300, kRed).first, runOf(before, 300, kBlue).first);
+
+    card->runAction(stage::OrbitCamera::create(1.0f, 1.0f, 0.0f, 0.0f, 180.0f, 0.0f, 0.0f));
+    const Image turned = frame(0.75f);  // 135 degrees: past the edge
+    const auto [redFirst, redCount] = runOf(turned, 300, kRed);
+    const auto [blueFirst, blueCount] = runOf(turned, 300, kBlue);
+    ASSERT_GT(redCount, 0);
+    ASSERT_GT(blueCount, 0);
+    EXPECT_GT(redFirst, blueFirst) << "the red half now lies on the right";
+    EXPECT_LT(redCount + blueCount, 95) << "and the card is still narrowed";
+}
+
 TEST_F(OffscreenTest, OpacityAndBlendFunctionsMixWithWhatIsBelow) {
     scene->addChild(stage::ColorLayer::create(kBlue));
     stage::Texture* red = sdltest::solidTexture("red", 40, 40, kRed);

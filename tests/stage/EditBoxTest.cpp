@@ -76,8 +76,10 @@ TEST_F(EditBoxTest, TapOpensTheEntryAndEnterConfirmsIt) {
     EXPECT_EQ(box->getPanel()->getParent(), scene.get()) << "the panel stands over the running scene";
     EXPECT_EQ(stage::Stage::instance().getInputText(), "Ann") << "the entry starts with the box's text";
 
+    const float caretBefore = box->getPanel()->getCaretPosition().x;
     backend.type("ie");
     frame();
+    EXPECT_GT(box->getPanel()->getCaretPosition().x, caretBefore) << "the caret follows the text";
     EXPECT_EQ(box->getPanel()->getLabel()->getString(), "Annie") << "the panel shows what is typed";
     EXPECT_EQ(box->getText(), "Ann") << "the box changes only on confirming";
     backend.commitText();
