@@ -85,19 +85,21 @@ public:
     std::string overpaid;
 
     void onPlayerGotCard(int, int, bool last) override {
+        checkThread("card");
         if (last) game->nextTurn();
     }
     void showPlayerButtons(std::vector<poker::Action>) override { ADD_FAILURE() << "no human plays in a soak"; }
-    void showCurrentPlayer(int) override {}
-    void showBid(int, poker::Action, unsigned long long) override {}
-    void showCash(int, unsigned long long) override {}
-    void showPot(std::vector<poker::Pot>) override {}
-    void showHandRank(int, int, int) override {}
-    void onStateChange(poker::GameState) override {}
-    void showFlopCards(int, int, int) override {}
-    void showTurnCard(int) override {}
-    void showRiverCard(int) override {}
+    void showCurrentPlayer(int) override { checkThread("current"); }
+    void showBid(int, poker::Action, unsigned long long) override { checkThread("bid"); }
+    void showCash(int, unsigned long long) override { checkThread("cash"); }
+    void showPot(std::vector<poker::Pot>) override { checkThread("pots"); }
+    void showHandRank(int, int, int) override { checkThread("rank"); }
+    void onStateChange(poker::GameState) override { checkThread("street"); }
+    void showFlopCards(int, int, int) override { checkThread("flop"); }
+    void showTurnCard(int) override { checkThread("turn"); }
+    void showRiverCard(int) override { checkThread("river"); }
     void showWinners(std::vector<poker::Winner> list) override {
+        checkThread("winners");
         for (const poker::Winner& w : list) {
             const unsigned long long own = startCash[w.player] - w.player->cash;
             unsigned long long covered = 0;
@@ -117,6 +119,7 @@ public:
         handEnded = true;
     }
     void showWinnerAllOpponentsFold(int, unsigned long long amount) override {
+        checkThread("foldWinner");
         paid += amount;
         potAtEnd = game->getTotalPot();
         showdown = false;
