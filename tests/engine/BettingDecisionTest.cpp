@@ -55,10 +55,12 @@ TEST(BettingDecisionTest, TableOfCases) {
         // Nothing owed.
         {"middling opens, 2066 rounds to 2000, BET at round total 0", 10000, 0.62, 3, 100, FLOP, 0, 0, 0.0, 90, BET, 2000},
         {"middling checks at the threshold", 10000, 0.62, 3, 100, FLOP, 0, 0, 0.0, 85, CHECK, 0},
+        {"middling opens just above the threshold", 10000, 0.62, 3, 100, FLOP, 0, 0, 0.0, 86, BET, 2000},
         {"weak bet of 37 floored to the big blind", 500, 0.3, 4, 200, FLOP, 0, 0, 0.0, 96, BET, 200},
         {"weak checks below 96", 500, 0.3, 4, 200, FLOP, 0, 0, 0.0, 95, CHECK, 0},
         {"strong opens above 60 before the river", 4000, 0.75, 2, 100, TURN, 0, 0, 0.0, 61, BET, 1000},
         {"strong checks at 60 before the river", 4000, 0.75, 2, 100, TURN, 0, 0, 0.0, 60, CHECK, 0},
+        {"strength 0.7 is strong: opens above 60", 4000, 0.7, 2, 100, TURN, 0, 0, 0.0, 70, BET, 1000},
         {"strong on the river opens above 40", 4000, 0.75, 2, 100, RIVER, 0, 0, 0.0, 41, BET, 1000},
         {"strong on the river checks at 40", 4000, 0.75, 2, 100, RIVER, 0, 0, 0.0, 40, CHECK, 0},
         {"big blind with the option raises, not bets", 5000, 0.75, 4, 200, PREFLOP, 200, 200, 0.1, 70, RAISE, 1100},
@@ -71,6 +73,8 @@ TEST(BettingDecisionTest, TableOfCases) {
         // River with strength 0.8 or more and dice above 40: the whole stack.
         {"river shove with nothing owed", 5000, 0.85, 2, 100, RIVER, 0, 0, 0.0, 41, ALL_IN, 5000},
         {"river no shove at dice 40", 5000, 0.85, 2, 100, RIVER, 0, 0, 0.0, 40, CHECK, 0},
+        {"river no shove at dice 40 facing a bet: a plain call", 5000, 0.85, 2, 100, RIVER, 1000, 0, 0.2, 40, CALL, 1000},
+        {"river shove from strength 0.8", 5000, 0.8, 2, 100, RIVER, 0, 0, 0.0, 41, ALL_IN, 5000},
         {"river shove facing a bet, calls into all-in", 5000, 0.85, 2, 100, RIVER, 1000, 0, 0.2, 50, ALL_IN, 5000},
         {"river shove facing a bet, raises into all-in", 5000, 0.85, 2, 100, RIVER, 1000, 0, 0.2, 80, ALL_IN, 5000},
         {"river shove on top of an own bid", 5000, 0.85, 2, 100, RIVER, 1000, 400, 0.2, 80, ALL_IN, 5400},
@@ -79,10 +83,13 @@ TEST(BettingDecisionTest, TableOfCases) {
         {"weak calls above 85 with the odds", 10000, 0.3, 3, 100, FLOP, 400, 0, 0.25, 86, CALL, 400},
         {"weak folds above 85 without the odds", 10000, 0.3, 3, 100, FLOP, 400, 0, 0.35, 86, FOLD, 0},
         {"odds compared in single precision: 0.3 < float(0.3)", 10000, 0.3, 3, 100, FLOP, 400, 0, 0.3, 99, FOLD, 0},
+        {"strength equal to the odds calls", 10000, 0.25, 3, 100, FLOP, 400, 0, 0.25, 86, CALL, 400},
+        {"strength 0.5 is middling: calls low dice", 10000, 0.5, 3, 100, FLOP, 400, 0, 0.2, 50, CALL, 400},
         {"middling raises above 90", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.2, 91, RAISE, 2400},
         {"middling calls at 90", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.2, 90, CALL, 400},
         {"middling folds without the odds", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.65, 90, FOLD, 0},
         {"strong raises above 70", 10000, 0.8, 2, 100, TURN, 600, 0, 0.3, 71, RAISE, 4600},
+        {"strength 0.7 is strong: raises above 70", 10000, 0.7, 2, 100, TURN, 600, 0, 0.3, 80, RAISE, 3600},
         {"strong calls at 70", 10000, 0.8, 2, 100, TURN, 600, 0, 0.3, 70, CALL, 600},
         {"strong folds when the odds beat it", 10000, 0.8, 2, 100, TURN, 6000, 0, 0.85, 70, FOLD, 0},
         // The planned raise does not fit: a call becomes all-in too.
@@ -90,6 +97,7 @@ TEST(BettingDecisionTest, TableOfCases) {
         {"call of a bet above the stack becomes all-in", 300, 0.75, 2, 100, FLOP, 1000, 100, 0.3, 10, ALL_IN, 400},
         {"raise that does not fit becomes all-in", 2000, 0.9, 2, 100, FLOP, 1500, 0, 0.4, 99, ALL_IN, 2000},
         {"call of exactly the stack becomes all-in", 500, 0.75, 9, 10, FLOP, 500, 0, 0.3, 10, ALL_IN, 500},
+        {"call with a raise that just fits the stack stays a call", 3000, 0.75, 2, 100, FLOP, 2000, 0, 0.3, 10, CALL, 2000},
         // Stacks beyond 32 bits: the bet keeps its size instead of saturating.
         {"bet of 2.5e9 chips", 10000000000ULL, 0.5, 2, 100, FLOP, 0, 0, 0.0, 90, BET, 2500000000ULL},
         {"river shove of 5e9 chips", 5000000000ULL, 0.9, 3, 100, RIVER, 0, 0, 0.0, 99, ALL_IN, 5000000000ULL},
@@ -116,6 +124,8 @@ TEST(BettingDecisionTest, PlannedBetSizes) {
         {10000, 0.62, 3, 100, 0, 2000},      // 2066
         {500, 0.3, 4, 200, 0, 200},          // 37, floored
         {500, 0.3, 4, 200, 200, 37},         // 200 + 37 reaches the big blind
+        {400, 0.5, 1, 300, 100, 200},        // 100 + 200 is exactly the big blind
+        {90, 0.7, 1, 10, 0, 62},             // 62.99999999999999 in double precision
         {3000, 0.5, 1, 10, 0, 1000},         // 1500 -> 1000
         {2002, 0.5, 1, 10, 0, 1000},         // 1001 -> 1000
         {402, 0.5, 1, 10, 0, 200},           // 201 -> 200
