@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,30 @@ TEST(HandStrengthTest, EffectiveStrengthAtEachSpeed) {
     EXPECT_TRUE(f.seat.opponentModel.empty());
     f.seat.speed = GAME_SPEED_NORMAL;
     EXPECT_EQ(f.seat.calcEffectiveHandStrength(), referenceStrength(f.hole, f.board, nullptr));
+}
+
+// An opponent that folded this hand keeps its entry, and the effective strength averages
+// over every entry, the folded one included.
+TEST(HandStrengthTest, EffectiveStrengthCountsFoldedOpponents) {
+    FlopSeat f;
+    Player folder(&f.table, COMPUTER, 100, 5);
+    f.seat.notifyPlayerAction(&folder, FOLD);
+    folder.folded = true;
+    ASSERT_EQ(f.seat.opponentModel.size(), 3u);
+    const std::map<Player*, std::vector<float>> expectedWeights = {
+        {f.raiser, weightsAfter({RAISE})}, {f.caller, weightsAfter({CALL})}, {&folder, weightsAfter({FOLD})}};
+    // The sum in the model's own order, so that the mean is bit for bit the same.
+    double sum = 0.0;
+    for (const auto& entry : f.seat.opponentModel) {
+        sum += referenceStrength(f.hole, f.board, &expectedWeights.at(entry.first));
+    }
+    const double withFolder = sum / 3;
+    const double withoutFolder = (referenceStrength(f.hole, f.board, &expectedWeights.at(f.raiser)) +
+                                  referenceStrength(f.hole, f.board, &expectedWeights.at(f.caller))) /
+                                 2;
+    ASSERT_NE(withFolder, withoutFolder);
+    f.seat.speed = GAME_SPEED_NORMAL;
+    EXPECT_EQ(f.seat.calcEffectiveHandStrength(), withFolder);
 }
 
 TEST(HandStrengthTest, OnlyAComputerSeatModelsItsOpponents) {
