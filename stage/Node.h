@@ -94,7 +94,9 @@ public:
     virtual void setContentSize(Size size);
     Size getContentSize() const { return contentSize_; }
 
-    void setScale(float scale);
+    // Both axes. Virtual so that a widget may give the uniform setter a meaning of its own;
+    // the engine itself (actions, buttons) scales through setScaleX / setScaleY only.
+    virtual void setScale(float scale);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
     // The horizontal scale (the uniform one when both are equal).

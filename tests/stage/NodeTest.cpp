@@ -11,6 +11,7 @@
 #include "stage/ReleasePool.h"
 #include "stage/Scene.h"
 #include "stage/Scheduler.h"
+#include "stage/actions/ScaleTo.h"
 
 namespace {
 
@@ -318,6 +319,41 @@ TEST_F(NodeTest, RemoveAllChildrenSurvivesAnExitHookThatRemovesASibling) {
     scene->removeAllChildren();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_FALSE(second->isRunning());
+}
+
+// A widget whose uniform scale setter means something else (a progress bar's fill).
+class Gauge : public Node {
+public:
+    static Gauge* create() {
+        Ref<Gauge> n = stage::adopt(new Gauge());
+        return n->init() ? n.autorelease() : nullptr;
+    }
+    void setScale(float fraction) override { fraction_ = fraction; }
+    float fraction() const { return fraction_; }
+
+private:
+    float fraction_ = -1.0f;
+};
+
+TEST_F(NodeTest, UniformScaleSetterCanBeGivenAnotherMeaning) {
+    Ref<stage::Scene> scene = stage::Scene::create();
+    stage::Stage::instance().runWithScene(scene.get());
+    Gauge* gauge = Gauge::create();
+    scene->addChild(gauge);
+
+    Node* asNode = gauge;
+    asNode->setScale(0.25f);
+    EXPECT_FLOAT_EQ(gauge->fraction(), 0.25f);
+    EXPECT_FLOAT_EQ(gauge->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(gauge->getScaleY(), 1.0f);
+
+    // The per-axis setters, and the actions that use them, still scale the node.
+    gauge->setScaleX(0.8f);
+    gauge->runAction(stage::ScaleTo::create(0.1f, 0.5f, 2.0f));
+    for (int i = 0; i < 10; ++i) stage::Stage::instance().advance(kFrame);
+    EXPECT_FLOAT_EQ(gauge->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(gauge->getScaleY(), 2.0f);
+    EXPECT_FLOAT_EQ(gauge->fraction(), 0.25f);
 }
 
 }  // namespace
