@@ -35,6 +35,8 @@ namespace enginetest {
 class RandomPolicy : public poker::TurnPolicy {
 public:
     void decide(poker::Player& seat, poker::Action& action, unsigned long long& amount) override {
+        // The game asks only seats that can still act.
+        EXPECT_TRUE(seat.isActive() && seat.cash > 0) << "seat " << seat.id << " asked to act";
         poker::GameInterface& game = *seat.game;
         const unsigned long long max = game.getMaxBid();
         const unsigned long long mine = game.getPlayerBid(&seat);
