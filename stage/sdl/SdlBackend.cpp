@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stage/Application.h"
 #include "stage/Log.h"
 #include "stage/Stage.h"
 
@@ -443,6 +444,20 @@ void SdlBackend::run() {
         const double rest = deadline - end;
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }
+}
+
+bool SdlBackend::run(Application& app) {
+    if (!app.applicationDidFinishLaunching()) return false;
+    setForegroundHandler([&app](bool foreground) {
+        if (foreground) {
+            app.applicationWillEnterForeground();
+        } else {
+            app.applicationDidEnterBackground();
+        }
+    });
+    run();
+    setForegroundHandler({});  // the application may go before this backend
+    return true;
 }
 
 }  // namespace stage

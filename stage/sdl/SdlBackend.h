@@ -43,6 +43,8 @@ union SDL_Event;
 
 namespace stage {
 
+class Application;
+
 class SdlBackend : public Backend {
 public:
     // The touch id of the mouse; fingers get ids from kFirstFingerId on.
@@ -83,6 +85,11 @@ public:
     void step(float dt);
     // The main loop: frames at the Stage's interval until quit or Stage::end().
     void run();
+    // Runs an application: applicationDidFinishLaunching, then the main loop, with the
+    // window going to the background and back told to applicationDidEnterBackground and
+    // applicationWillEnterForeground (this replaces the foreground handler, and clears it
+    // when the loop ends). False, and no loop, when the launch fails.
+    bool run(Application& app);
     bool quitRequested() const { return quit_; }
     // Told false when the window is minimised (the desktop's "background") and true when
     // it is shown again; each change once. The application pauses and resumes there.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdlFixture.h"
+#include "stage/Application.h"
 #include "stage/ControlButton.h"
 #include "stage/Log.h"
 #include "stage/NineSlice.h"
@@ -73,6 +74,64 @@ TEST_F(WindowInputTest, MinimisingAndRestoringTellTheForegroundHandlerOnceEach) 
     frames();
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_TRUE(backend->isForeground());
+}
+
+// An application that logs its hooks; once launched it minimises and restores the window
+// through SDL's queue and then ends the loop.
+class ScriptedApp : public stage::Application {
+public:
+    explicit ScriptedApp(bool launches) : launches_(launches) {}
+
+    bool applicationDidFinishLaunching() override {
+        log.push_back("launch");
+        if (!launches_) return false;
+        stage::Scene* scene = stage::Stage::instance().getRunningScene();
+        scene->schedule("script", [this](float) {
+            ++frames_;
+            if (frames_ == 2) window(SDL_WINDOWEVENT_MINIMIZED);
+            if (frames_ == 4) window(SDL_WINDOWEVENT_RESTORED);
+            if (frames_ == 6 || frames_ > 600) stage::Stage::instance().end();
+        });
+        return true;
+    }
+    void applicationDidEnterBackground() override { log.push_back("background"); }
+    void applicationWillEnterForeground() override { log.push_back("foreground"); }
+
+    std::vector<std::string> log;
+
+private:
+    static void window(Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        SDL_PushEvent(&e);
+    }
+    bool launches_;
+    int frames_ = 0;
+};
+
+TEST_F(WindowInputTest, RunningAnApplicationLaunchesItAndTellsItOfBackgroundAndForeground) {
+    ScriptedApp app(true);
+    EXPECT_TRUE(backend->run(app));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"launch", "background", "foreground"}));
+    EXPECT_TRUE(stage::Stage::instance().hasEnded());
+
+    // The loop is over: later window changes reach nobody.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    push(e);
+    backend->pumpEvents();
+    EXPECT_EQ(app.log.size(), 3u);
+}
+
+TEST_F(WindowInputTest, AnApplicationThatFailsToLaunchRunsNoLoop) {
+    ScriptedApp app(false);
+    const std::uint64_t before = stage::Stage::instance().getFrameCount();
+    EXPECT_FALSE(backend->run(app));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"launch"}));
+    EXPECT_EQ(stage::Stage::instance().getFrameCount(), before);
+    EXPECT_FALSE(stage::Stage::instance().hasEnded());
 }
 
 struct DataDirCase {
