@@ -78,6 +78,8 @@ void Player::threadEntry() {
 }
 
 void Player::decideAndAnnounce() {
+    // As on the seat's own thread: a time-out belongs to the turn it happened in.
+    timedOut = false;
     Action action = FOLD;
     unsigned long long amount = 0;
     turn(action, amount);

@@ -213,4 +213,24 @@ TEST(GameLifetime, ATurnWhoseThreadCannotStartIsDecidedAtOnce) {
     EXPECT_EQ(game->referenceCount(), 2u);
 }
 
+TEST(GameLifetime, ADecisionWithoutAThreadIgnoresAnEarlierTurnsTimeOut) {
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    policy.script(0, {{poker::CALL, 50}});
+    stage::Ref<poker::Game> game = makeGame(gui, scheduler, policy, clock, 3);
+    // A turn clock that ran out on an earlier turn leaves the flag set.
+    for (int id = 0; id < 3; ++id) game->getPlayer(id)->timedOut = true;
+    poker::BaseThread::setLauncher(&failingLauncher);
+    game->newDeal();
+    game->nextTurn();
+    frames(scheduler, 1);
+    poker::BaseThread::setLauncher(nullptr);
+    EXPECT_GE(log.count("can't start thread"), 1);
+    EXPECT_NE(std::find(gui.calls.begin(), gui.calls.end(), "bid 0 CALL 50"), gui.calls.end())
+        << "the seat's own decision, not a time-out fold, must be announced";
+}
+
 }  // namespace
