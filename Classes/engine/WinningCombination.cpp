@@ -17,17 +17,6 @@ constexpr int kComboSize = 5;
 // Suit preference for single cards of a rank: clubs, diamonds, hearts, spades.
 constexpr std::array<int, kSuits> kSuitPreference = {2, 1, 0, 3};
 
-enum HandType {
-    NO_PAIR = 0,
-    ONE_PAIR = 1,
-    TWO_PAIR = 2,
-    TRIPS = 3,
-    STRAIGHT = 4,
-    FLUSH = 5,
-    FULL_HOUSE = 6,
-    QUADS = 7,
-    STRAIGHT_FLUSH = 8,
-};
 
 int rankOf(int card) { return card % kRanks; }
 int cardOf(int suit, int rank) { return suit * kRanks + rank; }
@@ -101,40 +90,40 @@ std::vector<int> flushCards(StdDeck_CardMask all, int top, bool straightFlush) {
 }  // namespace
 
 std::vector<int> winningCombination(std::uint32_t value, StdDeck_CardMask all) {
-    const int type = static_cast<int>(value >> 24);
-    if (type < NO_PAIR || type > STRAIGHT_FLUSH) return {};
-    // Significant ranks from the top field (bits 16-19) down.
+    const int type = handeval::handType(value);
+    if (type < handeval::HIGH_CARD || type > handeval::STRAIGHT_FLUSH) return {};
+    // Significant ranks from the top field down.
     std::array<int, kComboSize> ranks{};
-    for (int i = 0; i < kComboSize; ++i) ranks[static_cast<size_t>(i)] = static_cast<int>((value >> (16 - 4 * i)) & 0xF);
+    for (int i = 0; i < kComboSize; ++i) ranks[static_cast<size_t>(i)] = handeval::cardField(value, i);
     const int significant = handeval::SIGNIFICANT_CARDS[type];
 
     std::vector<int> combo;
     switch (type) {
-        case NO_PAIR:
+        case handeval::HIGH_CARD:
             for (int i = 0; i < significant; ++i) appendOneOfRank(all, ranks[static_cast<size_t>(i)], combo);
             break;
-        case ONE_PAIR:
-        case TRIPS:
-        case QUADS:
+        case handeval::ONE_PAIR:
+        case handeval::TRIPS:
+        case handeval::QUADS:
             appendAllOfRank(all, ranks[0], combo);
             for (int i = 1; i < significant; ++i) appendOneOfRank(all, ranks[static_cast<size_t>(i)], combo);
             break;
-        case TWO_PAIR:
+        case handeval::TWO_PAIR:
             appendAllOfRank(all, ranks[0], combo);
             appendAllOfRank(all, ranks[1], combo);
             appendOneOfRank(all, ranks[2], combo);
             break;
-        case FULL_HOUSE:
+        case handeval::FULL_HOUSE:
             appendAllOfRank(all, ranks[0], combo);
             appendAllOfRank(all, ranks[1], combo);
             break;
-        case STRAIGHT:
+        case handeval::STRAIGHT:
             combo = straightCards(all, ranks[0]);
             break;
-        case FLUSH:
+        case handeval::FLUSH:
             combo = flushCards(all, ranks[0], false);
             break;
-        case STRAIGHT_FLUSH:
+        case handeval::STRAIGHT_FLUSH:
             combo = flushCards(all, ranks[0], true);
             break;
     }
