@@ -113,6 +113,27 @@ void HandEstimator::handPotential(GameState state, double& positive, double& neg
     }
 }
 
+// Ahead and tied are counted in locals: counting into `counts` in the loop is slower.
+inline void HandEstimator::countCompletion(const std::vector<OpponentPair> (&byStanding)[3],
+                                           const handeval::PartialHand& full, std::uint32_t me, std::uint64_t dealt,
+                                           long long times, PotentialCounts& counts) {
+    for (int now = 0; now < 3; ++now) {
+        long long ahead = 0;
+        long long tied = 0;
+        long long seen = 0;
+        for (const OpponentPair& p : byStanding[now]) {
+            if (p.bits & dealt) continue;
+            const std::uint32_t theirs = full.valueWith(p.low, p.high);
+            ahead += me > theirs;
+            tied += me == theirs;
+            ++seen;
+        }
+        counts.hp[now][AHEAD] += times * ahead;
+        counts.hp[now][TIED] += times * tied;
+        counts.hp[now][BEHIND] += times * (seen - ahead - tied);
+    }
+}
+
 // Every unordered turn-and-river pair once, counted twice: the exhaustive count visits each
 // two-card completion in both orders.
 void HandEstimator::countFlop(PotentialCounts& counts) const {
@@ -131,21 +152,7 @@ void HandEstimator::countFlop(PotentialCounts& counts) const {
             const std::uint32_t me = mineTurn.valueWith(river);
             const handeval::PartialHand full = boardTurn.plus(river);
             const std::uint64_t dealt = handeval::cardMask(turn).bits | handeval::cardMask(river).bits;
-            for (int now = 0; now < 3; ++now) {
-                long long ahead = 0;
-                long long tied = 0;
-                long long seen = 0;
-                for (const OpponentPair& p : byStanding[now]) {
-                    if (p.bits & dealt) continue;
-                    const std::uint32_t theirs = full.valueWith(p.low, p.high);
-                    ahead += me > theirs;
-                    tied += me == theirs;
-                    ++seen;
-                }
-                counts.hp[now][AHEAD] += 2 * ahead;
-                counts.hp[now][TIED] += 2 * tied;
-                counts.hp[now][BEHIND] += 2 * (seen - ahead - tied);
-            }
+            countCompletion(byStanding, full, me, dealt, 2, counts);
         }
     }
     // Each pair leaves unseen - 2 cards for the turn and one fewer for the river.
@@ -162,22 +169,7 @@ void HandEstimator::countTurn(PotentialCounts& counts) const {
     for (const int river : unseen_) {
         const std::uint32_t me = mineHand.valueWith(river);
         const handeval::PartialHand full = boardHand.plus(river);
-        const std::uint64_t dealt = handeval::cardMask(river).bits;
-        for (int now = 0; now < 3; ++now) {
-            long long ahead = 0;
-            long long tied = 0;
-            long long seen = 0;
-            for (const OpponentPair& p : byStanding[now]) {
-                if (p.bits & dealt) continue;
-                const std::uint32_t theirs = full.valueWith(p.low, p.high);
-                ahead += me > theirs;
-                tied += me == theirs;
-                ++seen;
-            }
-            counts.hp[now][AHEAD] += ahead;
-            counts.hp[now][TIED] += tied;
-            counts.hp[now][BEHIND] += seen - ahead - tied;
-        }
+        countCompletion(byStanding, full, me, handeval::cardMask(river).bits, 1, counts);
     }
     const long long completions = static_cast<long long>(unseen_.size()) - 2;
     for (int now = 0; now < 3; ++now) counts.total[now] = completions * static_cast<long long>(byStanding[now].size());

@@ -68,6 +68,10 @@ private:
     };
     void countFlop(PotentialCounts& counts) const;
     void countTurn(PotentialCounts& counts) const;
+    // Adds `times` x how `me` stands against each pair, by its standing now, that the
+    // dealt cards leave possible, on the completed board `full`.
+    static void countCompletion(const std::vector<OpponentPair> (&byStanding)[3], const handeval::PartialHand& full,
+                                std::uint32_t me, std::uint64_t dealt, long long times, PotentialCounts& counts);
 
     StdDeck_CardMask holeCards_;
     StdDeck_CardMask board_;
