@@ -58,11 +58,11 @@ std::vector<std::uint32_t> BitmapFontBuilder::charset() {
     return cs;
 }
 
-bool BitmapFontBuilder::build(const FontSpec& spec) {
-    const TextStyle& st = spec.style;
+bool BitmapFontBuilder::build(const FontSpec& font) {
+    const TextStyle& st = font.style;
     const LineMetrics lm = text_.metrics(st.face, st.size);
     const int base = lm.ascent + st.outline;
-    const int lineHeight = static_cast<int>(lm.lineSkip * spec.lineScale + 0.5f) + st.outline;
+    const int lineHeight = static_cast<int>(lm.lineSkip * font.lineScale + 0.5f) + st.outline;
 
     std::vector<PackedGlyph> glyphs;
     for (std::uint32_t cp : charset()) {
@@ -99,7 +99,7 @@ bool BitmapFontBuilder::build(const FontSpec& spec) {
     for (const PackedGlyph& g : glyphs)
         if (!g.text.empty) page.draw(g.text.image, g.x, g.y);
 
-    const std::string name = baseName(spec.path);
+    const std::string name = baseName(font.path);
     std::string fnt;
     char line[512];
     std::snprintf(line, sizeof line,
@@ -140,8 +140,8 @@ bool BitmapFontBuilder::build(const FontSpec& spec) {
     fnt += line;
     for (const std::string& k : kerns) fnt += k;
 
-    out_.writePng(spec.path + ".png", page);
-    out_.writeText(spec.path + ".fnt", fnt);
+    out_.writePng(font.path + ".png", page);
+    out_.writeText(font.path + ".fnt", fnt);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     // Printable ASCII and the few extra symbols the game's texts may use.
     static std::vector<std::uint32_t> charset();
 
-    bool build(const FontSpec& spec);
+    bool build(const FontSpec& font);
 
 private:
     TextRenderer& text_;

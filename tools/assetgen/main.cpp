@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     const std::vector<Group> groups = {
         {"fonts", [&] {
              BitmapFontBuilder fonts(text, out);
-             for (const FontSpec& spec : FontCatalogue::specs())
-                 if (!fonts.build(spec)) out.fail(spec.path + " does not fit a page");
+             for (const FontSpec& font : FontCatalogue::specs())
+                 if (!fonts.build(font)) out.fail(font.path + " does not fit a page");
          }},
         {"cards", [&] { cards.writeAll(out); }},
         {"avatars", [&] { AvatarPainter().writeAll(out); }},
