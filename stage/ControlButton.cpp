@@ -146,13 +146,14 @@ void ControlButton::setHighlighted(bool highlighted) {
 
 void ControlButton::zoom(bool in) {
     if (!zoomOnTouchDown_) return;
-    stopActionByTag(kZoomActionTag);
-    if (in) {
+    if (in && !getActionByTag(kZoomActionTag)) {
         // The resting scale is taken when the zoom starts, so a button scaled by its
-        // owner zooms from its own size.
+        // owner zooms from its own size; a press that comes while the button is still
+        // shrinking back keeps the resting scale it had.
         restingScaleX_ = getScaleX();
         restingScaleY_ = getScaleY();
     }
+    stopActionByTag(kZoomActionTag);
     const float f = in ? kZoomFactor : 1.0f;
     if (Action* a = ScaleTo::create(kZoomSeconds, restingScaleX_ * f, restingScaleY_ * f)) {
         a->setTag(kZoomActionTag);
@@ -196,6 +197,13 @@ void ControlButton::onExit() {
     if (pressed_) {
         pressed_ = false;
         setHighlighted(false);
+    }
+    // A zoom cut short here (a handler removing its own button) would leave the button
+    // enlarged for good: it leaves at its resting scale instead.
+    if (getActionByTag(kZoomActionTag)) {
+        stopActionByTag(kZoomActionTag);
+        setScaleX(restingScaleX_);
+        setScaleY(restingScaleY_);
     }
     Node::onExit();
 }

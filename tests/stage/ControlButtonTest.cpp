@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,55 @@ TEST_F(ControlButtonTest, ZoomsWhilePressedFromItsOwnScale) {
     EXPECT_FLOAT_EQ(b->getScaleX(), 0.8f);
     backend.touchUp(0, Vec2(200, 200));
     frame();
+}
+
+TEST_F(ControlButtonTest, ZoomAlwaysReturnsToTheRestingScale) {
+    // Each script presses the button, lets the zoom finish, and then interrupts the way
+    // back before it is over.
+    struct Case {
+        const char* what;
+        std::function<void(ControlButton*)> script;
+    };
+    const Case cases[] = {
+        {"pressed again while shrinking back",
+         [this](ControlButton*) {
+             backend.touchUp(0, Vec2(200, 200));
+             frames(2);
+             backend.touchDown(0, Vec2(200, 200));
+             frames(6);
+             backend.touchUp(0, Vec2(200, 200));
+         }},
+        {"dragged off and back while shrinking",
+         [this](ControlButton*) {
+             backend.touchMove(0, Vec2(400, 400));
+             frames(2);
+             backend.touchMove(0, Vec2(200, 200));
+             frames(6);
+             backend.touchUp(0, Vec2(200, 200));
+         }},
+        {"removed by its own handler and put back",
+         [this](ControlButton* b) {
+             b->addHandler(ControlEvent::TouchUpInside,
+                           [](stage::Node* sender, ControlEvent) { sender->removeFromParent(); });
+             backend.touchUp(0, Vec2(200, 200));
+             frame();
+             ASSERT_EQ(b->getParent(), nullptr);
+             b->removeAllHandlers();
+             scene->addChild(b);
+         }},
+    };
+    for (const Case& c : cases) {
+        stage::Ref<ControlButton> b = addButton();
+        backend.touchDown(0, Vec2(200, 200));
+        frames(6);
+        ASSERT_FLOAT_EQ(b->getScaleX(), ControlButton::kZoomFactor) << c.what;
+        c.script(b.get());
+        frames(6);
+        EXPECT_FLOAT_EQ(b->getScaleX(), 1.0f) << c.what;
+        EXPECT_FLOAT_EQ(b->getScaleY(), 1.0f) << c.what;
+        b->removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(ControlButtonTest, CancelledTouchReportsCancelAndLetsGo) {
