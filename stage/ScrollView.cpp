@@ -39,6 +39,7 @@ void ScrollView::setViewSize(Size size) {
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_.get()) return;
+    stopScrolling();  // an animation of the old container would go on reporting
     if (container_) removeChild(container_.get(), true);
     container_ = container;
     container->setIgnoreAnchorPointForPosition(false);

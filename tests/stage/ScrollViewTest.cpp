@@ -57,6 +57,19 @@ TEST_F(ScrollViewTest, AnimatedOffsetArrivesAfterItsTimeAndReportsOnTheWay) {
     EXPECT_GE(scrolls, 3);
 }
 
+TEST_F(ScrollViewTest, NewContainerEndsTheOldOnesAnimationAndItsReports) {
+    ScrollView* view = addView();
+    view->setContentOffset(Vec2(-300, 0), /*animated=*/true);
+    frame();
+    stage::Node* page = stage::Node::create();
+    page->setContentSize(Size(600, 300));
+    view->setContainer(page);
+    scrolls = 0;
+    frames(30);
+    EXPECT_EQ(scrolls, 0) << "nothing scrolls any more";
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+}
+
 TEST_F(ScrollViewTest, DragFollowsTheFingerAlongItsDirection) {
     ScrollView* view = addView();
     view->setDirection(ScrollView::Direction::Horizontal);
