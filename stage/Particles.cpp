@@ -55,6 +55,13 @@ bool Particles::initWithConfig(const ParticleConfig& config, Texture* texture, c
     return true;
 }
 
+void Particles::onEnter() {
+    Node::onEnter();
+    // Removal with clean-up (as auto-removal does) drops the update; a system put back
+    // on screen, to be restarted, needs it again.
+    scheduleUpdate();
+}
+
 void Particles::setTexture(Texture* texture, const Rect& rect) {
     texture_ = texture;
     rect_ = rect;

@@ -55,6 +55,7 @@ public:
 
     void update(float dt) override;
     void draw(DrawList& list) override;
+    void onEnter() override;
 
 protected:
     Particles() = default;

@@ -57,6 +57,22 @@ TEST_F(ParticlesTest, ResetStartsTheBurstAgain) {
     EXPECT_EQ(p->getParticleCount(), 20u);
 }
 
+TEST_F(ParticlesTest, AutoRemovedSystemPutBackAndResetBurstsAndGoesAgain) {
+    ParticleConfig c = ParticleConfig::explosion(20);
+    c.life = 0.2f;
+    c.lifeVar = 0.0f;
+    stage::Ref<Particles> p = Particles::create(c);
+    p->setAutoRemoveOnFinish(true);
+    for (int round = 0; round < 2; ++round) {
+        p->resetSystem();
+        scene->addChild(p.get());
+        frames(7);
+        EXPECT_EQ(p->getParticleCount(), 20u) << "round " << round;
+        frames(30);
+        EXPECT_EQ(p->getParent(), nullptr) << "round " << round;
+    }
+}
+
 TEST_F(ParticlesTest, SteadyEmitterFollowsItsRate) {
     ParticleConfig c;
     c.totalParticles = 1000;
