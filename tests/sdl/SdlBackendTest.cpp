@@ -13,6 +13,8 @@
 #include "stage/NineSlice.h"
 #include "stage/sdl/SdlAudioBackend.h"
 
+#include <SDL_mixer.h>
+
 namespace {
 
 using stage::Size;
@@ -258,6 +260,56 @@ TEST(SdlAudioBackendTest, PlaysEffectsFromItsCacheAndMusicOnTheDummyDriver) {
         audio.stopEffects();
     }
     stage::setLogSink(std::move(previous));
+}
+
+TEST(SdlAudioBackendTest, VolumesReachTheMixerWithinItsRange) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdltest::TempAssets assets;
+    writeWav(assets.root() / "bg.wav", 22050);
+    stage::SdlAudioBackend audio;
+    ASSERT_TRUE(audio.isOpen());
+    struct Case {
+        float volume;
+        int mixer;
+    };
+    const Case cases[] = {{0.0f, 0}, {0.5f, MIX_MAX_VOLUME / 2}, {1.0f, MIX_MAX_VOLUME}, {-1.0f, 0}, {7.0f, MIX_MAX_VOLUME}};
+    for (const Case& c : cases) {
+        audio.playMusic("bg.wav", true, c.volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << "music started at " << c.volume;
+        audio.setMusicVolume(c.volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << "music set to " << c.volume;
+        audio.setEffectsVolume(c.volume);
+        EXPECT_EQ(Mix_Volume(0, -1), c.mixer) << "effects set to " << c.volume;
+    }
+}
+
+TEST(SdlAudioBackendTest, WithoutADeviceEveryCallDoesNothing) {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    const std::string previousDriver = was ? was : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sdltest::TempAssets assets;
+    writeWav(assets.root() / "click.wav", 2205);
+    std::vector<std::string> lines;
+    stage::LogSink previous = stage::setLogSink(
+        [&lines](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+    {
+        stage::SdlAudioBackend audio;
+        EXPECT_FALSE(audio.isOpen());
+        EXPECT_EQ(lines.size(), 1u) << "said once";
+        audio.playEffect("click.wav", 1.0f);
+        audio.setEffectsVolume(0.5f);
+        audio.stopEffects();
+        audio.playMusic("click.wav", true, 1.0f);
+        audio.pauseMusic();
+        audio.resumeMusic();
+        audio.setMusicVolume(0.3f);
+        audio.stopMusic();
+        EXPECT_EQ(audio.cachedEffectCount(), 0u);
+        EXPECT_FALSE(audio.hasMusic());
+        EXPECT_EQ(lines.size(), 1u) << "and nothing more";
+    }
+    stage::setLogSink(std::move(previous));
+    ::setenv("SDL_AUDIODRIVER", previousDriver.empty() ? "dummy" : previousDriver.c_str(), 1);
 }
 
 }  // namespace
