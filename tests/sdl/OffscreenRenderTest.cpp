@@ -1,6 +1,6 @@
 // Scenes rendered off-screen with SDL's software renderer, checked at the pixels that
 // matter: where a sprite lands for its anchor, a nine-slice's corners, a label's glyphs,
-// a card turning in perspective, clipping and blending.
+// a card turning in perspective, rotation, flips and tints, clipping and blending.
 
 #include <fstream>
 #include <vector>
@@ -198,6 +198,51 @@ TEST_F(OffscreenTest, CardTurnedPastItsEdgeShowsItsFaceMirrored) {
     ASSERT_GT(blueCount, 0);
     EXPECT_GT(redFirst, blueFirst) << "the red half now lies on the right";
     EXPECT_LT(redCount + blueCount, 95) << "and the card is still narrowed";
+}
+
+TEST_F(OffscreenTest, RotationFlipsAndTintTurnTheRightWay) {
+    // 40 x 20: red left half, blue right half; and one with a green top and white bottom.
+    Image sides(40, 20), levels(40, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            sides.set(x, y, x < 20 ? kRed : kBlue);
+            levels.set(x, y, y < 10 ? kGreen : kWhite);
+        }
+    }
+    stage::Texture* sidesTexture = stage::TextureCache::shared().addImage(sides, "sides");
+    stage::Texture* levelsTexture = stage::TextureCache::shared().addImage(levels, "levels");
+    auto add = [this](stage::Texture* texture, float x) {
+        stage::Sprite* s = stage::Sprite::createWithTexture(texture);
+        s->setPosition(Vec2(x, 300));  // window row 300 is its middle
+        scene->addChild(s);
+        return s;
+    };
+    add(sidesTexture, 100);
+    add(sidesTexture, 200)->setFlippedX(true);
+    add(sidesTexture, 300)->setRotation(90.0f);
+    add(levelsTexture, 400);
+    add(levelsTexture, 500)->setFlippedY(true);
+    stage::Sprite* tinted = add(sdltest::solidTexture("white", 40, 20, kWhite), 600);
+    tinted->setColor({0, 255, 0});
+    stage::Sprite* dimmed = add(sdltest::solidTexture("white", 40, 20, kWhite), 700);
+    dimmed->setColor({255, 0, 0});
+    dimmed->setOpacity(128);
+
+    expectPixels(frame(), {
+                              {92, 300, kRed, "plain: red on the left"},
+                              {108, 300, kBlue, "plain: blue on the right"},
+                              {192, 300, kBlue, "flipped across: blue on the left"},
+                              {208, 300, kRed, "flipped across: red on the right"},
+                              {300, 284, kRed, "turned a quarter clockwise: red on top"},
+                              {300, 316, kBlue, "turned a quarter clockwise: blue below"},
+                              {315, 300, kBlack, "turned: no longer 40 wide"},
+                              {400, 295, kGreen, "plain: green on top"},
+                              {400, 305, kWhite, "plain: white below"},
+                              {500, 295, kWhite, "flipped upside down: white on top"},
+                              {500, 305, kGreen, "flipped upside down: green below"},
+                              {600, 300, kGreen, "white tinted green"},
+                              {700, 300, {128, 0, 0, 255}, "white tinted red at half opacity over black"},
+                          });
 }
 
 TEST_F(OffscreenTest, OpacityAndBlendFunctionsMixWithWhatIsBelow) {
