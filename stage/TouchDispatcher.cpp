@@ -144,7 +144,10 @@ void TouchDispatcher::touchesBegan(const std::vector<Touch>& touches) {
     if (!enabled_ || touches.empty()) return;
     enter();
     // A touch id that never ended (a lost event) starts afresh.
-    for (const Touch& touch : touches) claims_.erase(touch.id);
+    for (const Touch& touch : touches) {
+        claims_.erase(touch.id);
+        swallowed_.erase(touch.id);
+    }
     std::vector<Touch> left = touches;
     // By index with the count taken now: additions wait in pending_, removals only mark.
     const std::size_t n = targeted_.size();
@@ -153,9 +156,12 @@ void TouchDispatcher::touchesBegan(const std::vector<Touch>& touches) {
         for (std::size_t t = 0; t < left.size() && !e->dead;) {
             const Touch touch = left[t];
             Ref<RefCounted> keep = holdDuringCall(e->targeted);
-            if (e->targeted->onTouchBegan(touch) && !e->dead) {
-                claims_[touch.id].push_back(e);
+            if (e->targeted->onTouchBegan(touch)) {
+                // A handler that took itself off during the call hears no more of the
+                // touch, but its answer stands: a swallowed touch goes no further.
+                if (!e->dead) claims_[touch.id].push_back(e);
                 if (e->swallows) {
+                    swallowed_.insert(touch.id);
                     left.erase(left.begin() + static_cast<std::ptrdiff_t>(t));
                     continue;
                 }
@@ -183,7 +189,10 @@ void TouchDispatcher::follow(const std::vector<Touch>& touches, Phase phase) {
     enter();
     std::vector<Touch> left;  // not swallowed: for the multi-touch handlers
     for (const Touch& touch : touches) {
-        bool swallowed = false;
+        // Swallowed at its beginning, a touch stays away from the multi-touch handlers
+        // to its end, even when its claimers have gone meanwhile.
+        bool swallowed = swallowed_.count(touch.id) != 0;
+        if (phase != Phase::Moved) swallowed_.erase(touch.id);
         auto it = claims_.find(touch.id);
         if (it != claims_.end()) {
             // A copy: handlers called below may claim or drop handlers.

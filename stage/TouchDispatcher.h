@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/TouchHandler.h"
@@ -76,6 +77,7 @@ private:
     std::vector<std::unique_ptr<Entry>> multi_;
     std::vector<std::unique_ptr<Entry>> pending_;   // added during a dispatch
     std::unordered_map<int, std::vector<Entry*>> claims_;  // touch id -> claimers, in order
+    std::unordered_set<int> swallowed_;                     // touch ids swallowed when they began
     int depth_ = 0;
     bool needsSweep_ = false;
     bool enabled_ = true;

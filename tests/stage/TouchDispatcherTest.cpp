@@ -105,7 +105,25 @@ TEST_F(TouchDispatcherTest, SeveralTouchesAtOnceLeaveTheUnclaimedToMultiTouch) {
     dispatcher.removeHandler(&taker);  // its claims go with it
     log.clear();
     dispatcher.touchesEnded({at(1), at(2)});
-    EXPECT_EQ(log, (std::vector<std::string>{"multi.ended12"}));
+    EXPECT_TRUE(log.empty()) << "swallowed touches stay swallowed to their end";
+    dispatcher.touchesBegan({at(1)});
+    dispatcher.touchesEnded({at(1)});
+    EXPECT_EQ(log, (std::vector<std::string>{"multi.began1", "multi.ended1"})) << "a new touch is free again";
+}
+
+TEST_F(TouchDispatcherTest, ASwallowerThatRemovesItselfWhenTouchedStillSwallows) {
+    // A "tap anywhere to close" panel: it takes itself off in onTouchBegan and answers
+    // true; what lies under it must not get that touch.
+    Claimer closer("closer", &log), under("under", &log);
+    Everything multi(&log);
+    closer.onBegan = [&] { dispatcher.removeHandler(&closer); };
+    dispatcher.addTargetedHandler(&closer, 0, true);
+    dispatcher.addTargetedHandler(&under, 1, true);
+    dispatcher.addMultiTouchHandler(&multi, 0);
+    dispatcher.touchesBegan({at(1)});
+    dispatcher.touchesMoved({at(1)});
+    dispatcher.touchesEnded({at(1)});
+    EXPECT_EQ(log, (std::vector<std::string>{"closer.began1"}));
 }
 
 TEST_F(TouchDispatcherTest, HandlersRemovedDuringDispatchAreNotCalledAndAddedOnesWait) {
