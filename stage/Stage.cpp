@@ -263,6 +263,13 @@ void Stage::processTouch(const Event& e) {
     const Vec2 p = windowToDesign(e.point);
     TouchDispatcher& dispatcher = TouchDispatcher::shared();
     if (e.kind == EventKind::TouchBegan) {
+        if (auto lost = touches_.find(e.id); lost != touches_.end()) {
+            // The end of the last touch with this id never came: its handlers let it go
+            // first, or a pressed button would stay pressed for good.
+            const Touch old = lost->second;
+            touches_.erase(lost);
+            dispatcher.touchesCancelled({old});
+        }
         Touch& t = touches_[e.id];
         t = Touch{e.id, p, p, p};
         dispatcher.touchesBegan({t});

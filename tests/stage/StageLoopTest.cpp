@@ -392,6 +392,47 @@ private:
     int* ends_;
 };
 
+TEST_F(StageLoopTest, ATouchIdBeginningAgainWithoutItsEndCancelsTheLostTouchFirst) {
+    // A lost end (the window lost the pointer) must not leave a claimer holding the old
+    // touch for good: it hears a cancel before the new touch begins.
+    class Holder : public stage::Layer {
+    public:
+        static Holder* create(std::vector<std::string>* log) {
+            Ref<Holder> l = stage::adopt(new Holder(log));
+            return l->init() ? l.autorelease() : nullptr;
+        }
+        void registerWithTouchDispatcher() override { stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true); }
+        bool onTouchBegan(const stage::Touch&) override {
+            log_->push_back(held_ ? "began while held" : "began");
+            held_ = true;
+            return true;
+        }
+        void onTouchEnded(const stage::Touch&) override { letGo("ended"); }
+        void onTouchCancelled(const stage::Touch&) override { letGo("cancelled"); }
+
+    private:
+        explicit Holder(std::vector<std::string>* log) : log_(log) {}
+        void letGo(const char* how) {
+            log_->push_back(how);
+            held_ = false;
+        }
+        std::vector<std::string>* log_;
+        bool held_ = false;
+    };
+    Ref<Scene> scene = Scene::create();
+    Holder* holder = Holder::create(&log);
+    holder->setTouchEnabled(true);
+    scene->addChild(holder);
+    Stage::instance().runWithScene(scene.get());
+    frame();
+    backend.touchDown(3, Vec2(10, 10));
+    frame();
+    backend.touchDown(3, Vec2(20, 20));
+    backend.touchUp(3, Vec2(20, 20));
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"began", "cancelled", "began", "ended"}));
+}
+
 TEST_F(StageLoopTest, AHandlerMayRemoveItselfFromTheScene) {
     int ends = 0;
     Scene* scene = Scene::create();
