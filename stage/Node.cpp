@@ -310,6 +310,11 @@ void Node::onEnter() {
     }
     running_ = true;
     applyTimeState();
+    // Children added by those hooks came while this node was not running yet, so
+    // addChild did not enter them; from here on it does.
+    for (auto& child : snapshot(children_)) {
+        if (child->parent_ == this && !child->running_) child->onEnter();
+    }
 }
 
 void Node::onEnterTransitionDidFinish() {

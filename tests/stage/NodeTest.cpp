@@ -321,6 +321,34 @@ TEST_F(NodeTest, RemoveAllChildrenSurvivesAnExitHookThatRemovesASibling) {
     EXPECT_FALSE(second->isRunning());
 }
 
+TEST_F(NodeTest, AChildAddedByASiblingsEnterHookEntersAsWell) {
+    // A widget's enter hook that puts a sibling beside it (a panel it opens at once)
+    // runs while the parent is entering: the sibling must come on screen too.
+    class Opener : public Node {
+    public:
+        static Opener* create() { return stage::adopt(new Opener()).autorelease(); }
+        void onEnter() override {
+            Node::onEnter();
+            if (panel && !panel->getParent()) getParent()->addChild(panel);
+        }
+        Node* panel = nullptr;
+    };
+    Ref<Node> parent = Node::create();
+    Opener* opener = Opener::create();
+    Hooked* panel = Hooked::create("panel", &log);
+    opener->panel = panel;
+    parent->addChild(opener);
+    panel->scheduleUpdate();
+    Ref<stage::Scene> scene = stage::Scene::create();
+    stage::Stage::instance().runWithScene(scene.get());
+    scene->addChild(parent.get());
+    ASSERT_EQ(panel->getParent(), parent.get());
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"panel.enter", "panel.entered"}));
+    backend.step(kFrame);
+    EXPECT_EQ(panel->updates, 1) << "its time runs";
+}
+
 // A widget whose uniform scale setter means something else (a progress bar's fill).
 class Gauge : public Node {
 public:
