@@ -12,6 +12,7 @@ namespace stage {
 struct ActionManager::Entry {
     Ref<Action> action;
     bool dead = false;
+    bool fresh = false;  // added during the running pass: steps from the next one
 };
 
 struct ActionManager::Record {
@@ -54,7 +55,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         byTarget_[target] = record;
     }
     record->paused = paused;
-    record->entries.push_back(Entry{action, false});
+    record->entries.push_back(Entry{action, false, inPass_});
     ++record->live;
     running_[action] = record;
     action->startWithTarget(target);
@@ -167,7 +168,7 @@ void ActionManager::update(float dt) {
         const std::size_t n = record->entries.size();
         for (std::size_t i = 0; i < n; ++i) {
             // Re-read each time: a step may add actions and move the vector.
-            if (record->entries[i].dead) continue;
+            if (record->entries[i].dead || record->entries[i].fresh) continue;
             Ref<Action> action = record->entries[i].action;
             action->step(dt);
             if (record->entries[i].dead) continue;  // removed by its own step
@@ -176,6 +177,9 @@ void ActionManager::update(float dt) {
         }
     }
     inPass_ = false;
+    for (auto& record : records_) {
+        for (Entry& e : record->entries) e.fresh = false;
+    }
     leave();
 }
 

@@ -117,6 +117,21 @@ TEST_F(ActionManagerTest, ActionsAddedDuringThePassStartStepping) {
     EXPECT_EQ(log, (std::vector<std::string>{"second"}));
 }
 
+TEST_F(ActionManagerTest, AnActionAddedDuringThePassToALaterTargetWaitsToo) {
+    // b has actions too, and its turn in the pass comes after a's: an action that
+    // a's step starts on b must still wait for the next frame, as on any other target.
+    auto busy = Probe::make("busy", &log), first = Probe::make("first", &log, 1), second = Probe::make("second", &log);
+    first->onStep = [&] { b->runAction(second.get()); };
+    a->runAction(first.get());
+    b->runAction(busy.get());
+    log.clear();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second.start", "first.stop", "busy"}));
+    log.clear();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"busy", "second"}));
+}
+
 TEST_F(ActionManagerTest, TheTargetLivesWhileItsActionsRun) {
     auto p = Probe::make("p", &log);
     Node* raw = a.get();
