@@ -107,7 +107,6 @@ private:
     bool zoomOnTouchDown_ = true;
     float restingScaleX_ = 1.0f, restingScaleY_ = 1.0f;
     bool touchEnabled_ = true;
-    bool registered_ = false;
     int priority_ = 0;
     struct Entry {
         ControlEvent events;

@@ -22,8 +22,8 @@ static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(Vertex, u), "Vertex uv
 constexpr const char* kLogTag = "stage-sdl";
 constexpr const char* kDataDirEnv = "NINESEATS_DATA_DIR";
 constexpr const char* kPrefApp = "nineseats";
-constexpr double kLongestFrame = 0.25;
-constexpr double kStatsSeconds = 2.0;  // a stall (a dragged window) is not replayed as time
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as time
+constexpr double kStatsSeconds = 2.0;   // how often the frame rate is logged
 
 // Handles are unique over the process, so a texture made by a backend that has gone can
 // never name a texture of its successor.

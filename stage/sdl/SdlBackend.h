@@ -122,7 +122,6 @@ private:
     SDL_Surface* surface_ = nullptr;  // off-screen target, owned
     std::uint32_t subsystems_ = 0;    // what this backend initialised
     std::unordered_map<TextureHandle, SDL_Texture*> textures_;
-    TextureHandle nextTexture_ = 1;
     std::unordered_map<std::int64_t, int> fingers_;
     int nextFinger_ = kFirstFingerId;
     bool mouseDown_ = false;
