@@ -89,6 +89,10 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
+    } else if (child->running_) {
+        // Taken off while this node is leaving (or entering) the screen, before or after
+        // its own turn: it must not stay on screen alone.
+        child->onExit();
     }
     if (cleanup) child->cleanup();
     // Looked up again: the hooks may have changed the list.

@@ -349,6 +349,39 @@ TEST_F(NodeTest, AChildAddedByASiblingsEnterHookEntersAsWell) {
     EXPECT_EQ(panel->updates, 1) << "its time runs";
 }
 
+TEST_F(NodeTest, ASiblingRemovedByAnExitHookWhileItsParentLeavesLeavesToo) {
+    // The parent is leaving, so it no longer counts as running when the hook removes the
+    // sibling; the sibling must leave all the same, not stay running off screen.
+    class Remover : public Node {
+    public:
+        static Remover* create() { return stage::adopt(new Remover()).autorelease(); }
+        void onExit() override {
+            Node::onExit();
+            if (sibling && sibling->getParent()) sibling->removeFromParent(/*cleanup=*/false);
+        }
+        Node* sibling = nullptr;
+    };
+    Ref<stage::Scene> scene = stage::Scene::create();
+    stage::Stage::instance().runWithScene(scene.get());
+    Ref<Node> parent = Node::create();
+    Remover* first = Remover::create();
+    Ref<Hooked> second = Hooked::create("second", &log);
+    first->sibling = second.get();
+    parent->addChild(first);
+    parent->addChild(second.get());
+    second->scheduleUpdate();
+    scene->addChild(parent.get());
+    backend.step(kFrame);
+    ASSERT_EQ(second->updates, 1);
+    log.clear();
+    parent->removeFromParent();
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"second.leaving", "second.exit"}));
+    backend.step(kFrame);
+    EXPECT_EQ(second->updates, 1) << "off screen, its time stands still";
+}
+
 // A widget whose uniform scale setter means something else (a progress bar's fill).
 class Gauge : public Node {
 public:
