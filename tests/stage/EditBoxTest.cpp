@@ -91,6 +91,22 @@ TEST_F(EditBoxTest, TapOpensTheEntryAndEnterConfirmsIt) {
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "changed:Annie", "end", "return:Annie"}));
 }
 
+TEST_F(EditBoxTest, BackspaceTakesAWholeCharacterOfUtf8Text) {
+    EditBox* box = addBox();
+    box->setText("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1");  // a, e-acute, euro, a playing card
+    box->openKeyboard();
+    const char* left[] = {"a\xC3\xA9\xE2\x82\xAC", "a\xC3\xA9", "a", "", ""};
+    for (const char* expected : left) {
+        stage::Stage::instance().injectTextBackspace();
+        frame();
+        EXPECT_EQ(stage::Stage::instance().getInputText(), expected);
+        EXPECT_EQ(box->getPanel()->getLabel()->getString(), expected[0] ? expected : box->getPlaceholder());
+    }
+    backend.commitText();
+    frame();
+    EXPECT_EQ(box->getText(), "");
+}
+
 TEST_F(EditBoxTest, NumericModeTakesDigitsOnly) {
     EditBox* box = addBox();
     box->setInputMode(stage::EditBoxInputMode::Numeric);
