@@ -148,6 +148,7 @@ void Stage::reset() {
     TouchDispatcher::shared().removeAllHandlers();
     TouchDispatcher::shared().setEnabled(true);
     BackKeyDispatcher::shared().removeAllHandlers();
+    TextureCache::shared().cancelPendingLoads();
     TextureCache::shared().removeAllTextures();
     ReleasePool::shared().drain();
     design_ = Size(1024.0f, 600.0f);

@@ -84,6 +84,17 @@ void TextureCache::waitForPendingLoads() {
 
 std::size_t TextureCache::pendingLoadCount() const { return waiting_.size(); }
 
+void TextureCache::cancelPendingLoads() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.clear();
+        results_.clear();
+    }
+    // Moved out first: letting a target go may run destructors that ask for new loads.
+    std::deque<Waiting> dropped = std::move(waiting_);
+    waiting_.clear();
+}
+
 void TextureCache::deliverCompletions() {
     if (waiting_.empty()) return;
     std::unordered_map<std::uint64_t, std::optional<Image>> finished;

@@ -48,6 +48,9 @@ public:
     void deliverCompletions();
     // Blocks until the worker has finished every load asked for (tests and tools).
     void waitForPendingLoads();
+    // Forgets every load not delivered yet: its callback never runs and its target is let
+    // go (a reset of the engine; nothing of the old world is called back into the new).
+    void cancelPendingLoads();
     std::size_t pendingLoadCount() const;
 
     void removeTexture(const Texture* texture);

@@ -324,6 +324,25 @@ TEST_F(AsyncLoadTest, CompletionsRunInOrderOnTheMainLoopAndHoldTheirTarget) {
     EXPECT_NE(cache.getTexture("rgba_3x2.png"), nullptr);
 }
 
+TEST_F(AsyncLoadTest, AResetDropsLoadsNotDeliveredYet) {
+    // What was asked for before a reset must not call back into the world after it.
+    stage::TextureCache& cache = stage::TextureCache::shared();
+    int calls = 0;
+    stage::Node* target = stage::Node::create();
+    Ref<stage::Node> watch = target;
+    cache.addImageAsync("rgba_3x2.png", target, [&calls](stage::Texture*) { ++calls; });
+    cache.waitForPendingLoads();
+    Stage::instance().reset();
+    EXPECT_EQ(cache.pendingLoadCount(), 0u);
+    EXPECT_TRUE(watch->isSingleReference()) << "the load let its target go";
+    frame();
+    EXPECT_EQ(calls, 0);
+    cache.addImageAsync("rgba_3x2.png", nullptr, [&calls](stage::Texture* t) { calls += t ? 10 : 100; });
+    cache.waitForPendingLoads();
+    frame();
+    EXPECT_EQ(calls, 10) << "loads asked for after the reset work as before";
+}
+
 }  // namespace
 
 namespace {
