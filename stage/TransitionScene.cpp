@@ -25,6 +25,13 @@ float TransitionScene::getProgress() const {
 }
 
 void TransitionScene::start(Scene* out) {
+    if (out && out == in_.get()) {
+        // A hand-over to the scene already on screen: it leaves and comes straight back
+        // (without a clean-up, so its actions go on), and nothing fades out over it.
+        out->onExitTransitionDidStart();
+        out->onExit();
+        out = nullptr;
+    }
     out_ = out;
     started_ = true;
     TouchDispatcher::shared().setEnabled(false);

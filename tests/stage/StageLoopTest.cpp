@@ -159,6 +159,31 @@ TEST_F(StageLoopTest, TileFadeTransitionHooksAndTouchesOffMeanwhile) {
     EXPECT_TRUE(stage::TouchDispatcher::shared().isEnabled());
 }
 
+TEST_F(StageLoopTest, ATileFadeToTheSceneAlreadyShowingLeavesItRunning) {
+    Ref<Scene> scene = LoggedScene::create("a", &log);
+    stage::Node* child = stage::Node::create();
+    scene->addChild(child);
+    int ticks = 0;
+    child->schedule("tick", [&ticks](float) { ++ticks; });
+    Stage::instance().runWithScene(scene.get());
+    frame();
+    log.clear();
+    Stage::instance().replaceScene(
+        stage::TransitionTileFade::create(0.5f, scene.get(), stage::TransitionTileFade::Direction::TowardsTopRight));
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(Stage::instance().getRunningScene(), scene.get());
+    EXPECT_FALSE(Stage::instance().isInTransition());
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_TRUE(child->isRunning());
+    EXPECT_EQ(ticks, 61) << "its time went on through the hand-over";
+    EXPECT_TRUE(stage::TouchDispatcher::shared().isEnabled());
+    // The scene leaves and comes back once; its updates in between are not part of this.
+    std::vector<std::string> hooks;
+    for (const std::string& line : log)
+        if (line != "a.update") hooks.push_back(line);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"a.leaving", "a.exit", "a.enter", "a.entered"}));
+}
+
 TEST_F(StageLoopTest, TileFadeFadesTheOutgoingSceneFromItsCorner) {
     // One solid layer per scene; halfway, the outgoing layer's bottom-left is gone and its
     // top-right is still there (towards the top-right).
