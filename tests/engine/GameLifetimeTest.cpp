@@ -220,14 +220,18 @@ TEST(GameLifetime, ADecisionWithoutAThreadIgnoresAnEarlierTurnsTimeOut) {
     enginetest::ScriptedPolicy policy;
     InstantClock clock;
     policy.script(0, {{poker::CALL, 50}});
+    policy.script(1, {{poker::FOLD, 0}});
+    policy.script(2, {{poker::FOLD, 0}});
     stage::Ref<poker::Game> game = makeGame(gui, scheduler, policy, clock, 3);
     // A turn clock that ran out on an earlier turn leaves the flag set.
     for (int id = 0; id < 3; ++id) game->getPlayer(id)->timedOut = true;
     poker::BaseThread::setLauncher(&failingLauncher);
     game->newDeal();
     game->nextTurn();
-    frames(scheduler, 1);
+    for (int i = 0; i < 10 && !gui.handEnded; ++i) frames(scheduler, 1);
     poker::BaseThread::setLauncher(nullptr);
+    EXPECT_TRUE(gui.handEnded);
+    EXPECT_EQ(game->referenceCount(), 2u);
     EXPECT_GE(log.count("can't start thread"), 1);
     EXPECT_NE(std::find(gui.calls.begin(), gui.calls.end(), "bid 0 CALL 50"), gui.calls.end())
         << "the seat's own decision, not a time-out fold, must be announced";
