@@ -4,8 +4,8 @@
 # GoogleTest binary <name>_tests, except files whose name contains "Slow", which go
 # into <name>_slow_tests labelled "slow" (run by the optimised build only).
 # GCC 12's optimiser reports -Wrestrict inside libstdc++'s string concatenation and
-# -Wmaybe-uninitialized on brace-initialised case tables, both known false positives;
-# both fire only in test tables and string building, so tests turn them off there.
+# -Wmaybe-uninitialized on brace-initialised case tables, both known false positives.
+# They fire only in test tables and string building, so test binaries turn them off.
 set(NINESEATS_TEST_WARNING_FIXES
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-maybe-uninitialized>)
 
