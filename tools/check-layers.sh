@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the include rules between the layers: each folder may include only the layers
-# listed for it. Prints every offending line and exits 1 when there is one.
+# listed for it, and no two folders include each other, directly or round a longer loop.
+# Prints every offending line and exits 1 when there is one.
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -8,30 +9,55 @@ cd "$root" || exit 2
 # folder (as a path prefix) -> allowed include prefixes of ours (space separated).
 # An include is "ours" when it starts with one of the project's top folders or a
 # Classes/ subfolder; anything else (system, third-party) is not checked here except SDL.
+# The game's sound (app/SFX.h) is the one part of Classes/app the screens may use; it is
+# its own unit in the loop check below, so the application above the scenes stays on top.
+core='stage/base/ stage/render/ stage/input/ stage/services/ stage/scene/ stage/actions/ stage/text/ stage/ui/'
 declare -A allowed=(
   [handeval/]="handeval/"
-  [stage/headless/]="stage/"
-  [stage/sdl/]="stage/"
-  [stage/]="stage/"
-  [platform/]="platform/ stage/"
-  [common/]="common/ platform/ stage/"
-  [Classes/engine/]="engine/ profile/ handeval/ stage/"
-  [Classes/profile/]="profile/ stage/"
-  [Classes/widgets/]="widgets/ profile/ app/ engine/ stage/ common/"
-  [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ app/ stage/"
-  [Classes/scenes/]="scenes/ dialogs/ widgets/ profile/ engine/ app/ common/ platform/ stage/ handeval/"
-  [Classes/app/]="app/ scenes/ profile/ engine/ common/ platform/ stage/"
+  [stage/base/]="stage/base/"
+  [stage/render/]="stage/base/ stage/render/"
+  [stage/input/]="stage/base/ stage/input/"
+  [stage/services/]="stage/base/ stage/services/"
+  [stage/scene/]="stage/base/ stage/render/ stage/input/ stage/scene/"
+  [stage/actions/]="stage/base/ stage/scene/ stage/actions/"
+  [stage/text/]="stage/base/ stage/render/ stage/scene/ stage/text/"
+  [stage/ui/]="$core"
+  [stage/headless/]="$core stage/headless/"
+  [stage/sdl/]="$core stage/sdl/"
+  [stage/]="$core"
+  [platform/]="platform/ $core"
+  [common/]="common/ platform/ $core"
+  [Classes/engine/]="engine/ profile/ handeval/ $core"
+  [Classes/profile/]="profile/ $core"
+  [Classes/widgets/]="widgets/ profile/ app/SFX.h engine/ $core common/"
+  [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ app/SFX.h $core"
+  [Classes/scenes/]="scenes/ dialogs/ widgets/ profile/ engine/ app/SFX.h common/ platform/ $core handeval/"
+  [Classes/app/]="app/ scenes/ dialogs/ widgets/ profile/ engine/ common/ platform/ $core"
 )
 # Folders that may include SDL headers (besides the one image decoder of the core).
-sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/Image\.cpp)'
+sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/render/Image\.cpp)'
 ours='^(handeval|stage|platform|common|engine|profile|widgets|dialogs|scenes|app|Classes)/'
 
+# The unit a file or an include belongs to, for the loop check: its folder, with the
+# game's sound apart from the rest of Classes/app.
+unit_of() {
+  local path=$1
+  case $path in
+    Classes/app/SFX.*|app/SFX.*) echo "Classes/app/sound"; return ;;
+  esac
+  [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|widgets|dialogs|scenes|app)/ ]] \
+    && path=Classes/${path#Classes/}
+  echo "${path%/*}"
+}
+
 status=0
+declare -A edges=()
 while IFS= read -r file; do
   prefix=""
   for p in "${!allowed[@]}"; do
     if [[ $file == "$p"* && ${#p} -gt ${#prefix} ]]; then prefix=$p; fi
   done
+  from=$(unit_of "$file")
   while IFS= read -r hit; do
     line=${hit%%:*}
     inc=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/' <<<"${hit#*:}")
@@ -44,11 +70,34 @@ while IFS= read -r file; do
     fi
     [[ -n $prefix ]] || continue
     [[ $inc =~ $ours ]] || continue
+    to=$(unit_of "$inc")
+    [[ $to != "$from" ]] && edges["$from $to"]=1
     ok=0
     for a in ${allowed[$prefix]}; do [[ $inc == "$a"* ]] && ok=1; done
     if [[ $ok -eq 0 ]]; then
       echo "$file:$line: includes $inc, which ${prefix%/} may not use"; status=1
     fi
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file")
-done < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' | grep -v -E '^(build|tests|bench|tools|desktop)/')
+done < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' | grep -v -E '^(build[^/]*|tests|bench|tools|desktop)/')
+
+# Loop check over the folder graph: a depth-first walk that meets a folder still on its
+# path has found a loop.
+declare -A next=() state=()
+for e in "${!edges[@]}"; do next[${e%% *}]+="${e#* } "; done
+visit() {
+  local node=$1 path=$2
+  state[$node]=open
+  local to
+  for to in ${next[$node]:-}; do
+    if [[ ${state[$to]:-} == open ]]; then
+      echo "folder loop: $path -> $to"; status=1
+    elif [[ -z ${state[$to]:-} ]]; then
+      visit "$to" "$path -> $to"
+    fi
+  done
+  state[$node]=done
+}
+for node in "${!next[@]}"; do
+  [[ -z ${state[$node]:-} ]] && visit "$node" "$node"
+done
 exit $status

@@ -1,7 +1,7 @@
 #include "app/CrossfadeBg.h"
 
-#include "stage/Audio.h"
-#include "stage/Scheduler.h"
+#include "stage/services/Audio.h"
+#include "stage/base/Scheduler.h"
 
 CrossfadeBg::CrossfadeBg() {
     stage::Scheduler::shared().scheduleUpdate(this, /*priority=*/0, /*paused=*/false);

@@ -7,7 +7,7 @@
 // other ramp: a fade-in always rises from 0, a fade-out always falls from 1. A fade-out
 // that reaches 0 pauses the music; the volume then stays at 0 until the next fade-in.
 
-#include "stage/RefCounted.h"
+#include "stage/base/RefCounted.h"
 
 class CrossfadeBg : public stage::RefCounted {
 public:

@@ -3,8 +3,8 @@
 #include "app/CrossfadeBg.h"
 #include "engine/GameGlobals.h"
 #include "profile/Settings.h"
-#include "stage/Audio.h"
-#include "stage/Ref.h"
+#include "stage/services/Audio.h"
+#include "stage/base/Ref.h"
 
 namespace {
 

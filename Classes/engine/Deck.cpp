@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "profile/Random48.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 

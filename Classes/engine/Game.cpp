@@ -7,7 +7,7 @@
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "engine/WinningCombination.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 

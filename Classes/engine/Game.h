@@ -29,8 +29,8 @@
 #include "engine/PokerTypes.h"
 #include "engine/Winner.h"
 #include "handeval/handeval.h"
-#include "stage/RefCounted.h"
-#include "stage/Scheduler.h"
+#include "stage/base/RefCounted.h"
+#include "stage/base/Scheduler.h"
 
 namespace poker {
 

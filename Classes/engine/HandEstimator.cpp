@@ -1,6 +1,6 @@
 #include "engine/HandEstimator.h"
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 

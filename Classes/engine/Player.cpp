@@ -12,7 +12,7 @@
 #include "engine/TurnClock.h"
 #include "engine/TurnPolicy.h"
 #include "profile/Settings.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 

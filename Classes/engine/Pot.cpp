@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Player.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 

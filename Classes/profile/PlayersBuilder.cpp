@@ -4,8 +4,8 @@
 #include "profile/Random48.h"
 #include "profile/Settings.h"
 #include "profile/StoredJson.h"
-#include "stage/Log.h"
-#include "stage/Store.h"
+#include "stage/base/Log.h"
+#include "stage/services/Store.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "profile/Random.h"
 
 #include "profile/Random48.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 #include <cstdlib>
 

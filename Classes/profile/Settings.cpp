@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "profile/ChipText.h"
-#include "stage/Store.h"
+#include "stage/services/Store.h"
 
 namespace {
 

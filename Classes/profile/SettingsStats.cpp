@@ -6,7 +6,7 @@
 #include "profile/ChipText.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/StoredJson.h"
-#include "stage/Store.h"
+#include "stage/services/Store.h"
 
 #include <cmath>
 #include <cstdint>

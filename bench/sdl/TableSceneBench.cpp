@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "stage/BitmapLabel.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
-#include "stage/Stage.h"
-#include "stage/TextureCache.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
+#include "stage/scene/Stage.h"
+#include "stage/render/TextureCache.h"
 #include "stage/sdl/SdlBackend.h"
 
 namespace {

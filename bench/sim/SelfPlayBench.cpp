@@ -6,7 +6,7 @@
 
 #include "SimTable.h"
 #include "profile/Random48.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace {
 

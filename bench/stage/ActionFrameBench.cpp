@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "stage/ActionManager.h"
-#include "stage/Image.h"
-#include "stage/Ref.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
-#include "stage/Stage.h"
-#include "stage/TextureCache.h"
+#include "stage/scene/ActionManager.h"
+#include "stage/render/Image.h"
+#include "stage/base/Ref.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
+#include "stage/scene/Stage.h"
+#include "stage/render/TextureCache.h"
 #include "stage/actions/Actions.h"
 #include "stage/headless/HeadlessBackend.h"
 

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-#include "stage/DrawList.h"
-#include "stage/Image.h"
-#include "stage/Ref.h"
-#include "stage/Scene.h"
-#include "stage/Scheduler.h"
-#include "stage/Sprite.h"
-#include "stage/Stage.h"
-#include "stage/TextureCache.h"
+#include "stage/scene/DrawList.h"
+#include "stage/render/Image.h"
+#include "stage/base/Ref.h"
+#include "stage/scene/Scene.h"
+#include "stage/base/Scheduler.h"
+#include "stage/scene/Sprite.h"
+#include "stage/scene/Stage.h"
+#include "stage/render/TextureCache.h"
 #include "stage/headless/HeadlessBackend.h"
 
 namespace {

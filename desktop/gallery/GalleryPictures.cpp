@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
-#include "stage/TextureCache.h"
+#include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/render/TextureCache.h"
 
 namespace gallery {
 namespace {

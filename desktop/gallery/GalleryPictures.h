@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "stage/BitmapLabel.h"
-#include "stage/Color.h"
-#include "stage/NineSlice.h"
-#include "stage/Sprite.h"
-#include "stage/Texture.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/base/Color.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Sprite.h"
+#include "stage/render/Texture.h"
 
 namespace gallery {
 

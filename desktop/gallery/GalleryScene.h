@@ -3,7 +3,7 @@
 // 1024 x 600 design surface. Page 0 holds the exhibits; its button moves to page 1
 // through a tile-fade transition, and page 1's button comes back the other way.
 
-#include "stage/Scene.h"
+#include "stage/scene/Scene.h"
 
 namespace gallery {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "gallery/GalleryScene.h"
-#include "stage/Audio.h"
-#include "stage/FileUtils.h"
-#include "stage/Stage.h"
+#include "stage/services/Audio.h"
+#include "stage/base/FileUtils.h"
+#include "stage/scene/Stage.h"
 #include "stage/sdl/SdlAudioBackend.h"
 #include "stage/sdl/SdlBackend.h"
 

@@ -1,8 +1,8 @@
 #include "stage/actions/BezierBy.h"
 
-#include "stage/Log.h"
-#include "stage/Node.h"
-#include "stage/Ref.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Node.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

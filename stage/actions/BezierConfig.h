@@ -2,7 +2,7 @@
 // The shape of a cubic Bézier move: two control points and the end point. For BezierBy
 // they are offsets from the start; for BezierTo, positions in the parent's space.
 
-#include "stage/Geometry.h"
+#include "stage/base/Geometry.h"
 
 namespace stage {
 

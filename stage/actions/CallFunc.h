@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "stage/Ref.h"
-#include "stage/RefCounted.h"
+#include "stage/base/Ref.h"
+#include "stage/base/RefCounted.h"
 #include "stage/actions/InstantAction.h"
 
 namespace stage {

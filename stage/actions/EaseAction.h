@@ -3,7 +3,7 @@
 // duration, handing it eased progress instead of linear progress. Only interval actions
 // can be eased (moves, scales, fades, Bézier moves, camera moves...), not sequences.
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/IntervalAction.h"
 
 namespace stage {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 #include "stage/actions/Easing.h"
 
 namespace stage {

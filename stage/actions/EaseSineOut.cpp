@@ -1,6 +1,6 @@
 #include "stage/actions/EaseSineOut.h"
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 #include "stage/actions/Easing.h"
 
 namespace stage {

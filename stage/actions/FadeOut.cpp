@@ -1,7 +1,7 @@
 #include "stage/actions/FadeOut.h"
 
-#include "stage/Log.h"
-#include "stage/Ref.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

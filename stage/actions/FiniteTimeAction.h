@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "stage/Action.h"
+#include "stage/scene/Action.h"
 
 namespace stage {
 

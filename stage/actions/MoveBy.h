@@ -2,7 +2,7 @@
 // Moves the target by an offset from where it is when the action starts. Like MoveTo, it
 // owns the position while it runs.
 
-#include "stage/Geometry.h"
+#include "stage/base/Geometry.h"
 #include "stage/actions/MoveTo.h"
 
 namespace stage {

@@ -3,7 +3,7 @@
 // position in its parent's space. The move owns the position while it runs: other changes
 // to the position during the move are overwritten on the next frame.
 
-#include "stage/Geometry.h"
+#include "stage/base/Geometry.h"
 #include "stage/actions/IntervalAction.h"
 
 namespace stage {

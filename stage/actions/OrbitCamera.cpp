@@ -1,7 +1,7 @@
 #include "stage/actions/OrbitCamera.h"
 
-#include "stage/Log.h"
-#include "stage/Node.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -8,7 +8,7 @@
 // so the camera keeps its last angles — a card turned through 180 degrees stays turned —
 // until someone sets another effect or removes it with setEffect(nullptr).
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/IntervalAction.h"
 #include "stage/actions/OrbitCameraEffect.h"
 

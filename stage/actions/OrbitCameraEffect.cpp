@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

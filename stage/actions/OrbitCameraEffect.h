@@ -15,8 +15,8 @@
 //     without perspective.
 // A backend with real 3D may read the camera state instead of using apply().
 
-#include "stage/Geometry.h"
-#include "stage/NodeEffect.h"
+#include "stage/base/Geometry.h"
+#include "stage/scene/NodeEffect.h"
 
 namespace stage {
 

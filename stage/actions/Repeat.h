@@ -4,7 +4,7 @@
 // run ends in the middle of a frame goes to the next run, so n runs of d seconds take
 // exactly n x d. A zero-duration action runs all its times in one frame.
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/FiniteTimeAction.h"
 
 namespace stage {

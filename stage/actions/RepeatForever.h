@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "stage/Action.h"
-#include "stage/Ref.h"
+#include "stage/scene/Action.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/FiniteTimeAction.h"
 
 namespace stage {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "stage/Log.h"
-#include "stage/Node.h"
-#include "stage/Ref.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Node.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
 #include "stage/actions/Sequence.h"
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 

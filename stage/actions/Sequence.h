@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/FiniteTimeAction.h"
 
 namespace stage {

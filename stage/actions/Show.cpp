@@ -1,7 +1,7 @@
 #include "stage/actions/Show.h"
 
-#include "stage/Node.h"
-#include "stage/Ref.h"
+#include "stage/scene/Node.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

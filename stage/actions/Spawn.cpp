@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "stage/Log.h"
-#include "stage/Node.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -5,7 +5,7 @@
 // the effect stays after the action ends, frozen at its last shape, until someone removes
 // it with setEffect(nullptr).
 
-#include "stage/Ref.h"
+#include "stage/base/Ref.h"
 #include "stage/actions/IntervalAction.h"
 #include "stage/actions/Waves3DEffect.h"
 

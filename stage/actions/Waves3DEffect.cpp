@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "stage/Log.h"
-#include "stage/Ref.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

@@ -6,8 +6,8 @@
 // surface seen slightly from below, ours); a backend with real 3D may read heightAt()
 // instead.
 
-#include "stage/Geometry.h"
-#include "stage/NodeEffect.h"
+#include "stage/base/Geometry.h"
+#include "stage/scene/NodeEffect.h"
 
 namespace stage {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/AudioBackend.h"
+#include "stage/services/AudioBackend.h"
 
 namespace stage {
 

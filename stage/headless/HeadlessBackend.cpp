@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "stage/Stage.h"
+#include "stage/scene/Stage.h"
 
 namespace stage {
 

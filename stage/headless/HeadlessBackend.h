@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/Backend.h"
-#include "stage/Image.h"
+#include "stage/render/Backend.h"
+#include "stage/render/Image.h"
 
 namespace stage {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "stage/Log.h"
-#include "stage/Store.h"
+#include "stage/base/Log.h"
+#include "stage/services/Store.h"
 
 namespace stage {
 namespace {

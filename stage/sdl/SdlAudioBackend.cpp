@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/FileUtils.h"
-#include "stage/Log.h"
+#include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 namespace {

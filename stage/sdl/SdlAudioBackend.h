@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "stage/AudioBackend.h"
+#include "stage/services/AudioBackend.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

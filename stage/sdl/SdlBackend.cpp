@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "stage/Application.h"
-#include "stage/Log.h"
-#include "stage/Stage.h"
+#include "stage/base/Application.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Stage.h"
 
 namespace stage {
 namespace {

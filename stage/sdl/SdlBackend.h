@@ -32,8 +32,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "stage/Backend.h"
-#include "stage/Image.h"
+#include "stage/render/Backend.h"
+#include "stage/render/Image.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

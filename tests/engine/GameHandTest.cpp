@@ -10,7 +10,7 @@
 
 #include "TableDriver.h"
 #include "engine/Player.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace {
 

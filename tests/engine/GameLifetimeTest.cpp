@@ -18,9 +18,9 @@
 #include "engine/BaseThread.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
-#include "stage/Log.h"
-#include "stage/Ref.h"
-#include "stage/Scheduler.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Scheduler.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/Player.h"
 #include "engine/OpponentModel.h"
 #include "handeval/handeval.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace poker {
 namespace {

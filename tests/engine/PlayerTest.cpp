@@ -15,7 +15,7 @@
 #include "engine/GameInterface.h"
 #include "engine/TurnClock.h"
 #include "engine/TurnPolicy.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Player.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace {
 

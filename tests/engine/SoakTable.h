@@ -23,9 +23,9 @@
 #include "engine/Player.h"
 #include "profile/Random48.h"
 #include "engine/TurnPolicy.h"
-#include "stage/Log.h"
-#include "stage/Ref.h"
-#include "stage/Scheduler.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Scheduler.h"
 
 namespace enginetest {
 

@@ -14,8 +14,8 @@
 #include "ScriptedPolicy.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
-#include "stage/Ref.h"
-#include "stage/Scheduler.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Scheduler.h"
 
 namespace enginetest {
 

@@ -8,8 +8,8 @@
 
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
-#include "stage/Log.h"
-#include "stage/Store.h"
+#include "stage/base/Log.h"
+#include "stage/services/Store.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "profile/PlayersBuilder.h"
 
 #include "profile/Settings.h"
-#include "stage/Log.h"
-#include "stage/Store.h"
+#include "stage/base/Log.h"
+#include "stage/services/Store.h"
 #include "stage/headless/ScopedDataDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "profile/Random.h"
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "profile/Settings.h"
 
 #include "profile/PlayersBuilder.h"
-#include "stage/Store.h"
+#include "stage/services/Store.h"
 #include "stage/headless/ScopedDataDir.h"
 
 #include <gtest/gtest.h>

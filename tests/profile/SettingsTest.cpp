@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stage/Store.h"
+#include "stage/services/Store.h"
 #include "stage/headless/ScopedDataDir.h"
 
 namespace {

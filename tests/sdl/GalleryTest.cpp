@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "stage/Image.h"
+#include "stage/render/Image.h"
 
 #ifdef STAGE_GALLERY
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "SdlFixture.h"
-#include "stage/BitmapLabel.h"
-#include "stage/ColorLayer.h"
-#include "stage/NineSlice.h"
-#include "stage/Sprite.h"
-#include "stage/TransitionTileFade.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Sprite.h"
+#include "stage/scene/TransitionTileFade.h"
 #include "stage/actions/OrbitCamera.h"
 
 namespace {

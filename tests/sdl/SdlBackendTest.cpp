@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "SdlFixture.h"
-#include "stage/Application.h"
-#include "stage/ControlButton.h"
-#include "stage/Log.h"
-#include "stage/NineSlice.h"
+#include "stage/base/Application.h"
+#include "stage/ui/ControlButton.h"
+#include "stage/base/Log.h"
+#include "stage/scene/NineSlice.h"
 #include "stage/sdl/SdlAudioBackend.h"
 
 #include <SDL_mixer.h>

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
-#include "stage/Scene.h"
-#include "stage/Stage.h"
-#include "stage/Texture.h"
-#include "stage/TextureCache.h"
+#include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+#include "stage/render/Texture.h"
+#include "stage/render/TextureCache.h"
 #include "stage/sdl/SdlBackend.h"
 
 namespace sdltest {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "SdlFixture.h"
-#include "stage/ControlButton.h"
-#include "stage/EditBox.h"
-#include "stage/Layer.h"
-#include "stage/NineSlice.h"
+#include "stage/ui/ControlButton.h"
+#include "stage/ui/EditBox.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/NineSlice.h"
 
 namespace {
 

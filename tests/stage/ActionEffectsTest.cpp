@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ActionFixture.h"
-#include "stage/ColorLayer.h"
+#include "stage/scene/ColorLayer.h"
 #include "stage/headless/HeadlessBackend.h"
 #include "stage/actions/Actions.h"
 

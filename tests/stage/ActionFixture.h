@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "stage/Node.h"
-#include "stage/Ref.h"
-#include "stage/Scene.h"
+#include "stage/scene/Node.h"
+#include "stage/base/Ref.h"
+#include "stage/scene/Scene.h"
 
 class ActionTest : public StageTest {
 protected:

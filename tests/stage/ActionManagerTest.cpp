@@ -1,4 +1,4 @@
-#include "stage/ActionManager.h"
+#include "stage/scene/ActionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Action.h"
-#include "stage/Node.h"
-#include "stage/Scene.h"
+#include "stage/scene/Action.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Scene.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ActionFixture.h"
-#include "stage/Log.h"
-#include "stage/ReleasePool.h"
+#include "stage/base/Log.h"
+#include "stage/base/ReleasePool.h"
 #include "stage/actions/Actions.h"
 #include "stage/actions/Easing.h"
 

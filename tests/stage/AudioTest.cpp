@@ -1,4 +1,4 @@
-#include "stage/Audio.h"
+#include "stage/services/Audio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stage/BitmapFont.h"
+#include "stage/text/BitmapFont.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "stage/BitmapFontCache.h"
-#include "stage/Image.h"
-#include "stage/Log.h"
+#include "stage/text/BitmapFontCache.h"
+#include "stage/render/Image.h"
+#include "stage/base/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "stage/BitmapLabel.h"
-#include "stage/ControlButton.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/ControlButton.h"
 
 namespace {
 

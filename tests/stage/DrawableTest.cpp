@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/BitmapLabel.h"
-#include "stage/ColorLayer.h"
-#include "stage/FileUtils.h"
-#include "stage/Log.h"
-#include "stage/NineSlice.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
-#include "stage/TextureCache.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 

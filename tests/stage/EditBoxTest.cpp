@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "stage/EditBox.h"
+#include "stage/ui/EditBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/Image.h"
+#include "stage/render/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 #include "stage/headless/ScopedDataDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage/JavaVMHandle.h"
+#include "stage/services/JavaVMHandle.h"
 
 #include <gtest/gtest.h>
 

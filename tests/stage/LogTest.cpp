@@ -1,4 +1,4 @@
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "stage/Menu.h"
-#include "stage/MenuItemImage.h"
-#include "stage/MenuItemToggle.h"
-#include "stage/Sprite.h"
+#include "stage/ui/Menu.h"
+#include "stage/ui/MenuItemImage.h"
+#include "stage/ui/MenuItemToggle.h"
+#include "stage/scene/Sprite.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/Node.h"
+#include "stage/scene/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Action.h"
-#include "stage/ReleasePool.h"
-#include "stage/Scene.h"
-#include "stage/Scheduler.h"
+#include "stage/scene/Action.h"
+#include "stage/base/ReleasePool.h"
+#include "stage/scene/Scene.h"
+#include "stage/base/Scheduler.h"
 #include "stage/actions/ScaleTo.h"
 
 namespace {

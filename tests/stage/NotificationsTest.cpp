@@ -1,12 +1,12 @@
-#include "stage/Notifications.h"
+#include "stage/services/Notifications.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "stage/Ref.h"
-#include "stage/RefCounted.h"
+#include "stage/base/Ref.h"
+#include "stage/base/RefCounted.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "stage/Particles.h"
+#include "stage/ui/Particles.h"
 
 namespace {
 

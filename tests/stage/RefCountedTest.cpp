@@ -1,6 +1,6 @@
-#include "stage/Ref.h"
-#include "stage/RefCounted.h"
-#include "stage/ReleasePool.h"
+#include "stage/base/Ref.h"
+#include "stage/base/RefCounted.h"
+#include "stage/base/ReleasePool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "stage/Ref.h"
-#include "stage/Scheduler.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "stage/ScrollView.h"
-#include "stage/Sprite.h"
+#include "stage/ui/ScrollView.h"
+#include "stage/scene/Sprite.h"
 
 namespace {
 

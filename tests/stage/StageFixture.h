@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stage/Stage.h"
+#include "stage/scene/Stage.h"
 #include "stage/headless/HeadlessBackend.h"
 
 class StageTest : public ::testing::Test {

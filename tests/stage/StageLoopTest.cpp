@@ -1,4 +1,4 @@
-#include "stage/Stage.h"
+#include "stage/scene/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Action.h"
-#include "stage/ColorLayer.h"
-#include "stage/FileUtils.h"
-#include "stage/Layer.h"
-#include "stage/Log.h"
-#include "stage/ReleasePool.h"
-#include "stage/Scene.h"
-#include "stage/Scheduler.h"
-#include "stage/TextureCache.h"
-#include "stage/TouchDispatcher.h"
-#include "stage/TransitionTileFade.h"
+#include "stage/scene/Action.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/base/FileUtils.h"
+#include "stage/scene/Layer.h"
+#include "stage/base/Log.h"
+#include "stage/base/ReleasePool.h"
+#include "stage/scene/Scene.h"
+#include "stage/base/Scheduler.h"
+#include "stage/render/TextureCache.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/scene/TransitionTileFade.h"
 
 namespace {
 

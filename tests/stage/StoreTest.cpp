@@ -1,4 +1,4 @@
-#include "stage/Store.h"
+#include "stage/services/Store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 #include "stage/headless/ScopedDataDir.h"
 
 namespace {

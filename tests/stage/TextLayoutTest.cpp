@@ -1,4 +1,4 @@
-#include "stage/TextLayout.h"
+#include "stage/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/BitmapFont.h"
+#include "stage/text/BitmapFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/TouchDispatcher.h"
+#include "stage/input/TouchDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/FileUtils.h"
-#include "stage/Image.h"
-#include "stage/Log.h"
-#include "stage/NineSlice.h"
-#include "stage/Scene.h"
-#include "stage/TextureCache.h"
+#include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/base/Log.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Scene.h"
+#include "stage/render/TextureCache.h"
 
 class WidgetTest : public StageTest {
 protected:

@@ -13,7 +13,7 @@
 
 #include "SimOptions.h"
 #include "engine/GuiInterface.h"
-#include "stage/Scheduler.h"
+#include "stage/base/Scheduler.h"
 
 namespace poker {
 class Game;

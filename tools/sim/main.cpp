@@ -12,7 +12,7 @@
 #include "SimOptions.h"
 #include "SimTable.h"
 #include "profile/Random48.h"
-#include "stage/Log.h"
+#include "stage/base/Log.h"
 
 namespace {
 

@@ -1,0 +1,48 @@
+#include "stage/render/Texture.h"
+
+#include "stage/render/Backend.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
+
+namespace stage {
+
+Texture* Texture::create(int width, int height, const std::uint8_t* rgba, const std::string& name) {
+    Backend* backend = Backend::current();
+    if (!backend) {
+        log("texture %s: no backend attached", name.c_str());
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0 || !rgba) {
+        log("texture %s: empty image", name.c_str());
+        return nullptr;
+    }
+    const TextureHandle handle = backend->createTexture(width, height, rgba);
+    if (handle == 0) {
+        log("texture %s: the backend refused it", name.c_str());
+        return nullptr;
+    }
+    return adopt(new Texture(handle, backend->generation(), width, height, name)).autorelease();
+}
+
+Texture::Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name)
+    : handle_(handle), backendGeneration_(backendGeneration), width_(width), height_(height), name_(std::move(name)) {}
+
+bool Texture::reload(int width, int height, const std::uint8_t* rgba) {
+    Backend* backend = Backend::current();
+    if (!backend || width <= 0 || height <= 0 || !rgba) return false;
+    const TextureHandle handle = backend->createTexture(width, height, rgba);
+    if (handle == 0) return false;
+    if (backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
+    handle_ = handle;
+    backendGeneration_ = backend->generation();
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+Texture::~Texture() {
+    Backend* backend = Backend::current();
+    if (backend && backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
+}
+
+}  // namespace stage

@@ -1,0 +1,106 @@
+#pragma once
+// Textures by asset path, loaded once and shared. A synchronous load decodes and uploads
+// at once; an asynchronous one decodes on a worker thread and finishes on the main loop
+// (the Stage's frame), where the texture is uploaded and the callback runs.
+//
+// A missing or undecodable image gives null and one log line (the decoder's), and the
+// caller goes on: factories that need the image return null in turn.
+// Main thread only, except for the worker's decoding, which touches no engine object.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "stage/render/Image.h"
+#include "stage/base/Ref.h"
+#include "stage/render/Texture.h"
+
+namespace stage {
+
+class TextureCache {
+public:
+    using Completion = std::function<void(Texture* texture)>;
+
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    static TextureCache& shared();
+
+    // The texture of the asset at `path` (see FileUtils), or null.
+    Texture* addImage(const std::string& path);
+    // A texture made from pixels already decoded, cached under `key`.
+    Texture* addImage(const Image& image, const std::string& key);
+    // Only what is cached already.
+    Texture* getTexture(const std::string& path) const;
+
+    // Decodes `path` off the main thread; later, on the main loop, `callback` gets the
+    // texture (null on failure). `target` is held until then so the callback may use it.
+    void addImageAsync(const std::string& path, RefCounted* target, Completion callback);
+    // Runs the completions of finished loads (the Stage calls this every frame).
+    void deliverCompletions();
+    // Blocks until the worker has finished every load asked for (tests and tools).
+    void waitForPendingLoads();
+    // Forgets every load not delivered yet: its callback never runs and its target is let
+    // go (a reset of the engine; nothing of the old world is called back into the new).
+    void cancelPendingLoads();
+    std::size_t pendingLoadCount() const;
+
+    void removeTexture(const Texture* texture);
+    void removeTextureForKey(const std::string& path);
+    // Forgets every texture; sprites still holding one keep it alive.
+    void removeAllTextures();
+    // Forgets textures nothing but the cache holds.
+    void removeUnusedTextures();
+    std::size_t size() const { return textures_.size(); }
+
+    // Decodes every cached texture's file again and uploads it to the current backend
+    // (after the platform lost its graphics state). Returns how many could not be
+    // reloaded (textures made from pixels in memory, files gone); those keep their handle.
+    std::size_t reloadAllTextures();
+
+private:
+    struct Request {
+        std::uint64_t id;
+        std::string path;
+    };
+    struct Result {
+        std::uint64_t id;
+        std::optional<Image> image;
+    };
+    struct Waiting {
+        std::uint64_t id;
+        std::string path;
+        Ref<RefCounted> target;
+        Completion callback;
+        bool decoding;  // sent to the worker
+    };
+
+    void work();
+    void sendToWorker(std::uint64_t id, const std::string& path);
+
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+
+    // Main thread only.
+    std::deque<Waiting> waiting_;
+    std::uint64_t nextId_ = 1;
+
+    // Shared with the worker, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Request> requests_;
+    std::deque<Result> results_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace stage

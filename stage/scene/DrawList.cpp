@@ -1,0 +1,247 @@
+#include "stage/scene/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/render/Backend.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/NodeEffect.h"
+#include "stage/render/Texture.h"
+
+namespace stage {
+namespace {
+
+std::uint8_t mul8(unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255); }
+
+Color4B tint(Color4B c, Color3B color, std::uint8_t opacity) {
+    return {mul8(c.r, color.r), mul8(c.g, color.g), mul8(c.b, color.b), mul8(c.a, opacity)};
+}
+
+PixelRect toPixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.minX())), y0 = static_cast<int>(std::floor(r.minY()));
+    const int x1 = static_cast<int>(std::ceil(r.maxX())), y1 = static_cast<int>(std::ceil(r.maxY()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+MeshVertex lerp(const MeshVertex& a, const MeshVertex& b, float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
+    };
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)}};
+}
+
+}  // namespace
+
+DrawList::DrawList() = default;
+
+void DrawList::begin(const AffineTransform& designToWindow) {
+    designToWindow_ = designToWindow;
+    frames_.clear();
+    effects_.clear();
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawList::enterNode(const Node& node) {
+    const NodeFrame* parent = frames_.empty() ? nullptr : &frames_.back();
+    NodeFrame f;
+    f.world = node.getNodeToWorldTransform();
+    f.toWindow = designToWindow_ * f.world;
+    const std::uint8_t inheritedOpacity = parent ? parent->childOpacity : 255;
+    const Color3B inheritedColor = parent ? parent->childColor : Color3B::white();
+    f.opacity = mul8(node.getOpacity(), inheritedOpacity);
+    const Color3B c = node.getColor();
+    f.color = {mul8(c.r, inheritedColor.r), mul8(c.g, inheritedColor.g), mul8(c.b, inheritedColor.b)};
+    f.childOpacity = node.isCascadeOpacityEnabled() ? f.opacity : 255;
+    f.childColor = node.isCascadeColorEnabled() ? f.color : Color3B::white();
+    f.clip = parent ? parent->childClip : std::nullopt;
+    f.childClip = f.clip;
+    if (node.isClipsChildren()) {
+        const PixelRect box = toPixels(f.toWindow.apply(Rect(Vec2(), node.getContentSize())));
+        f.childClip = f.clip ? intersect(*f.clip, box) : box;
+    }
+    f.effectDepth = effects_.size();
+    if (const NodeEffect* effect = node.getEffect()) {
+        // Effects see the content box as displayed, after the node's own flips: a camera
+        // turning a mirrored sprite turns it the same way as an unmirrored one.
+        AffineTransform toWorld = f.world;
+        AffineTransform fromWorld = node.getWorldToNodeTransform();
+        if (node.isFlippedX() || node.isFlippedY()) {
+            const Size box = node.getContentSize();
+            const AffineTransform mirror{node.isFlippedX() ? -1.0f : 1.0f, 0.0f, 0.0f,
+                                         node.isFlippedY() ? -1.0f : 1.0f, node.isFlippedX() ? box.width : 0.0f,
+                                         node.isFlippedY() ? box.height : 0.0f};
+            toWorld = toWorld * mirror;  // the mirror is its own inverse
+            fromWorld = mirror * fromWorld;
+        }
+        effects_.push_back({effect, toWorld, fromWorld});
+    }
+    frames_.push_back(f);
+}
+
+void DrawList::leaveNode() {
+    if (frames_.empty()) return;
+    effects_.resize(frames_.back().effectDepth);
+    frames_.pop_back();
+}
+
+std::uint8_t DrawList::opacity() const { return frames_.empty() ? 255 : frames_.back().opacity; }
+
+Color3B DrawList::color() const { return frames_.empty() ? Color3B::white() : frames_.back().color; }
+
+DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend) {
+    const std::optional<PixelRect> clip = frames_.empty() ? std::nullopt : frames_.back().clip;
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.blend == blend && last.clip == clip) return last;
+    }
+    Batch b;
+    b.texture = texture;
+    b.blend = blend;
+    b.clip = clip;
+    b.firstVertex = static_cast<int>(vertices_.size());
+    b.firstIndex = static_cast<int>(indices_.size());
+    batches_.push_back(b);
+    return batches_.back();
+}
+
+Vertex DrawList::finish(const MeshVertex& v) const {
+    const NodeFrame& f = frames_.back();
+    Color4B color = tint(v.color, f.color, f.opacity);
+    Vec2 out;
+    if (effects_.empty()) {
+        out = f.toWindow.apply(v.position);
+    } else {
+        // Through each effect's own space, innermost first.
+        Vec2 world = f.world.apply(v.position);
+        for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
+            Vec2 p = it->fromWorld.apply(world);
+            it->effect->apply(p, color);
+            world = it->toWorld.apply(p);
+        }
+        out = designToWindow_.apply(world);
+    }
+    return {out.x, out.y, color, v.uv.x, v.uv.y};
+}
+
+void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tintColor,
+                        BlendFunc blend) {
+    if (frames_.empty()) return;
+    if (effects_.empty()) {
+        // The common case, kept short: one colour, four corners straight to the window.
+        const NodeFrame& f = frames_.back();
+        const Color4B color = tint(tintColor, f.color, f.opacity);
+        Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
+        const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+        const AffineTransform& m = f.toWindow;
+        const Vec2 p0 = m.apply(local.origin), px = m.applyVector(Vec2(local.size.width, 0.0f)),
+                   py = m.applyVector(Vec2(0.0f, local.size.height));
+        vertices_.push_back({p0.x, p0.y, color, uv.minX(), uv.maxY()});
+        vertices_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
+        vertices_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
+        vertices_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
+        const int quad[6] = {0, 1, 2, 2, 1, 3};
+        for (int q : quad) indices_.push_back(base + q);
+        b.vertexCount += 4;
+        b.indexCount += 6;
+        return;
+    }
+    // v runs down the image while y runs up: the bottom edge takes the rectangle's far v.
+    const MeshVertex corners[4] = {
+        {local.origin, {uv.minX(), uv.maxY()}, tintColor},
+        {{local.maxX(), local.minY()}, {uv.maxX(), uv.maxY()}, tintColor},
+        {{local.minX(), local.maxY()}, {uv.minX(), uv.minY()}, tintColor},
+        {{local.maxX(), local.maxY()}, {uv.maxX(), uv.minY()}, tintColor},
+    };
+    drawQuad(texture, corners, blend);
+}
+
+void DrawList::drawQuad(const Texture* texture, const MeshVertex corners[4], BlendFunc blend) {
+    if (frames_.empty()) return;
+    const TextureHandle handle = texture ? texture->getHandle() : 0;
+    if (!effects_.empty()) {
+        int columns = 1, rows = 1;
+        for (const EffectFrame& e : effects_) {
+            columns = std::max(columns, e.effect->columns());
+            rows = std::max(rows, e.effect->rows());
+        }
+        emitSubdivided(handle, blend, corners, columns, rows);
+        return;
+    }
+    Batch& b = batchFor(handle, blend);
+    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    for (int i = 0; i < 4; ++i) vertices_.push_back(finish(corners[i]));
+    const int quad[6] = {0, 1, 2, 2, 1, 3};
+    for (int q : quad) indices_.push_back(base + q);
+    b.vertexCount += 4;
+    b.indexCount += 6;
+}
+
+void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns,
+                              int rows) {
+    Batch& b = batchFor(texture, blend);
+    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    for (int r = 0; r <= rows; ++r) {
+        const float t = static_cast<float>(r) / static_cast<float>(rows);
+        const MeshVertex left = lerp(corners[0], corners[2], t);
+        const MeshVertex right = lerp(corners[1], corners[3], t);
+        for (int c = 0; c <= columns; ++c) {
+            vertices_.push_back(finish(lerp(left, right, static_cast<float>(c) / static_cast<float>(columns))));
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int i0 = base + r * (columns + 1) + c, i1 = i0 + 1;
+            const int i2 = i0 + (columns + 1), i3 = i2 + 1;
+            const int quad[6] = {i0, i1, i2, i2, i1, i3};
+            indices_.insert(indices_.end(), quad, quad + 6);
+        }
+    }
+    b.vertexCount += (columns + 1) * (rows + 1);
+    b.indexCount += columns * rows * 6;
+}
+
+void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices, int vertexCount, const int* indices,
+                             int indexCount, BlendFunc blend) {
+    if (frames_.empty() || vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0) return;
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) {
+            // A bad index would make the backend read past the run.
+            STAGE_LOG_ERROR_AT("stage/DrawList");
+            return;
+        }
+    }
+    Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
+    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    for (int i = 0; i < vertexCount; ++i) vertices_.push_back(finish(vertices[i]));
+    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    b.vertexCount += vertexCount;
+    b.indexCount += indexCount;
+}
+
+void DrawList::submit(Backend& backend) const {
+    for (const Batch& b : batches_) {
+        if (b.indexCount == 0) continue;
+        DrawBatch out;
+        out.texture = b.texture;
+        out.blend = b.blend;
+        out.clipped = b.clip.has_value();
+        if (b.clip) out.clip = *b.clip;
+        out.vertices = vertices_.data() + b.firstVertex;
+        out.vertexCount = b.vertexCount;
+        out.indices = indices_.data() + b.firstIndex;
+        out.indexCount = b.indexCount;
+        backend.drawTriangles(out);
+    }
+}
+
+}  // namespace stage
