@@ -9,6 +9,9 @@
 set(NINESEATS_TEST_WARNING_FIXES
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-maybe-uninitialized>)
 
+# Fixtures shared between suites (tests/support) are on every suite's include path.
+set(NINESEATS_TEST_SUPPORT_DIR ${PROJECT_SOURCE_DIR}/tests/support)
+
 function(nineseats_test_suite name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -25,7 +28,7 @@ function(nineseats_test_suite name dir)
   if(fast)
     add_executable(${name}_tests ${fast})
     target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(${name}_tests PRIVATE ${dir})
+    target_include_directories(${name}_tests PRIVATE ${dir} ${NINESEATS_TEST_SUPPORT_DIR})
     target_compile_options(${name}_tests PRIVATE ${NINESEATS_TEST_WARNING_FIXES})
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "fast" TIMEOUT 600)
@@ -33,7 +36,7 @@ function(nineseats_test_suite name dir)
   if(slow)
     add_executable(${name}_slow_tests ${slow})
     target_link_libraries(${name}_slow_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(${name}_slow_tests PRIVATE ${dir})
+    target_include_directories(${name}_slow_tests PRIVATE ${dir} ${NINESEATS_TEST_SUPPORT_DIR})
     target_compile_options(${name}_slow_tests PRIVATE ${NINESEATS_TEST_WARNING_FIXES})
     gtest_discover_tests(${name}_slow_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS "slow" TIMEOUT 1800)

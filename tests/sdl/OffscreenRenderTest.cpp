@@ -62,7 +62,7 @@ int columnHeight(const Image& image, int x, Color4B colour) {
 }
 
 TEST_F(OffscreenTest, SpritesLandWhereTheirAnchorsSay) {
-    stage::Texture* red = sdltest::solidTexture("red", 20, 10, kRed);
+    stage::Texture* red = solidTexture("red", 20, 10, kRed);
     ASSERT_TRUE(red);
     stage::Sprite* centred = stage::Sprite::createWithTexture(red);  // anchor (0.5, 0.5)
     centred->setPosition(Vec2(100, 100));
@@ -156,7 +156,7 @@ TEST_F(OffscreenTest, LabelGlyphsStandWhereTheFontMetricsPutThem) {
 }
 
 TEST_F(OffscreenTest, CardTurningAboutItsVerticalAxisNarrowsInPerspective) {
-    stage::Texture* face = sdltest::solidTexture("card", 100, 140, kGreen);
+    stage::Texture* face = solidTexture("card", 100, 140, kGreen);
     stage::Sprite* card = stage::Sprite::createWithTexture(face);
     card->setPosition(Vec2(512, 300));  // window x 462..562, rows 230..370
     scene->addChild(card);
@@ -222,9 +222,9 @@ TEST_F(OffscreenTest, RotationFlipsAndTintTurnTheRightWay) {
     add(sidesTexture, 300)->setRotation(90.0f);
     add(levelsTexture, 400);
     add(levelsTexture, 500)->setFlippedY(true);
-    stage::Sprite* tinted = add(sdltest::solidTexture("white", 40, 20, kWhite), 600);
+    stage::Sprite* tinted = add(solidTexture("white", 40, 20, kWhite), 600);
     tinted->setColor({0, 255, 0});
-    stage::Sprite* dimmed = add(sdltest::solidTexture("white", 40, 20, kWhite), 700);
+    stage::Sprite* dimmed = add(solidTexture("white", 40, 20, kWhite), 700);
     dimmed->setColor({255, 0, 0});
     dimmed->setOpacity(128);
 
@@ -247,7 +247,7 @@ TEST_F(OffscreenTest, RotationFlipsAndTintTurnTheRightWay) {
 
 TEST_F(OffscreenTest, OpacityAndBlendFunctionsMixWithWhatIsBelow) {
     scene->addChild(stage::ColorLayer::create(kBlue));
-    stage::Texture* red = sdltest::solidTexture("red", 40, 40, kRed);
+    stage::Texture* red = solidTexture("red", 40, 40, kRed);
     stage::Sprite* half = stage::Sprite::createWithTexture(red);
     half->setPosition(Vec2(100, 300));
     half->setOpacity(128);
@@ -256,7 +256,7 @@ TEST_F(OffscreenTest, OpacityAndBlendFunctionsMixWithWhatIsBelow) {
     added->setPosition(Vec2(200, 300));
     added->setBlendFunc(stage::BlendFunc::additive());
     scene->addChild(added);
-    stage::Sprite* opaque = stage::Sprite::createWithTexture(sdltest::solidTexture("clear-red", 40, 40, {255, 0, 0, 0}));
+    stage::Sprite* opaque = stage::Sprite::createWithTexture(solidTexture("clear-red", 40, 40, {255, 0, 0, 0}));
     opaque->setPosition(Vec2(300, 300));
     opaque->setBlendFunc(stage::BlendFunc::opaque());
     scene->addChild(opaque);
@@ -275,7 +275,7 @@ TEST_F(OffscreenTest, ClippingNodeCutsItsChildrenAtItsBox) {
     clip->setPosition(Vec2(600, 100));  // window x 600..650, rows 450..500
     clip->setClipsChildren(true);
     scene->addChild(clip);
-    stage::Sprite* big = stage::Sprite::createWithTexture(sdltest::solidTexture("big", 150, 150, kRed));
+    stage::Sprite* big = stage::Sprite::createWithTexture(solidTexture("big", 150, 150, kRed));
     big->setPosition(Vec2(25, 25));
     clip->addChild(big);
 
@@ -313,7 +313,7 @@ TEST_F(OffscreenTest, TileFadeUncoversTheIncomingSceneFromItsFirstCorner) {
 TEST_F(OffscreenTest, TexturesGoWithTheirLastReference) {
     const std::size_t before = backend->liveTextureCount();
     {
-        stage::Ref<stage::Texture> t = sdltest::solidTexture("temporary", 4, 4, kRed);
+        stage::Ref<stage::Texture> t = solidTexture("temporary", 4, 4, kRed);
         EXPECT_EQ(backend->liveTextureCount(), before + 1);
         stage::TextureCache::shared().removeTexture(t.get());
     }

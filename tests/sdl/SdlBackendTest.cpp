@@ -22,7 +22,7 @@ using stage::Vec2;
 
 TEST_F(WindowInputTest, ResizedWindowStretchesTheDesignAreaOnEachAxis) {
     int clicks = 0;
-    stage::Texture* t = sdltest::solidTexture("b", 30, 30, {255, 255, 255, 255});
+    stage::Texture* t = solidTexture("b", 30, 30, {255, 255, 255, 255});
     stage::ControlButton* button =
         stage::ControlButton::create(stage::NineSlice::createWithTexture(t, stage::Rect(10, 10, 10, 10)));
     button->setPreferredSize(Size(100, 100));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SolidTexture.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -32,14 +34,6 @@ inline bool near(stage::Color4B a, stage::Color4B b, int tolerance = 4) {
 inline std::string describe(stage::Color4B c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + ")";
-}
-
-// A texture of one colour, cached under `key`.
-inline stage::Texture* solidTexture(const std::string& key, int w, int h, stage::Color4B colour) {
-    stage::Image image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.set(x, y, colour);
-    return stage::TextureCache::shared().addImage(image, key);
 }
 
 // A folder of generated asset files for the test's life, set as the asset root.

@@ -22,7 +22,7 @@ struct Clicks {
 };
 
 ControlButton* makeButton(Vec2 at, Clicks& clicks) {
-    stage::Texture* t = sdltest::solidTexture("button", 30, 30, {200, 200, 200, 255});
+    stage::Texture* t = solidTexture("button", 30, 30, {200, 200, 200, 255});
     ControlButton* button = ControlButton::create(stage::NineSlice::createWithTexture(t, stage::Rect(10, 10, 10, 10)));
     button->setPreferredSize(Size(200, 80));
     button->setPosition(at);

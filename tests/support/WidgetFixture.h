@@ -1,11 +1,12 @@
 #pragma once
 // A running scene on the headless backend for widget tests, with the asset root at the
-// test fixtures (fonts/tiny.fnt) and solid textures made on demand.
+// engine's test fixtures (tests/stage/fixtures: fonts/tiny.fnt) and solid textures made on demand.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "SolidTexture.h"
 #include "StageFixture.h"
 #include "stage/base/FileUtils.h"
 #include "stage/render/Image.h"
@@ -18,7 +19,7 @@ class WidgetTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        stage::FileUtils::setAssetRoot((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
+        stage::FileUtils::setAssetRoot((std::filesystem::path(__FILE__).parent_path().parent_path() / "stage" / "fixtures").string());
         previous_ = stage::setLogSink(
             [this](stage::LogPriority, const std::string&, const std::string& line) { logLines.push_back(line); });
         scene = stage::Scene::create();
@@ -34,12 +35,7 @@ protected:
     void frame(float dt = kFrame) { backend.step(dt); }
     void frames(int n, float dt = kFrame) { backend.steps(n, dt); }
 
-    static stage::Texture* solid(const std::string& key, int w, int h) {
-        stage::Image image(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.set(x, y, {255, 255, 255, 255});
-        return stage::TextureCache::shared().addImage(image, key);
-    }
+    static stage::Texture* solid(const std::string& key, int w, int h) { return solidTexture(key, w, h); }
     static stage::NineSlice* slice(const std::string& key, int w, int h) {
         return stage::NineSlice::createWithTexture(solid(key, w, h), stage::Rect(w / 3.0f, h / 3.0f, w / 3.0f, h / 3.0f));
     }
