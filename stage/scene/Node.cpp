@@ -302,6 +302,20 @@ Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToN
 
 Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const { return convertToNodeSpaceAR(touch.location); }
 
+bool Node::containsTouch(const Touch& touch) const { return containsTouch(touch, Rect(Vec2(), contentSize_)); }
+
+bool Node::containsTouch(const Touch& touch, const Rect& box) const {
+    return box.contains(convertTouchToNodeSpace(touch));
+}
+
+bool Node::isShownOnScreen() const {
+    if (!running_) return false;
+    for (const Node* n = this; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(Vec2(), contentSize_));
 }

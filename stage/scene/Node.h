@@ -151,6 +151,11 @@ public:
     Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch& touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch& touch) const;
+    // Whether the touch falls in the content box (origin to content size, in this node's
+    // space, so rotation and scale of every ancestor are taken into account), or in `box`
+    // given in this node's space.
+    bool containsTouch(const Touch& touch) const;
+    bool containsTouch(const Touch& touch, const Rect& box) const;
 
     // The content box in the parent's space (axis-aligned around any rotation).
     Rect getBoundingBox() const;
@@ -163,6 +168,9 @@ public:
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     bool isRunning() const { return running_; }
+    // Running, and neither this node nor any ancestor is hidden: what a touch handler asks
+    // before it takes a touch.
+    bool isShownOnScreen() const;
 
     // Ends all actions and schedules of this node and its subtree.
     virtual void cleanup();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "stage/input/TouchDispatcher.h"
 #include "stage/actions/ScaleTo.h"
 
 namespace stage {
@@ -15,7 +14,7 @@ ControlButton* ControlButton::create(Node* title, NineSlice* background) {
     return button.autorelease();
 }
 
-ControlButton::~ControlButton() { TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this)); }
+ControlButton::~ControlButton() = default;
 
 bool ControlButton::init() { return initWithTitleAndBackground(nullptr, nullptr); }
 
@@ -164,36 +163,21 @@ void ControlButton::zoom(bool in) {
 // --- Touches -----------------------------------------------------------------------------
 
 void ControlButton::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_) return;
-    touchEnabled_ = enabled;
+    if (enabled == touch_.isEnabled()) return;
     if (!enabled && pressed_) {
         pressed_ = false;
         setHighlighted(false);
     }
-    if (!isRunning()) return;
-    if (enabled) {
-        TouchDispatcher::shared().addTargetedHandler(this, priority_, true);
-    } else {
-        TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
-    }
-}
-
-void ControlButton::setTouchPriority(int priority) {
-    if (priority == priority_) return;
-    priority_ = priority;
-    if (isRunning() && touchEnabled_) {
-        TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
-        TouchDispatcher::shared().addTargetedHandler(this, priority_, true);
-    }
+    touch_.setEnabled(enabled);
 }
 
 void ControlButton::onEnter() {
     Node::onEnter();
-    if (touchEnabled_) TouchDispatcher::shared().addTargetedHandler(this, priority_, true);
+    touch_.attach();
 }
 
 void ControlButton::onExit() {
-    TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
+    touch_.detach();
     if (pressed_) {
         pressed_ = false;
         setHighlighted(false);
@@ -208,20 +192,10 @@ void ControlButton::onExit() {
     Node::onExit();
 }
 
-bool ControlButton::isVisibleOnScreen() const {
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-bool ControlButton::isTouchInside(const Touch& touch) const {
-    const Vec2 p = convertTouchToNodeSpace(touch);
-    return Rect(Vec2(), getContentSize()).contains(p);
-}
+bool ControlButton::isTouchInside(const Touch& touch) const { return containsTouch(touch); }
 
 bool ControlButton::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || !touchEnabled_ || pressed_ || !isVisibleOnScreen() || !isTouchInside(touch)) return false;
+    if (!enabled_ || !touch_.isEnabled() || pressed_ || !isShownOnScreen() || !isTouchInside(touch)) return false;
     pressed_ = true;
     setHighlighted(true);
     send(ControlEvent::TouchDown);

@@ -23,6 +23,7 @@
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Node.h"
 #include "stage/input/TouchHandler.h"
+#include "stage/input/TouchRegistration.h"
 
 namespace stage {
 
@@ -67,9 +68,9 @@ public:
 
     // The touch switch (a dialog turns the buttons under it off).
     virtual void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
-    void setTouchPriority(int priority);
-    int getTouchPriority() const { return priority_; }
+    bool isTouchEnabled() const { return touch_.isEnabled(); }
+    void setTouchPriority(int priority) { touch_.setPriority(priority); }
+    int getTouchPriority() const { return touch_.getPriority(); }
 
     // --- Events --------------------------------------------------------------------------
     void addHandler(ControlEvent events, Handler handler);
@@ -95,7 +96,6 @@ private:
     void setHighlighted(bool highlighted);
     void send(ControlEvent event);
     void relayout();
-    bool isVisibleOnScreen() const;
     void zoom(bool in);
 
     Ref<Node> titles_[3];
@@ -106,8 +106,7 @@ private:
     bool pressed_ = false;
     bool zoomOnTouchDown_ = true;
     float restingScaleX_ = 1.0f, restingScaleY_ = 1.0f;
-    bool touchEnabled_ = true;
-    int priority_ = 0;
+    TouchRegistration touch_{this, 0, /*swallows=*/true};
     struct Entry {
         ControlEvent events;
         Handler handler;

@@ -6,7 +6,6 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/text/TextLayout.h"
-#include "stage/input/TouchDispatcher.h"
 
 namespace stage {
 namespace {
@@ -34,7 +33,6 @@ EditBox* EditBox::create(Size size, NineSlice* background) {
 }
 
 EditBox::~EditBox() {
-    TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
     Stage::instance().closeTextInput(this);
     hidePanel();
 }
@@ -189,22 +187,18 @@ void EditBox::onTextCancelled() {
 
 void EditBox::onEnter() {
     Node::onEnter();
-    TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+    touch_.attach();
 }
 
 void EditBox::onExit() {
-    TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
+    touch_.detach();
     pressed_ = false;
     closeKeyboard();  // a box leaving the screen ends its entry
     Node::onExit();
 }
 
 bool EditBox::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || editing_) return false;
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    if (!Rect(Vec2(), getContentSize()).contains(convertTouchToNodeSpace(touch))) return false;
+    if (!enabled_ || editing_ || !isShownOnScreen() || !containsTouch(touch)) return false;
     pressed_ = true;
     return true;
 }
@@ -212,7 +206,7 @@ bool EditBox::onTouchBegan(const Touch& touch) {
 void EditBox::onTouchEnded(const Touch& touch) {
     if (!pressed_) return;
     pressed_ = false;
-    if (Rect(Vec2(), getContentSize()).contains(convertTouchToNodeSpace(touch))) openKeyboard();
+    if (containsTouch(touch)) openKeyboard();
 }
 
 }  // namespace stage

@@ -30,6 +30,7 @@
 #include "stage/scene/Node.h"
 #include "stage/input/TextInput.h"
 #include "stage/input/TouchHandler.h"
+#include "stage/input/TouchRegistration.h"
 
 namespace stage {
 
@@ -122,6 +123,7 @@ private:
     bool enabled_ = true;
     bool editing_ = false;
     bool pressed_ = false;
+    TouchRegistration touch_{this, 0, /*swallows=*/true};
 };
 
 }  // namespace stage

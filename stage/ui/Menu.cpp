@@ -1,7 +1,6 @@
 #include "stage/ui/Menu.h"
 
 #include "stage/scene/Stage.h"
-#include "stage/input/TouchDispatcher.h"
 
 namespace stage {
 
@@ -13,7 +12,7 @@ Menu* Menu::create(const std::vector<MenuItem*>& items) {
     return menu.autorelease();
 }
 
-Menu::~Menu() { TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this)); }
+Menu::~Menu() = default;
 
 bool Menu::init() { return initWithItems({}); }
 
@@ -41,21 +40,14 @@ void Menu::setEnabled(bool enabled) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    TouchDispatcher::shared().addTargetedHandler(this, kTouchPriority, true);
+    touch_.attach();
 }
 
 void Menu::onExit() {
-    TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
+    touch_.detach();
     select(nullptr);
     tracking_ = false;
     Node::onExit();
-}
-
-bool Menu::isVisibleOnScreen() const {
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
 }
 
 MenuItem* Menu::itemAt(const Touch& touch) const {
@@ -77,7 +69,7 @@ void Menu::select(MenuItem* item) {
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || tracking_ || !isVisibleOnScreen()) return false;
+    if (!enabled_ || tracking_ || !isShownOnScreen()) return false;
     MenuItem* item = itemAt(touch);
     if (!item) return false;
     tracking_ = true;

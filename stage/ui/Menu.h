@@ -13,6 +13,7 @@
 #include "stage/ui/MenuItem.h"
 #include "stage/scene/Node.h"
 #include "stage/input/TouchHandler.h"
+#include "stage/input/TouchRegistration.h"
 
 namespace stage {
 
@@ -45,12 +46,12 @@ protected:
 
 private:
     MenuItem* itemAt(const Touch& touch) const;
-    bool isVisibleOnScreen() const;
     void select(MenuItem* item);
 
     bool enabled_ = true;
     bool tracking_ = false;
     Ref<MenuItem> selected_;
+    TouchRegistration touch_{this, kTouchPriority, /*swallows=*/true};
 };
 
 }  // namespace stage

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "stage/input/TouchDispatcher.h"
 #include "stage/actions/CallFunc.h"
 #include "stage/actions/MoveTo.h"
 #include "stage/actions/Sequence.h"
@@ -20,7 +19,7 @@ ScrollView* ScrollView::create(Size viewSize, Node* container) {
     return view.autorelease();
 }
 
-ScrollView::~ScrollView() { TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this)); }
+ScrollView::~ScrollView() = default;
 
 bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
     if (!Node::init()) return false;
@@ -131,34 +130,24 @@ void ScrollView::relocate(bool animated) {
 // --- Touches -----------------------------------------------------------------------------
 
 void ScrollView::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_) return;
-    touchEnabled_ = enabled;
     if (!enabled) dragging_ = false;
-    if (!isRunning()) return;
-    if (enabled) {
-        TouchDispatcher::shared().addTargetedHandler(this, 0, true);
-    } else {
-        TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
-    }
+    touch_.setEnabled(enabled);
 }
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    if (touchEnabled_) TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+    touch_.attach();
 }
 
 void ScrollView::onExit() {
-    TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
+    touch_.detach();
     dragging_ = false;
     Node::onExit();
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
-    if (!touchEnabled_ || dragging_ || !container_) return false;
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    if (!Rect(Vec2(), getViewSize()).contains(convertTouchToNodeSpace(touch))) return false;
+    if (!touch_.isEnabled() || dragging_ || !container_ || !isShownOnScreen()) return false;
+    if (!containsTouch(touch, Rect(Vec2(), getViewSize()))) return false;
     stopScrolling();
     updateInset();
     dragging_ = true;

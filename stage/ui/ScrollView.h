@@ -17,6 +17,7 @@
 
 #include "stage/scene/Node.h"
 #include "stage/input/TouchHandler.h"
+#include "stage/input/TouchRegistration.h"
 
 namespace stage {
 
@@ -53,7 +54,7 @@ public:
     bool isBounceable() const { return bounceable_; }
     bool isDragging() const { return dragging_; }
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
+    bool isTouchEnabled() const { return touch_.isEnabled(); }
     void setScrollHandler(ScrollHandler handler) { onScroll_ = std::move(handler); }
 
     bool onTouchBegan(const Touch& touch) override;
@@ -77,10 +78,10 @@ private:
     Ref<Node> container_;
     Direction direction_ = Direction::Both;
     bool bounceable_ = true;
-    bool touchEnabled_ = true;
     bool dragging_ = false;
     Vec2 minInset_, maxInset_;
     ScrollHandler onScroll_;
+    TouchRegistration touch_{this, 0, /*swallows=*/true};
 };
 
 }  // namespace stage
