@@ -80,6 +80,8 @@ void HeadlessBackend::tap(Vec2 p) {
 }
 
 void HeadlessBackend::backKey() { Stage::instance().injectBackKey(); }
+void HeadlessBackend::key(Key key) { Stage::instance().injectKey(key); }
+void HeadlessBackend::wheel(float steps) { Stage::instance().injectWheel(steps); }
 void HeadlessBackend::type(const std::string& utf8) { Stage::instance().injectText(utf8); }
 void HeadlessBackend::commitText() { Stage::instance().injectTextCommit(); }
 

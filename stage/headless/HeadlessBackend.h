@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/input/KeyDispatcher.h"
 #include "stage/render/Backend.h"
 #include "stage/render/Image.h"
 
@@ -70,6 +71,9 @@ public:
     // Down and up at one point (touch id 0).
     void tap(Vec2 designPoint);
     void backKey();
+    // A keyboard key and mouse-wheel steps (positive: up).
+    void key(Key key);
+    void wheel(float steps);
     void type(const std::string& utf8);
     void commitText();
 

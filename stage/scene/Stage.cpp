@@ -148,6 +148,7 @@ void Stage::reset() {
     TouchDispatcher::shared().removeAllHandlers();
     TouchDispatcher::shared().setEnabled(true);
     BackKeyDispatcher::shared().removeAllHandlers();
+    KeyDispatcher::shared().removeAllHandlers();
     TextureCache::shared().cancelPendingLoads();
     TextureCache::shared().removeAllTextures();
     ReleasePool::shared().drain();
@@ -238,10 +239,22 @@ void Stage::injectTouchMoved(int id, Vec2 p) { events_.push_back({EventKind::Tou
 void Stage::injectTouchEnded(int id, Vec2 p) { events_.push_back({EventKind::TouchEnded, id, p, {}}); }
 void Stage::injectTouchCancelled(int id, Vec2 p) { events_.push_back({EventKind::TouchCancelled, id, p, {}}); }
 void Stage::injectBackKey() { events_.push_back({EventKind::Back, 0, {}, {}}); }
+void Stage::injectKey(Key key) { events_.push_back({EventKind::Key, static_cast<int>(key), {}, {}}); }
+void Stage::injectWheel(float steps) { events_.push_back({EventKind::Wheel, 0, {}, {}, steps}); }
 void Stage::injectText(const std::string& utf8) { events_.push_back({EventKind::Text, 0, {}, utf8}); }
 void Stage::injectTextBackspace() { events_.push_back({EventKind::Backspace, 0, {}, {}}); }
 void Stage::injectTextCommit() { events_.push_back({EventKind::Commit, 0, {}, {}}); }
 void Stage::injectTextCancel() { events_.push_back({EventKind::Cancel, 0, {}, {}}); }
+
+void Stage::processKey(const Event& e) {
+    // Typing belongs to the open entry, and nothing on screen is settled mid-transition.
+    if (isTextInputOpen() || isInTransition()) return;
+    if (e.kind == EventKind::Key) {
+        KeyDispatcher::shared().dispatchKey(static_cast<Key>(e.id));
+    } else {
+        KeyDispatcher::shared().dispatchWheel(e.amount);
+    }
+}
 
 void Stage::processInput() {
     // Events injected by handlers while we dispatch wait for the next frame.
@@ -254,6 +267,8 @@ void Stage::processInput() {
             case EventKind::TouchEnded:
             case EventKind::TouchCancelled: processTouch(e); break;
             case EventKind::Back: BackKeyDispatcher::shared().dispatchBack(); break;
+            case EventKind::Key:
+            case EventKind::Wheel: processKey(e); break;
             default: processText(e); break;
         }
         if (ended_) return;

@@ -34,6 +34,7 @@
 #include "stage/scene/DrawList.h"
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/input/KeyDispatcher.h"
 #include "stage/input/TextInput.h"
 #include "stage/input/Touch.h"
 
@@ -113,6 +114,10 @@ public:
     void injectTouchEnded(int id, Vec2 windowPoint);
     void injectTouchCancelled(int id, Vec2 windowPoint);
     void injectBackKey();
+    // A keyboard key and wheel steps (desktop play; dropped while a text entry is open or
+    // a transition runs).
+    void injectKey(Key key);
+    void injectWheel(float steps);
     // Text for the open entry: typed characters, one character removed, confirm, cancel.
     void injectText(const std::string& utf8);
     void injectTextBackspace();
@@ -129,12 +134,13 @@ public:
 private:
     friend class TransitionScene;
 
-    enum class EventKind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, Back, Text, Backspace, Commit, Cancel };
+    enum class EventKind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, Back, Key, Wheel, Text, Backspace, Commit, Cancel };
     struct Event {
         EventKind kind;
         int id = 0;
         Vec2 point;
         std::string text;
+        float amount = 0;
     };
 
     Stage();
@@ -142,6 +148,7 @@ private:
     void processInput();
     void processTouch(const Event& e);
     void processText(const Event& e);
+    void processKey(const Event& e);
     void switchScene();
     void transitionFinished(TransitionScene* transition);
     void drawFrame();

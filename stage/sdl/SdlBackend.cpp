@@ -328,7 +328,23 @@ void SdlBackend::handleKey(const SDL_Event& event) {
             default: return;
         }
     }
-    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat) stage.injectBackKey();
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat) {
+        stage.injectBackKey();
+        return;
+    }
+    if (event.key.repeat) return;
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: stage.injectKey(Key::Enter); break;
+        case SDLK_UP: stage.injectKey(Key::Up); break;
+        case SDLK_DOWN: stage.injectKey(Key::Down); break;
+        case SDLK_LEFT: stage.injectKey(Key::Left); break;
+        case SDLK_RIGHT: stage.injectKey(Key::Right); break;
+        case SDLK_SPACE: stage.injectKey(Key::Space); break;
+        default:
+            if (key >= SDLK_a && key <= SDLK_z) stage.injectKey(keyForLetter(static_cast<char>('a' + (key - SDLK_a))));
+            break;
+    }
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
@@ -388,6 +404,13 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN: handleKey(event); break;
+        case SDL_MOUSEWHEEL: {
+            // Natural scrolling reports the wheel flipped; the steps are as the player turned it.
+            float steps = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            if (steps != 0) stage.injectWheel(steps);
+            break;
+        }
         case SDL_TEXTINPUT:
             if (textInput_) stage.injectText(event.text.text);
             break;

@@ -189,3 +189,46 @@ TEST_F(WindowInputTest, TypedTextReachesTheOpenEditBoxUpToItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes every key and wheel step and keeps them, in order.
+class KeyLog : public stage::KeyHandler {
+public:
+    bool onKeyPressed(stage::Key key) override {
+        keys.push_back(key);
+        return true;
+    }
+    bool onWheel(float steps) override {
+        wheel.push_back(steps);
+        return true;
+    }
+    std::vector<stage::Key> keys;
+    std::vector<float> wheel;
+};
+
+TEST_F(WindowInputTest, LettersArrowsEnterAndTheWheelReachTheKeyHandlers) {
+    KeyLog log;
+    stage::KeyDispatcher::shared().addHandler(&log, 0);
+    key(SDLK_f);
+    key(SDLK_r);
+    key(SDLK_UP);
+    key(SDLK_DOWN);
+    key(SDLK_RETURN);
+    key(SDLK_ESCAPE);  // the back key, not a key here
+    key(SDLK_F1);      // no meaning here
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1.0f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    push(wheel);
+    frames();
+    stage::KeyDispatcher::shared().removeHandler(&log);
+    const std::vector<stage::Key> expected{stage::keyForLetter('f'), stage::keyForLetter('r'), stage::Key::Up,
+                                           stage::Key::Down, stage::Key::Enter};
+    EXPECT_EQ(log.keys, expected);
+    EXPECT_EQ(log.wheel, (std::vector<float>{-1.0f}));
+}
+
+}  // namespace
