@@ -236,7 +236,11 @@ void Stage::processInput() {
             case EventKind::TouchMoved:
             case EventKind::TouchEnded:
             case EventKind::TouchCancelled: processTouch(e); break;
-            case EventKind::Back: BackKeyDispatcher::shared().dispatchBack(); break;
+            case EventKind::Back:
+                // Dropped while scenes change hands: both scenes' layers are registered
+                // then, and the outgoing one may act on it (the menu ends the program).
+                if (!next_ && !isInTransition()) BackKeyDispatcher::shared().dispatchBack();
+                break;
             default: processText(e); break;
         }
         if (ended_) return;
