@@ -3,22 +3,27 @@
 #include "stage/services/Audio.h"
 #include "stage/base/Scheduler.h"
 
-CrossfadeBg::CrossfadeBg() {
-    stage::Scheduler::shared().scheduleUpdate(this, /*priority=*/0, /*paused=*/false);
-}
+CrossfadeBg::CrossfadeBg() = default;
 
 CrossfadeBg::~CrossfadeBg() = default;
+
+void CrossfadeBg::scheduleIfNeeded() {
+    stage::Scheduler& scheduler = stage::Scheduler::shared();
+    if (!scheduler.isUpdateScheduled(this)) scheduler.scheduleUpdate(this, /*priority=*/0, /*paused=*/false);
+}
 
 void CrossfadeBg::fadeIn() {
     fadingIn = true;
     elapsed = 0.0f;
     active = true;
+    scheduleIfNeeded();
 }
 
 void CrossfadeBg::fadeOut() {
     fadingIn = false;
     elapsed = 0.0f;
     active = true;
+    scheduleIfNeeded();
 }
 
 void CrossfadeBg::update(float dt) {

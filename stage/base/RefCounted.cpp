@@ -7,12 +7,7 @@
 
 namespace stage {
 
-RefCounted::RefCounted()
-#ifndef NDEBUG
-    : owner_(std::this_thread::get_id())
-#endif
-{
-}
+RefCounted::RefCounted() : owner_(std::this_thread::get_id()) {}
 
 RefCounted::~RefCounted() = default;
 

@@ -13,10 +13,7 @@
 // a Ref<> member, the scheduler).
 
 #include <cstdint>
-
-#ifndef NDEBUG
 #include <thread>
-#endif
 
 namespace stage {
 
@@ -49,9 +46,9 @@ private:
     void checkThread() const;
 
     std::uint32_t count_ = 1;
-#ifndef NDEBUG
+    // Kept in every build so the layout does not depend on NDEBUG (code built either way
+    // links against the same library); only debug builds compare it.
     std::thread::id owner_;
-#endif
 };
 
 }  // namespace stage

@@ -48,9 +48,37 @@ void Layer::setBackKeyEnabled(bool enabled) {
     }
 }
 
-void Layer::registerWithTouchDispatcher() { TouchDispatcher::shared().addMultiTouchHandler(this, 0); }
+void Layer::setTouchMode(TouchMode mode) {
+    if (mode == touchMode_) return;
+    const bool registered = isTouchRegistrationWanted();
+    if (registered) unregisterFromTouchDispatcher();
+    touchMode_ = mode;
+    if (registered) registerWithTouchDispatcher();
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (priority == touchPriority_) return;
+    touchPriority_ = priority;
+    if (touchMode_ == TouchMode::OneByOne) {
+        targeted_.setPriority(priority);
+    } else if (isTouchRegistrationWanted()) {
+        // The dispatcher keeps a handler's first priority: take it out and put it back.
+        unregisterFromTouchDispatcher();
+        registerWithTouchDispatcher();
+    }
+}
+
+void Layer::registerWithTouchDispatcher() {
+    if (touchMode_ == TouchMode::OneByOne) {
+        targeted_.setPriority(touchPriority_);
+        targeted_.attach();
+    } else {
+        TouchDispatcher::shared().addMultiTouchHandler(this, touchPriority_);
+    }
+}
 
 void Layer::unregisterFromTouchDispatcher() {
+    targeted_.detach();
     TouchDispatcher::shared().removeHandler(static_cast<TouchHandler*>(this));
     TouchDispatcher::shared().removeHandler(static_cast<MultiTouchHandler*>(this));
 }

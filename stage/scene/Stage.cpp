@@ -10,29 +10,12 @@
 #include "stage/base/ReleasePool.h"
 #include "stage/scene/Scene.h"
 #include "stage/base/Scheduler.h"
+#include "stage/base/Utf8.h"
 #include "stage/render/TextureCache.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/scene/TransitionScene.h"
 
 namespace stage {
-namespace {
-
-// Number of UTF-8 code points.
-std::size_t utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-void popUtf8(std::string& s) {
-    while (!s.empty()) {
-        const unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
-}
-
-}  // namespace
 
 Stage& Stage::instance() {
     // Never destroyed: scenes still running at exit stay reachable.
@@ -248,7 +231,7 @@ void Stage::injectTextCancel() { events_.push_back({EventKind::Cancel, 0, {}, {}
 
 void Stage::processKey(const Event& e) {
     // Typing belongs to the open entry, and nothing on screen is settled mid-transition.
-    if (isTextInputOpen() || isInTransition()) return;
+    if (isTextInputOpen() || next_ || isInTransition()) return;
     if (e.kind == EventKind::Key) {
         KeyDispatcher::shared().dispatchKey(static_cast<Key>(e.id));
     } else {
@@ -266,7 +249,11 @@ void Stage::processInput() {
             case EventKind::TouchMoved:
             case EventKind::TouchEnded:
             case EventKind::TouchCancelled: processTouch(e); break;
-            case EventKind::Back: BackKeyDispatcher::shared().dispatchBack(); break;
+            case EventKind::Back:
+                // Dropped while scenes change hands: both scenes' layers are registered
+                // then, and the outgoing one may act on it (the menu ends the program).
+                if (!next_ && !isInTransition()) BackKeyDispatcher::shared().dispatchBack();
+                break;
             case EventKind::Key:
             case EventKind::Wheel: processKey(e); break;
             default: processText(e); break;
@@ -332,21 +319,23 @@ void Stage::processText(const Event& e) {
     TextInputHandler* handler = textHandler_;
     if (!handler) return;
     switch (e.kind) {
-        case EventKind::Text:
-            for (char c : e.text) {
-                const unsigned char u = static_cast<unsigned char>(c);
-                const bool startsCharacter = (u & 0xC0) != 0x80;
-                if (textRequest_.numeric && startsCharacter && !(c >= '0' && c <= '9')) continue;
-                if (textRequest_.numeric && !startsCharacter) continue;
-                if (startsCharacter && textRequest_.maxLength > 0 && utf8Length(inputText_) >= textRequest_.maxLength) {
-                    break;
-                }
-                inputText_.push_back(c);
+        case EventKind::Text: {
+            // Character by character, so the numeric filter and the length limit never
+            // split one; a byte that is not UTF-8 enters as U+FFFD, keeping the text valid.
+            std::size_t characters = utf8::count(inputText_);
+            for (std::size_t i = 0; i < e.text.size();) {
+                const utf8::Decoded d = utf8::decodeNext(e.text, i);
+                i += d.length;
+                if (textRequest_.numeric && !(d.codepoint >= '0' && d.codepoint <= '9')) continue;
+                if (textRequest_.maxLength > 0 && characters >= textRequest_.maxLength) break;
+                utf8::append(inputText_, d.codepoint);
+                ++characters;
             }
             handler->onTextChanged(inputText_);
             break;
+        }
         case EventKind::Backspace:
-            popUtf8(inputText_);
+            inputText_.resize(inputText_.size() - utf8::lastCharacterLength(inputText_));
             handler->onTextChanged(inputText_);
             break;
         case EventKind::Commit: {

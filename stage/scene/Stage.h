@@ -17,6 +17,10 @@
 // onEnter; at its end the old scene's onExit and cleanup and the new scene's
 // onEnterTransitionDidFinish. Touches are off while a transition runs.
 //
+// The back key goes to nobody while scenes change hands: from the moment a replacement is
+// asked for (a key later in the same frame's input) until its transition has ended. A key
+// pressed then is dropped, not kept for the incoming scene.
+//
 // Coordinates: design space (origin bottom-left) is what the game uses; the window is in
 // pixels (origin top-left). With the exact-fit policy the design area is stretched over
 // the whole window on each axis independently.

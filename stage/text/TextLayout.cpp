@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "stage/base/Utf8.h"
+
 namespace stage {
 namespace {
 
-constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kSpace = 0x20;
 // Rounding slack when comparing an extent with the wrap width.
 constexpr float kFitSlack = 1e-3f;
@@ -135,51 +136,13 @@ float extentOf(const BitmapFont& font, const Codepoints& line) {
 
 }  // namespace
 
-std::vector<std::uint32_t> decodeUtf8(std::string_view s) {
-    std::vector<std::uint32_t> out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        int length = 0;
-        std::uint32_t c = 0;
-        std::uint32_t min = 0;
-        if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
-            continue;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            length = 2, c = b0 & 0x1F, min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            length = 3, c = b0 & 0x0F, min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            length = 4, c = b0 & 0x07, min = 0x10000;
-        }
-        bool ok = length > 0 && i + length <= s.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
-        if (ok) {
-            out.push_back(c);
-            i += static_cast<std::size_t>(length);
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-        }
-    }
-    return out;
-}
-
 TextLayout layoutText(const BitmapFont& font, std::string_view utf8, const TextLayoutOptions& options) {
     TextLayout layout;
     if (utf8.empty()) return layout;
 
     // Hard lines first, then wrapping.
     std::vector<Codepoints> hard(1);
-    for (std::uint32_t c : decodeUtf8(utf8)) {
+    for (std::uint32_t c : utf8::decode(utf8)) {
         if (c == '\r') continue;
         if (c == '\n') hard.emplace_back();
         else hard.back().push_back(c);

@@ -9,7 +9,7 @@
 //     rightmost pixel of any of its glyphs (start + xoffset + width); 0 for an empty line.
 //     So a last glyph that overhangs its advance counts with max(xadvance, xoffset+width).
 //   - '\n' breaks the line; '\r' is ignored. Code points the font lacks (and bytes that
-//     are not UTF-8, read as U+FFFD) are skipped: no quad and no advance.
+//     are not UTF-8, read as U+FFFD by utf8::decode) are skipped: no quad and no advance.
 //   - With a line width above 0, lines wrap greedily at spaces (U+0020): a word that
 //     would take the line past the width starts the next line, and the spaces at that
 //     break are dropped. A word wider than the width on its own is broken between
@@ -58,9 +58,5 @@ struct TextLayout {
 };
 
 TextLayout layoutText(const BitmapFont& font, std::string_view utf8, const TextLayoutOptions& options = {});
-
-// The code points of UTF-8 text; a byte that does not start a valid sequence (including
-// overlong forms, surrogates and values beyond U+10FFFF) reads as U+FFFD.
-std::vector<std::uint32_t> decodeUtf8(std::string_view utf8);
 
 }  // namespace stage

@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "stage/base/Utf8.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
-#include "stage/text/TextLayout.h"
 
 namespace stage {
 namespace {
 
 constexpr int kPanelZOrder = INT_MAX;
-
-// The first `characters` code points of `text`.
-std::string cutToCharacters(const std::string& text, std::size_t characters) {
-    if (characters == 0) return text;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (count == characters) return text.substr(0, i);
-        ++count;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -71,7 +59,7 @@ bool EditBox::setFontFile(const std::string& path) {
 }
 
 void EditBox::setText(const std::string& text) {
-    text_ = cutToCharacters(text, maxLength_);
+    text_ = maxLength_ == 0 ? text : text.substr(0, utf8::prefixLength(text, maxLength_));
     refreshLabel();
 }
 
@@ -102,7 +90,7 @@ void EditBox::setMaxLength(std::size_t characters) {
 
 std::string EditBox::shownText(const std::string& text) const {
     if (inputFlag_ != EditBoxInputFlag::Password) return text;
-    return std::string(decodeUtf8(text).size(), '*');
+    return std::string(utf8::count(text), '*');
 }
 
 void EditBox::refreshLabel() {

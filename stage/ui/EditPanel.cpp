@@ -35,6 +35,8 @@ bool EditPanel::initWithFont(const std::string& fontPath) {
     box_->addChild(caret_);
     // The caret blinks on the panel's own clock.
     schedule("caret", [this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkSeconds);
+    setTouchMode(TouchMode::OneByOne);
+    setTouchPriority(TouchDispatcher::kFirstPriority);
     setTouchEnabled(true);
     setContent("", "");
     return true;
@@ -58,15 +60,10 @@ void EditPanel::setContent(const std::string& text, const std::string& placehold
 
 Vec2 EditPanel::getCaretPosition() const { return box_->getPosition() + caret_->getPosition(); }
 
-void EditPanel::registerWithTouchDispatcher() {
-    TouchDispatcher::shared().addTargetedHandler(this, TouchDispatcher::kFirstPriority, true);
-}
-
 bool EditPanel::onTouchBegan(const Touch&) { return true; }
 
 void EditPanel::onTouchEnded(const Touch& touch) {
-    const Vec2 p = box_->convertTouchToNodeSpace(touch);
-    if (Rect(Vec2(), box_->getContentSize()).contains(p) || !outside_) return;
+    if (box_->containsTouch(touch) || !outside_) return;
     const std::function<void()> outside = outside_;
     outside();
 }

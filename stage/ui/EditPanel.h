@@ -41,7 +41,6 @@ public:
     BitmapLabel* getLabel() const { return label_; }
     ColorLayer* getBox() const { return box_; }
 
-    void registerWithTouchDispatcher() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onExit() override;

@@ -5,6 +5,8 @@
 #include "profile/Settings.h"
 #include "stage/services/Audio.h"
 #include "stage/base/Scheduler.h"
+#include "stage/headless/HeadlessBackend.h"
+#include "stage/scene/Stage.h"
 #include "stage/headless/HeadlessAudioBackend.h"
 #include "stage/headless/ScopedDataDir.h"
 
@@ -131,8 +133,35 @@ TEST_F(SFXTest, PlayGoesThroughTheEffectsSwitch) {
 
 TEST_F(SFXTest, TheRampIsRegisteredWithTheSchedulerUnpaused) {
     ASSERT_NE(SFX::crossfade, nullptr);
+    stage::Stage::instance().reset();
+    SFX::fadeOutBg();
     EXPECT_TRUE(stage::Scheduler::shared().isUpdateScheduled(SFX::crossfade));
     EXPECT_FALSE(stage::Scheduler::shared().isTargetPaused(SFX::crossfade));
+    SFX::fadeInBg();
+    EXPECT_EQ(stage::Scheduler::shared().workCount(), 1u) << "a second ramp request registers nothing more";
+}
+
+// Stage::reset() drops every registration, also in the middle of a ramp; the next fade
+// must still run to its end in the engine's frames and pause the music.
+TEST_F(SFXTest, AFadeAfterAStageResetStillEndsAndPauses) {
+    stage::HeadlessBackend window;
+    stage::Stage& engine = stage::Stage::instance();
+    SFX::playBg();
+    SFX::fadeOutBg();
+    engine.advance(0.5f);
+    engine.reset();
+    for (const bool midRamp : {true, false}) {
+        if (!midRamp) engine.reset();
+        sound->clear();
+        SFX::fadeOutBg();
+        for (int i = 0; i < 5; ++i) engine.advance(0.5f);
+        EXPECT_EQ(sound->calls(), (std::vector<AudioCall>{volumeCall(0.75f), volumeCall(0.5f), volumeCall(0.25f),
+                                                          volumeCall(0.0f), PAUSE}))
+            << (midRamp ? "reset during a ramp" : "reset while idle");
+        EXPECT_EQ(stage::Audio::shared().musicState(), stage::Audio::MusicState::Paused);
+        SFX::resumeBg();
+    }
+    engine.reset();
 }
 
 TEST_F(SFXTest, FadeOutFallsOverTwoSecondsAndPauses) {

@@ -107,6 +107,35 @@ TEST_F(EditBoxTest, BackspaceTakesAWholeCharacterOfUtf8Text) {
     EXPECT_EQ(box->getText(), "");
 }
 
+TEST_F(EditBoxTest, TypedTextStaysUtf8AndTheLimitCountsWholeCharacters) {
+    struct Case {
+        const char* typed;
+        std::size_t max;
+        const char* entered;
+        const char* afterBackspace;
+    };
+    const Case cases[] = {
+        {"a\xC3\xA9\xE2\x82\xAC", 2, "a\xC3\xA9", "a"},  // the limit never splits a character
+        {"\x80z", 0, "\xEF\xBF\xBD" "z", "\xEF\xBF\xBD"},  // a stray byte enters as U+FFFD
+        {"\xC3", 0, "\xEF\xBF\xBD", ""},                    // so does a truncated sequence
+        {"\x80\x80\x80x", 2, "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // each one character
+        {"\xF0\x9F\x82\xA1" "b", 1, "\xF0\x9F\x82\xA1", ""},
+    };
+    EditBox* box = addBox();
+    for (const Case& c : cases) {
+        box->setText("");
+        box->setMaxLength(c.max);
+        box->openKeyboard();
+        backend.type(c.typed);
+        frame();
+        EXPECT_EQ(stage::Stage::instance().getInputText(), c.entered) << c.typed;
+        stage::Stage::instance().injectTextBackspace();
+        backend.commitText();
+        frame();
+        EXPECT_EQ(box->getText(), c.afterBackspace) << "Backspace takes the whole last character of " << c.typed;
+    }
+}
+
 TEST_F(EditBoxTest, NumericModeTakesDigitsOnly) {
     EditBox* box = addBox();
     box->setInputMode(stage::EditBoxInputMode::Numeric);

@@ -117,12 +117,4 @@ TEST(TextLayout, WrappedLineStartsAfterTheDroppedSpace) {
     EXPECT_EQ(layout.quads[3].dest, stage::Rect(7.5f, 2, 5, 7));
 }
 
-TEST(TextLayout, DecodesUtf8AndReplacesWhatIsNot) {
-    const std::vector<std::uint32_t> expected = {'a', 0xE9, 0x20AC, 0x1F600, 0xFFFD, 0xFFFD, 0xFFFD, 'z'};
-    // a, e-acute, euro sign, emoji, a lone continuation byte, an overlong '/', then z.
-    EXPECT_EQ(stage::decodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x80\xC0\xAFz"), expected);
-    EXPECT_EQ(stage::decodeUtf8("\xED\xA0\x80"), (std::vector<std::uint32_t>{0xFFFD, 0xFFFD, 0xFFFD}))
-        << "a surrogate is not a character";
-}
-
 }  // namespace
