@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stage/services/Store.h"
+#include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Each test gets a fresh installation: an empty store in a temporary data directory.
 class SettingsTest : public ::testing::Test {
 protected:
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
     stage::Store& store = stage::Store::shared();
 };
 
@@ -199,7 +200,7 @@ TEST_F(SettingsTest, IntegerBeyondIntReadsAsTheDefault) {
 TEST_F(SettingsTest, SettingsOutliveTheStoreBeingReopened) {
     Settings::setNickName("Ace");
     Settings::setMusic(false);
-    stage::Store::shared().openDefault();
+    stage::Store::shared().openForApp(poker::GameStore::kAppName);
     EXPECT_EQ(Settings::getNickName(), "Ace");
     EXPECT_FALSE(Settings::isMusic());
 }
