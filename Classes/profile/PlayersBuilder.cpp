@@ -5,7 +5,7 @@
 #include "profile/Settings.h"
 #include "profile/StoredJson.h"
 #include "stage/base/Log.h"
-#include "stage/services/Store.h"
+#include "profile/GameStore.h"
 
 #include <algorithm>
 #include <array>
@@ -85,7 +85,7 @@ PlayerInfo PlayersBuilder::load(int id) {
     info.ai = id > 0;
 
     const std::optional<StoredProfile> stored =
-        readProfileJson(stage::Store::shared().getText(profileKey(id)));
+        readProfileJson(GameStore::get().getText(profileKey(id)));
     if (stored) {
         info.cash = stored->cash.value_or(0);
         info.level = stored->level.value_or(NEW_PROFILE.level);
@@ -112,7 +112,7 @@ PlayerInfo PlayersBuilder::load(int id) {
 }
 
 void PlayersBuilder::save(const PlayerInfo& info) {
-    stage::Store::shared().setText(profileKey(info.id), writeProfileJson(info));
+    GameStore::get().setText(profileKey(info.id), writeProfileJson(info));
 }
 
 PlayerInfo PlayersBuilder::loadHumanPlayerInfo() {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "profile/ChipText.h"
-#include "stage/services/Store.h"
+#include "profile/GameStore.h"
 
 namespace {
 
@@ -39,23 +39,32 @@ constexpr GameSpeed GAME_SPEED = GAME_SPEED_NORMAL;
 constexpr bool AUTO_REFILL = false;
 constexpr int AVATAR = 1;
 constexpr int BONUS_TIME = 3600;
-// What getBonusTime reads as "never stored" before answering BONUS_TIME.
-constexpr int BONUS_TIME_UNSET = -1;
 constexpr bool NO_TIMER = false;
 constexpr std::uint64_t MINIMUM_BID = 50;
 constexpr int MAX_PLAYERS = 9;
 }  // namespace fallback
 
+// The values the screens can show; a stored value outside reads as the default.
+struct Range {
+    int low, high;
+};
+namespace range {
+constexpr Range CARD_BACK{0, 8};
+constexpr Range GAME_SPEED{GAME_SPEED_SLOW, GAME_SPEED_FAST};
+constexpr Range CARD_FACE{0, 3};
+constexpr Range AVATAR{1, 18};
+constexpr Range BONUS_TIME{0, 3600};
+constexpr Range MAX_PLAYERS{2, 9};
+}  // namespace range
+
 // The word no nickname may contain, in upper case.
 constexpr std::string_view RESERVED_NICK_WORD = "PLAYER";
 
-stage::Store& store() { return stage::Store::shared(); }
+stage::Store& store() { return poker::GameStore::get(); }
 
-// A stored integer that does not fit an int reads as the default.
-int readInt(std::string_view k, int def) {
+int readIntIn(std::string_view k, int def, Range r) {
     const std::int64_t v = store().getInteger(k, def);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return def;
-    return static_cast<int>(v);
+    return v < r.low || v > r.high ? def : static_cast<int>(v);
 }
 
 void writeInt(std::string_view k, int v) { store().setInteger(k, v); }
@@ -72,9 +81,9 @@ std::string asciiUpper(const std::string& s) {
 
 }  // namespace
 
-int Settings::getCardBackGroupId() { return readInt(key::CARD_BACK, fallback::CARD_BACK); }
+int Settings::getCardBackGroupId() { return readIntIn(key::CARD_BACK, fallback::CARD_BACK, range::CARD_BACK); }
 void Settings::setCardBackGroupId(int id) { writeInt(key::CARD_BACK, id); }
-int Settings::getCardFaceGroupId() { return readInt(key::CARD_FACE, fallback::CARD_FACE); }
+int Settings::getCardFaceGroupId() { return readIntIn(key::CARD_FACE, fallback::CARD_FACE, range::CARD_FACE); }
 void Settings::setCardFaceGroupId(int id) { writeInt(key::CARD_FACE, id); }
 
 bool Settings::isSFX() { return store().getBool(key::SFX, fallback::SFX); }
@@ -93,9 +102,7 @@ bool Settings::isAskedForNick() { return store().getBool(key::ASKED_NICK, fallba
 void Settings::setAskedForNick() { store().setBool(key::ASKED_NICK, true); }
 
 GameSpeed Settings::getGameSpeed() {
-    const int v = readInt(key::GAME_SPEED, fallback::GAME_SPEED);
-    if (v < GAME_SPEED_SLOW || v > GAME_SPEED_FAST) return fallback::GAME_SPEED;
-    return static_cast<GameSpeed>(v);
+    return static_cast<GameSpeed>(readIntIn(key::GAME_SPEED, fallback::GAME_SPEED, range::GAME_SPEED));
 }
 
 void Settings::setGameSpeed(GameSpeed speed) { writeInt(key::GAME_SPEED, speed); }
@@ -103,12 +110,12 @@ void Settings::setGameSpeed(GameSpeed speed) { writeInt(key::GAME_SPEED, speed);
 bool Settings::isAutoRefill() { return store().getBool(key::AUTO_REFILL, fallback::AUTO_REFILL); }
 void Settings::setAutoRefill(bool on) { store().setBool(key::AUTO_REFILL, on); }
 
-int Settings::getAvatar() { return readInt(key::AVATAR, fallback::AVATAR); }
+int Settings::getAvatar() { return readIntIn(key::AVATAR, fallback::AVATAR, range::AVATAR); }
 void Settings::setAvatar(int avatar) { writeInt(key::AVATAR, avatar); }
 
 int Settings::getBonusTime() {
-    const int v = readInt(key::BONUS_TIME, fallback::BONUS_TIME_UNSET);
-    return v == fallback::BONUS_TIME_UNSET ? fallback::BONUS_TIME : v;
+    // "Never stored" (-1) is outside the range as well, so it too reads as the full hour.
+    return readIntIn(key::BONUS_TIME, fallback::BONUS_TIME, range::BONUS_TIME);
 }
 
 void Settings::setBonusTime(int seconds) { writeInt(key::BONUS_TIME, seconds); }
@@ -137,5 +144,5 @@ std::uint64_t Settings::getMinimumBid() {
 
 void Settings::setMinimumBid(std::uint64_t bigBlind) { store().setText(key::MINIMUM_BID, poker::chipsToText(bigBlind)); }
 
-int Settings::getMaxPlayers() { return readInt(key::MAX_PLAYERS, fallback::MAX_PLAYERS); }
+int Settings::getMaxPlayers() { return readIntIn(key::MAX_PLAYERS, fallback::MAX_PLAYERS, range::MAX_PLAYERS); }
 void Settings::setMaxPlayers(int seats) { writeInt(key::MAX_PLAYERS, seats); }

@@ -8,6 +8,9 @@
 //   - getMinimumBid accepts only plain decimal digits within 64 bits; anything else
 //     (a sign, spaces, trailing letters, an overflow) reads as 50.
 //   - getGameSpeed reads a stored number other than 0, 1 or 2 as normal speed.
+//   - A stored number the screens cannot show reads as the default: card back outside
+//     0..8, card face outside 0..3, avatar outside 1..18, seats outside 2..9, bonus time
+//     outside 0..3600 seconds.
 //   - getBonusTimeStamp reads a stored time that is not a finite number within the range
 //     of int as "never stored" (the current time).
 
@@ -47,7 +50,8 @@ public:
     static int getAvatar();
     static void setAvatar(int avatar);
 
-    // Seconds left until the chip bonus, as last stored; 3600 when never stored.
+    // Seconds left until the chip bonus, as last stored; 3600 when never stored or out of
+    // 0..3600.
     static int getBonusTime();
     static void setBonusTime(int seconds);
     // The wall-clock time (seconds since the epoch) stored by setBonusTimeStamp; the

@@ -6,7 +6,7 @@
 #include "profile/ChipText.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/StoredJson.h"
-#include "stage/services/Store.h"
+#include "profile/GameStore.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,7 +30,7 @@ constexpr int RESET_LEVEL = 1;
 constexpr int RESET_SCORE = 0;
 constexpr int RESET_SCORE_NEXT_LEVEL = 15;
 
-stage::Store& store() { return stage::Store::shared(); }
+stage::Store& store() { return poker::GameStore::get(); }
 
 // A count outside 0..INT_MAX is not one the game wrote: it reads as 0.
 int readCount(std::string_view k) {

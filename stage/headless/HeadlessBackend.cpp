@@ -1,13 +1,11 @@
 #include "stage/headless/HeadlessBackend.h"
 
-#include <cstdlib>
 
 #include "stage/scene/Stage.h"
 
 namespace stage {
 
 HeadlessBackend::HeadlessBackend(Size windowSize) : window_(windowSize) {
-    if (const char* dir = std::getenv("NINESEATS_DATA_DIR")) dataDirectory_ = dir;
     Stage::instance().attachBackend(this);
 }
 

@@ -53,7 +53,6 @@ public:
     void endFrame() override;
     double clockSeconds() const override { return clock_; }
     void setTextInputActive(bool active) override { textInput_ = active; }
-    std::string dataDirectory() const override { return dataDirectory_; }
 
     // --- Driving ------------------------------------------------------------------
     // Moves the clock and runs one frame of the Stage.
@@ -61,7 +60,6 @@ public:
     void steps(int frames, float dt);
     // Resizes the window and tells the Stage.
     void setWindowSize(Size size);
-    void setDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
 
     // Input in design coordinates, delivered with the next frame.
     void touchDown(int id, Vec2 designPoint);
@@ -92,7 +90,6 @@ private:
     double clock_ = 0.0;
     bool textInput_ = false;
     bool recording_ = true;
-    std::string dataDirectory_;
     std::map<TextureHandle, Image> textures_;
     TextureHandle nextTexture_ = 1;
     Frame current_;

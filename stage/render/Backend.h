@@ -1,13 +1,12 @@
 #pragma once
 // The one interface through which the engine core reaches the platform: texture upload,
-// drawing of triangle batches, the clock, the on-screen keyboard and the data directory.
+// drawing of triangle batches, the clock and the on-screen keyboard.
 // A backend (headless for tests and tools, SDL for a window) implements it and attaches
 // itself to the Stage; input goes the other way, from the backend into the Stage.
 //
 // All calls come from the main thread.
 
 #include <cstdint>
-#include <string>
 
 #include "stage/base/Color.h"
 #include "stage/render/DrawBatch.h"
@@ -44,9 +43,6 @@ public:
     // Shows or hides the platform's text entry; typed text comes back through
     // Stage::injectText and Stage::injectTextCommit.
     virtual void setTextInputActive(bool active) = 0;
-
-    // Where the game keeps its files (may be empty when there is none).
-    virtual std::string dataDirectory() const = 0;
 
     // Distinguishes backends over a run, so that textures made by a backend that has
     // gone are never handed to its successor.

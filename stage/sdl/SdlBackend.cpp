@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 #include "stage/base/Application.h"
@@ -20,8 +19,6 @@ static_assert(offsetof(SDL_Vertex, color) == offsetof(Vertex, color), "Vertex co
 static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(Vertex, u), "Vertex uv must match SDL_Vertex");
 
 constexpr const char* kLogTag = "stage-sdl";
-constexpr const char* kDataDirEnv = "NINESEATS_DATA_DIR";
-constexpr const char* kPrefApp = "nineseats";
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as time
 constexpr double kStatsSeconds = 2.0;   // how often the frame rate is logged
 
@@ -55,11 +52,6 @@ SDL_BlendMode toSdl(BlendFunc f) {
     if (f == BlendFunc{BlendFactor::DstColor, BlendFactor::Zero}) return SDL_BLENDMODE_MOD;
     return SDL_ComposeCustomBlendMode(toSdl(f.src), toSdl(f.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-std::string envDataDirectory() {
-    const char* dir = std::getenv(kDataDirEnv);
-    return dir && *dir ? std::string(dir) : std::string();
 }
 
 std::optional<Image> imageFromRows(int width, int height, const std::uint8_t* rows, int pitch) {
@@ -267,17 +259,6 @@ void SdlBackend::setTextInputActive(bool active) {
     } else {
         SDL_StopTextInput();
     }
-}
-
-std::string SdlBackend::dataDirectory() const {
-    std::string dir = envDataDirectory();
-    if (!dir.empty() || surface_) return dir;
-    if (char* pref = SDL_GetPrefPath("", kPrefApp)) {
-        dir = pref;
-        SDL_free(pref);
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    }
-    return dir;
 }
 
 // --- Pictures ---------------------------------------------------------------------------

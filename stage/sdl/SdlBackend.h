@@ -75,7 +75,6 @@ public:
     void endFrame() override;
     double clockSeconds() const override;
     void setTextInputActive(bool active) override;
-    std::string dataDirectory() const override;
 
     // --- Driving ------------------------------------------------------------------
     // Takes every waiting SDL event and turns it into Stage input. False once the user

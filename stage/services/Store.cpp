@@ -2,51 +2,22 @@
 
 #include <sqlite3.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <climits>
+#include <csignal>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "stage/base/Log.h"
+#include "stage/services/DataDirectory.h"
 
 namespace stage {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kInMemory = ":memory:";
-constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kAppDirName = "nineseats";
-
-// The schema and the statements; keys and values only ever travel as bound parameters.
-constexpr const char* kSetupSql[] = {
-    "PRAGMA journal_mode=WAL",
-    // FULL: a commit is on disk before sqlite3_step returns.
-    "PRAGMA synchronous=FULL",
-    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value)",
-};
-constexpr const char* kGetSql = "SELECT value FROM kv WHERE key = ?1";
-constexpr const char* kSetSql = "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)";
-constexpr const char* kRemoveSql = "DELETE FROM kv WHERE key = ?1";
-
-// sqlite3_bind_text treats a null pointer as SQL NULL; an empty view must stay a text.
-const char* textData(std::string_view s) { return s.data() ? s.data() : ""; }
-
-int bindText(sqlite3_stmt* s, int index, std::string_view text) {
-    // The length travels as an int; a longer text must not wrap around to "up to the NUL".
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) return SQLITE_TOOBIG;
-    return sqlite3_bind_text(s, index, textData(text), static_cast<int>(text.size()), SQLITE_STATIC);
-}
+constexpr const char* kSideFiles[] = {"-wal", "-shm"};
 
 // A key for a log line, cut short so a huge key cannot flood the log.
 std::string shown(std::string_view key) {
@@ -54,22 +25,16 @@ std::string shown(std::string_view key) {
     return std::string(key.substr(0, kMaxShown)) + (key.size() > kMaxShown ? "..." : "");
 }
 
-// Failures that say nothing about the file itself: retrying later may work, so the
-// file must not be moved aside for them.
-bool isTransient(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT;
-}
-
-std::string homeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    std::vector<char> buf(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
-        return found->pw_dir;
-    return {};
+// Past a file size limit the kernel kills the process with SIGXFSZ, unlogged; ignored,
+// the write fails instead and is handled like a full disk.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        struct sigaction action {};
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        return sigaction(SIGXFSZ, &action, nullptr) == 0;
+    }();
+    (void)ignored;
 }
 
 // "<path>.broken-YYYYmmdd-HHMMSS", with "-2", "-3"... when that name is taken.
@@ -86,103 +51,19 @@ fs::path asideName(const fs::path& path) {
     return name;
 }
 
-// Why an existing file cannot be an SQLite database, or empty when it may be one.
-std::string foreignFileReason(const fs::path& path) {
-    static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its NUL
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot be read";
-    char head[sizeof kHeader] = {};
-    const std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    if (n == 0) return {};  // SQLite takes an empty file as an empty database
-    if (n < sizeof head || std::memcmp(head, kHeader, sizeof head) != 0) return "not an SQLite database";
-    return {};
+// The files of a store that did not exist before a failed attempt to make it: an empty
+// main file and its side files. Anything with content, or of another kind, stays.
+void removeLeftovers(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != 0 || ec) return;
+    fs::remove(path, ec);
+    for (const char* suffix : kSideFiles) {
+        const std::string side = path + suffix;
+        if (fs::is_regular_file(side, ec)) fs::remove(side, ec);
+    }
 }
 
 }  // namespace
-
-// One open database with its prepared statements.
-struct Store::Connection {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* set = nullptr;
-    sqlite3_stmt* remove = nullptr;
-
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        sqlite3_finalize(get);
-        sqlite3_finalize(set);
-        sqlite3_finalize(remove);
-        sqlite3_close(db);
-    }
-
-    struct Result {
-        std::unique_ptr<Connection> connection;
-        int code = SQLITE_OK;
-        std::string message;
-    };
-
-    // Opens `path`, sets the database up and checks that it is sound.
-    static Result open(const std::string& path) {
-        Result r;
-        auto c = std::make_unique<Connection>();
-        auto fail = [&](int code) {
-            r.code = code;
-            r.message = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(code);
-            return std::move(r);
-        };
-        int rc = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-        sqlite3_extended_result_codes(c->db, 1);
-        sqlite3_busy_timeout(c->db, kBusyTimeoutMs);
-        // A file we may read but not write is as useless as a broken one.
-        if (sqlite3_db_readonly(c->db, "main") == 1) return fail(SQLITE_READONLY);
-        for (const char* sql : kSetupSql) {
-            rc = sqlite3_exec(c->db, sql, nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) return fail(rc);
-        }
-        if ((rc = sqlite3_prepare_v2(c->db, kGetSql, -1, &c->get, nullptr)) != SQLITE_OK) return fail(rc);
-        if ((rc = sqlite3_prepare_v2(c->db, kSetSql, -1, &c->set, nullptr)) != SQLITE_OK) return fail(rc);
-        if ((rc = sqlite3_prepare_v2(c->db, kRemoveSql, -1, &c->remove, nullptr)) != SQLITE_OK) return fail(rc);
-        if ((rc = c->quickCheck()) != SQLITE_OK) return fail(rc);
-        r.connection = std::move(c);
-        return r;
-    }
-
-    // PRAGMA quick_check answers one row "ok" for a sound database.
-    int quickCheck() {
-        sqlite3_stmt* check = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        rc = sqlite3_step(check);
-        bool ok = false;
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(check, 0);
-            ok = text && std::string_view(reinterpret_cast<const char*>(text)) == "ok";
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
-        if (rc != SQLITE_OK && rc != SQLITE_DONE) return rc;
-        return ok ? SQLITE_OK : SQLITE_CORRUPT;
-    }
-};
-
-// Resets a statement when the read or write that used it is done.
-class StatementScope {
-public:
-    explicit StatementScope(sqlite3_stmt* s) : s_(s) {}
-    ~StatementScope() {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
-    }
-    StatementScope(const StatementScope&) = delete;
-    StatementScope& operator=(const StatementScope&) = delete;
-
-private:
-    sqlite3_stmt* s_;
-};
 
 Store::Store() { openInMemoryLocked(); }
 
@@ -191,23 +72,13 @@ Store::Store(const std::string& path) { openLocked(path); }
 Store::~Store() = default;
 
 Store& Store::shared() {
-    static Store store(defaultPath());
+    static Store store;
     return store;
 }
 
-std::string Store::dataDirectory() {
-    if (const char* dir = std::getenv("NINESEATS_DATA_DIR"); dir && *dir) return dir;
-    // XDG: a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return (fs::path(xdg) / kAppDirName).string();
-    const std::string home = homeDirectory();
-    if (home.empty()) return {};
-    return (fs::path(home) / ".local" / "share" / kAppDirName).string();
-}
-
-std::string Store::defaultPath() {
-    const std::string dir = dataDirectory();
-    return dir.empty() ? std::string() : (fs::path(dir) / kFileName).string();
+std::string Store::pathForApp(std::string_view app) {
+    const std::string dir = DataDirectory::forApp(app);
+    return dir.empty() ? std::string() : (fs::path(dir) / (std::string(app) + ".db")).string();
 }
 
 bool Store::open(const std::string& path) {
@@ -215,68 +86,90 @@ bool Store::open(const std::string& path) {
     return openLocked(path);
 }
 
-bool Store::openDefault() { return open(defaultPath()); }
+bool Store::openForApp(std::string_view app) { return open(pathForApp(app)); }
 
 void Store::openInMemory() {
     std::lock_guard<std::mutex> lock(mutex_);
     openInMemoryLocked();
 }
 
-bool Store::openLocked(const std::string& path) {
-    connection_.reset();
+void Store::openInMemoryLocked() {
+    database_.reset();
+    changes_.clear();
     path_.clear();
-    if (path.empty()) {
-        log("store: no data directory, keeping the store in memory");
-        openInMemoryLocked();
+    mode_ = Mode::Memory;
+}
+
+bool Store::moveAsideLocked(const std::string& path, const std::string& reason) {
+    // Keep the broken file (and its log files) for whoever wants to look at it.
+    std::error_code ec;
+    const fs::path aside = asideName(path);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        log("store: %s is not a usable database (%s) and could not be moved aside (%s); keeping the store in "
+            "memory, changes will not be kept",
+            path.c_str(), reason.c_str(), ec.message().c_str());
         return false;
     }
+    for (const char* suffix : kSideFiles) {
+        std::error_code ignored;
+        const std::string side = path + suffix;
+        if (fs::exists(side, ignored)) fs::rename(side, aside.string() + suffix, ignored);
+    }
+    log("store: %s is not a usable database (%s); moved it to %s and started a new one", path.c_str(), reason.c_str(),
+        aside.c_str());
+    return true;
+}
+
+bool Store::openLocked(const std::string& path) {
+    openInMemoryLocked();
+    if (path.empty()) {
+        log("store: no data directory; keeping the store in memory, changes will not be kept");
+        return false;
+    }
+    ignoreFileSizeSignal();
     std::error_code ec;
     const fs::path file(path);
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     const bool existed = fs::exists(file, ec);
 
+    using Outcome = StoreDatabase::Outcome;
+    StoreDatabase::Result r;
     // A file that is plainly not a database is refused before SQLite sees it: SQLite
     // would delete a log file lying beside it when the failed connection closes.
-    Connection::Result r;
-    if (existed) {
-        r.message = foreignFileReason(file);
-        if (!r.message.empty()) r.code = SQLITE_NOTADB;
+    if (existed) r.message = StoreDatabase::headerProblem(path);
+    if (!r.message.empty()) {
+        r.outcome = Outcome::Broken;
+    } else {
+        r = StoreDatabase::openForWriting(path);
     }
-    if (r.message.empty()) r = Connection::open(path);
-    if (!r.connection && existed && !isTransient(r.code)) {
-        // Keep the broken file (and its log files) for whoever wants to look at it.
-        const fs::path aside = asideName(file);
-        fs::rename(file, aside, ec);
-        if (ec) {
-            log("store: %s is not a usable database (%s) and could not be moved aside (%s)", path.c_str(),
-                r.message.c_str(), ec.message().c_str());
-        } else {
-            for (const char* suffix : {"-wal", "-shm"}) {
-                std::error_code ignored;
-                const fs::path side = path + suffix;
-                if (fs::exists(side, ignored)) fs::rename(side, aside.string() + suffix, ignored);
-            }
-            log("store: %s is not a usable database (%s); moved it to %s and started a new one", path.c_str(),
-                r.message.c_str(), aside.c_str());
-            r = Connection::open(path);
+    if (r.outcome == Outcome::Failed && existed) {
+        // Sound as far as we know, but not writable here: read it as it is.
+        StoreDatabase::Result view = StoreDatabase::openForReading(path);
+        if (view.outcome == Outcome::Open) {
+            log("store: cannot write %s (%s); reading it as it is, changes will not be kept", path.c_str(),
+                r.message.c_str());
+            database_ = std::move(view.database);
+            path_ = path;
+            mode_ = Mode::ReadOnly;
+            return false;
         }
+        if (view.outcome == Outcome::Broken) r = std::move(view);
     }
-    if (!r.connection) {
-        log("store: cannot open %s (%s), keeping the store in memory", path.c_str(), r.message.c_str());
-        openInMemoryLocked();
+    if (r.outcome == Outcome::Broken) {
+        if (!moveAsideLocked(path, r.message)) return false;
+        r = StoreDatabase::openForWriting(path);
+    }
+    if (r.outcome != Outcome::Open) {
+        if (!existed) removeLeftovers(path);
+        log("store: cannot open %s (%s); keeping the store in memory, changes will not be kept", path.c_str(),
+            r.message.c_str());
         return false;
     }
-    connection_ = std::move(r.connection);
+    database_ = std::move(r.database);
     path_ = path;
+    mode_ = Mode::Writable;
     return true;
-}
-
-void Store::openInMemoryLocked() {
-    connection_.reset();
-    path_.clear();
-    Connection::Result r = Connection::open(kInMemory);
-    if (!r.connection) log("store: cannot open an in-memory database (%s)", r.message.c_str());
-    connection_ = std::move(r.connection);
 }
 
 std::string Store::path() const {
@@ -286,135 +179,116 @@ std::string Store::path() const {
 
 bool Store::isInMemory() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return path_.empty();
+    return mode_ == Mode::Memory;
 }
 
-namespace {
+bool Store::isReadOnly() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mode_ == Mode::ReadOnly;
+}
 
-// Runs the get statement for `key` and hands the value column to `read` when a row is
-// found; returns what `read` returned, or `fallback`.
-template <class T, class Read>
-T readValue(sqlite3_stmt* get, std::string_view key, T fallback, Read read) {
-    if (!get) return fallback;
-    StatementScope scope(get);
-    int rc = bindText(get, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) {
-        std::optional<T> value = read(get);
-        return value ? std::move(*value) : fallback;
-    }
+std::optional<StoredValue> Store::lookupLocked(std::string_view key) const {
+    if (auto it = changes_.find(key); it != changes_.end()) return it->second;
+    if (!database_) return std::nullopt;
+    StoredValue value;
+    const int rc = database_->get(key, value);
+    if (rc == SQLITE_ROW) return value;
     if (rc != SQLITE_DONE) log("store: cannot read %s (%s)", shown(key).c_str(), sqlite3_errstr(rc));
-    return fallback;
+    return std::nullopt;
 }
-
-}  // namespace
 
 bool Store::getBool(std::string_view key, bool fallback) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return fallback;
-    return readValue<bool>(connection_->get, key, fallback, [](sqlite3_stmt* s) -> std::optional<bool> {
-        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return std::nullopt;
-        return sqlite3_column_int64(s, 0) != 0;
-    });
+    const std::optional<StoredValue> v = lookupLocked(key);
+    const auto* i = v ? std::get_if<std::int64_t>(&*v) : nullptr;
+    return i ? *i != 0 : fallback;
 }
 
 std::int64_t Store::getInteger(std::string_view key, std::int64_t fallback) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return fallback;
-    return readValue<std::int64_t>(connection_->get, key, fallback,
-                                   [](sqlite3_stmt* s) -> std::optional<std::int64_t> {
-                                       const int type = sqlite3_column_type(s, 0);
-                                       if (type == SQLITE_INTEGER) return sqlite3_column_int64(s, 0);
-                                       if (type != SQLITE_FLOAT) return std::nullopt;
-                                       const double d = sqlite3_column_double(s, 0);
-                                       // 2^63 is exact as a double; the range is [-2^63, 2^63).
-                                       constexpr double kLimit = 9223372036854775808.0;
-                                       if (!std::isfinite(d) || d != std::trunc(d) || d < -kLimit || d >= kLimit)
-                                           return std::nullopt;
-                                       return static_cast<std::int64_t>(d);
-                                   });
+    const std::optional<StoredValue> v = lookupLocked(key);
+    if (!v) return fallback;
+    if (const auto* i = std::get_if<std::int64_t>(&*v)) return *i;
+    const auto* d = std::get_if<double>(&*v);
+    // 2^63 is exact as a double; the range is [-2^63, 2^63).
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!d || !std::isfinite(*d) || *d != std::trunc(*d) || *d < -kLimit || *d >= kLimit) return fallback;
+    return static_cast<std::int64_t>(*d);
 }
 
 double Store::getDouble(std::string_view key, double fallback) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return fallback;
-    return readValue<double>(connection_->get, key, fallback, [](sqlite3_stmt* s) -> std::optional<double> {
-        const int type = sqlite3_column_type(s, 0);
-        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
-        return sqlite3_column_double(s, 0);
-    });
+    const std::optional<StoredValue> v = lookupLocked(key);
+    if (!v) return fallback;
+    if (const auto* d = std::get_if<double>(&*v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&*v)) return static_cast<double>(*i);
+    return fallback;
 }
 
 std::string Store::getText(std::string_view key, std::string_view fallback) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return std::string(fallback);
-    return readValue<std::string>(connection_->get, key, std::string(fallback),
-                                  [](sqlite3_stmt* s) -> std::optional<std::string> {
-                                      if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return std::nullopt;
-                                      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, 0));
-                                      const int size = sqlite3_column_bytes(s, 0);
-                                      return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
-                                  });
+    std::optional<StoredValue> v = lookupLocked(key);
+    auto* t = v ? std::get_if<std::string>(&*v) : nullptr;
+    return t ? std::move(*t) : std::string(fallback);
 }
 
 bool Store::contains(std::string_view key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return false;
-    return readValue<bool>(connection_->get, key, false, [](sqlite3_stmt*) { return std::optional<bool>(true); });
+    return lookupLocked(key).has_value();
 }
 
-template <class Bind>
-bool Store::writeLocked(std::string_view key, const char* what, Bind bind) {
-    if (!connection_) return false;
-    sqlite3_stmt* s = connection_->set;
-    StatementScope scope(s);
-    int rc = bindText(s, 1, key);
-    if (rc == SQLITE_OK) rc = bind(s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s);
-    if (rc == SQLITE_DONE) return true;
-    log("store: cannot write %s %s (%s)", what, shown(key).c_str(), sqlite3_errstr(rc));
-    return false;
+bool Store::writeLocked(std::string_view key, std::optional<StoredValue> value) {
+    if (mode_ == Mode::Writable) {
+        const int rc = value ? database_->set(key, *value) : database_->remove(key);
+        if (rc == SQLITE_DONE) return true;
+        if (rc == SQLITE_TOOBIG) {
+            log("store: cannot write %s (%s)", shown(key).c_str(), sqlite3_errstr(rc));
+            return false;
+        }
+        // The file cannot take writes any more (full disk, size limit, a lock held by
+        // another process...): trying again would only stall every later setter.
+        log("store: cannot write %s to %s (%s); changes will not be kept from now on", shown(key).c_str(),
+            path_.c_str(), sqlite3_errstr(rc));
+        mode_ = Mode::ReadOnly;
+    }
+    if (!value && !database_) {
+        changes_.erase(std::string(key));
+    } else {
+        changes_.insert_or_assign(std::string(key), std::move(value));
+    }
+    return true;
 }
 
 bool Store::setBool(std::string_view key, bool value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return writeLocked(key, "bool", [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 2, value ? 1 : 0); });
+    return writeLocked(key, StoredValue(std::int64_t{value ? 1 : 0}));
 }
 
 bool Store::setInteger(std::string_view key, std::int64_t value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return writeLocked(key, "integer", [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 2, value); });
+    return writeLocked(key, StoredValue(value));
 }
 
 bool Store::setDouble(std::string_view key, double value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return writeLocked(key, "double", [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, value); });
+    return writeLocked(key, StoredValue(value));
 }
 
 bool Store::setText(std::string_view key, std::string_view value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return writeLocked(key, "text", [value](sqlite3_stmt* s) {
-        return bindText(s, 2, value);
-    });
+    return writeLocked(key, StoredValue(std::string(value)));
 }
 
 bool Store::remove(std::string_view key) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_) return false;
-    sqlite3_stmt* s = connection_->remove;
-    StatementScope scope(s);
-    int rc = bindText(s, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s);
-    if (rc == SQLITE_DONE) return true;
-    log("store: cannot remove %s (%s)", shown(key).c_str(), sqlite3_errstr(rc));
-    return false;
+    return writeLocked(key, std::nullopt);
 }
 
 void Store::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!connection_ || path_.empty()) return;
-    const int rc = sqlite3_wal_checkpoint_v2(connection_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) log("store: checkpoint of %s failed (%s)", path_.c_str(), sqlite3_errmsg(connection_->db));
+    if (mode_ != Mode::Writable) return;
+    const int rc = database_->checkpoint();
+    if (rc != SQLITE_OK) log("store: checkpoint of %s failed (%s)", path_.c_str(), database_->lastError().c_str());
 }
 
 }  // namespace stage

@@ -1,34 +1,41 @@
 #pragma once
 // The engine's persistent key-value store: booleans, 64-bit integers, doubles and texts
-// by key, in one SQLite database file in the user's data directory.
+// by key, in one SQLite database file in the program's data directory.
 //
 // What a reader might not assume:
-//   - Every set is a committed, synchronous write: once a setter returns true the value
-//     survives the process being killed. `flush` only checkpoints the write-ahead log
-//     into the main file; it is not needed for durability.
-//   - A file that cannot be opened as our database (garbage, another program's file,
-//     unreadable) is renamed aside to "<file>.broken-<time>" (never deleted), logged, and
-//     a fresh database is made in its place. If even that fails the store lives in memory
-//     for the rest of the run (logged); nothing is reported to the callers of get/set.
+//   - While the store keeps changes, every set is a committed, synchronous write: once a
+//     setter returns the value survives the process being killed. `flush` only
+//     checkpoints the write-ahead log into the main file; it is not needed for durability.
+//   - Only a file that is really broken (no SQLite header, damage found by the integrity
+//     check, any schema but ours) is renamed aside to "<file>.broken-<time>" (never
+//     deleted), logged, and replaced by a fresh database.
+//   - A sound file that cannot be written (read-only file or folder, full disk or a file
+//     size limit, a side file in the way, a lock held by another process) is read as it
+//     is and never changed: one log line says so, and from then on changes live in
+//     memory, where the getters see them. The same happens when a write fails later in
+//     the run; after that no write is tried again. With no file at all the store lives in
+//     memory. Nothing is reported to the callers of get/set.
 //   - A getter returns the default when the key is absent or holds a value of another
 //     kind (see each getter). Keys and values are bound parameters, never SQL text.
 //
 // Thread-safe: one mutex guards the connection, so any thread may call it.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "stage/services/StoreDatabase.h"
 
 namespace stage {
 
 class Store {
 public:
-    // The file name of the database inside the data directory.
-    static constexpr const char* kFileName = "nineseats.db";
-
-    // A store in memory; `open` or `openDefault` moves it onto a file.
+    // A store in memory; `open` or `openForApp` moves it onto a file.
     Store();
     // A store on the database file at `path` (see `open`).
     explicit Store(const std::string& path);
@@ -36,31 +43,30 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // The process-wide store, opened at `defaultPath()` on the first call (in memory when
-    // there is no data directory). It is one object for the whole run: `open` and
-    // `openDefault` re-point it, so references to it stay valid.
+    // The process-wide store, in memory until the program opens it on its file. It is one
+    // object for the whole run: `open` and `openForApp` re-point it, so references to it
+    // stay valid.
     static Store& shared();
 
-    // The user's data directory for the game: $NINESEATS_DATA_DIR when set and not empty,
-    // else $XDG_DATA_HOME/nineseats when that is an absolute path, else
-    // $HOME/.local/share/nineseats (the home from the password database when HOME is
-    // unset). Empty when none can be found. Nothing is created here.
-    static std::string dataDirectory();
-    // dataDirectory()/kFileName, or empty.
-    static std::string defaultPath();
+    // The store file of the application named `app`: "<app>.db" in
+    // DataDirectory::forApp(app); empty when there is no data directory.
+    static std::string pathForApp(std::string_view app);
 
     // Closes the current database and opens the one at `path`, creating the file and its
-    // directory as needed and moving a broken file aside. Returns true when the store is
-    // on that file, false when it fell back to memory.
+    // directory as needed and moving a broken file aside. Returns true when changes will
+    // be kept in that file; false when the store reads the file without changing it, or
+    // fell back to memory.
     bool open(const std::string& path);
-    // open(defaultPath()); memory (and false) when there is no data directory.
-    bool openDefault();
+    // open(pathForApp(app)); memory (and false) when there is no data directory.
+    bool openForApp(std::string_view app);
     // Closes the current database; the store continues, empty, in memory.
     void openInMemory();
 
     // The file in use; empty while in memory.
     std::string path() const;
     bool isInMemory() const;
+    // On a file that is only read: changes are kept in memory for the rest of the run.
+    bool isReadOnly() const;
 
     // A stored integer reads as a bool (non-zero is true); anything else gives `fallback`.
     bool getBool(std::string_view key, bool fallback) const;
@@ -74,8 +80,10 @@ public:
 
     bool contains(std::string_view key) const;
 
-    // Each returns true once the value is committed; false (and a log line) when the
-    // write failed, in which case the key keeps its previous value.
+    // Each returns true once the value is held: committed to the file, or in memory
+    // while the store does not keep changes (see isReadOnly, isInMemory). False (and a
+    // log line) only when the value itself cannot be stored (a text too long for SQLite);
+    // the key then keeps its previous value.
     bool setBool(std::string_view key, bool value);
     bool setInteger(std::string_view key, std::int64_t value);
     bool setDouble(std::string_view key, double value);
@@ -86,17 +94,22 @@ public:
     void flush();
 
 private:
-    struct Connection;
+    enum class Mode { Memory, ReadOnly, Writable };
 
     // The *Locked helpers expect mutex_ to be held.
     bool openLocked(const std::string& path);
     void openInMemoryLocked();
-    template <class Bind>
-    bool writeLocked(std::string_view key, const char* what, Bind bind);
+    bool moveAsideLocked(const std::string& path, const std::string& reason);
+    std::optional<StoredValue> lookupLocked(std::string_view key) const;
+    // Writes `value` (nullopt removes the key).
+    bool writeLocked(std::string_view key, std::optional<StoredValue> value);
 
     mutable std::mutex mutex_;
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<StoreDatabase> database_;
+    // Changes that the file does not keep, by key; nullopt marks a removed key.
+    std::map<std::string, std::optional<StoredValue>, std::less<>> changes_;
     std::string path_;
+    Mode mode_ = Mode::Memory;
 };
 
 }  // namespace stage

@@ -8,6 +8,7 @@
 #include "stage/headless/HeadlessBackend.h"
 #include "stage/scene/Stage.h"
 #include "stage/headless/HeadlessAudioBackend.h"
+#include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
     // One engine frame of the scheduler, where the ramp is registered.
     static void frame(float dt) { stage::Scheduler::shared().update(dt); }
 
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
     stage::HeadlessAudioBackend* sound = nullptr;  // owned by the audio service
 };
 

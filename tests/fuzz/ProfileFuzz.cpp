@@ -6,9 +6,11 @@
 // Input: the first byte picks the profile number (-1 to 21, so numbers outside the
 // roster are tried too); the rest is the stored text.
 
+#include "profile/GameStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "stage/base/Log.h"
+#include "stage/services/DataDirectory.h"
 #include "stage/services/Store.h"
 
 #include <cstdint>
@@ -35,12 +37,12 @@ bool sameButName(poker::PlayerInfo a, poker::PlayerInfo b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The shared store opens its default file on first use: point it at a scratch
-    // directory, then keep it in memory for speed.
+    // The game's store opens its file on first use: point it at a scratch directory,
+    // let it open there once, then keep it in memory for speed.
     char pattern[] = "/tmp/nineseats-fuzz-XXXXXX";
     const char* dir = mkdtemp(pattern);
-    if (dir) setenv("NINESEATS_DATA_DIR", dir, 1);
-    stage::Store::shared().openInMemory();
+    if (dir) setenv(stage::DataDirectory::overrideVariable(poker::GameStore::kAppName).c_str(), dir, 1);
+    poker::GameStore::get().openInMemory();
     if (dir) {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);

@@ -3,6 +3,7 @@
 #include "profile/Settings.h"
 #include "stage/base/Log.h"
 #include "stage/services/Store.h"
+#include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         if (it != seated.end()) seated.erase(it);
     }
 
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
     stage::Store& store = stage::Store::shared();
     PlayersBuilder* builder = PlayersBuilder::getInstance();
     std::vector<PlayerInfo> seated;

@@ -2,6 +2,7 @@
 
 #include "profile/PlayersBuilder.h"
 #include "stage/services/Store.h"
+#include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 class SettingsStatsTest : public ::testing::Test {
 protected:
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
     stage::Store& store = stage::Store::shared();
 };
 

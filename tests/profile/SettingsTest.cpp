@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stage/services/Store.h"
+#include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Each test gets a fresh installation: an empty store in a temporary data directory.
 class SettingsTest : public ::testing::Test {
 protected:
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
     stage::Store& store = stage::Store::shared();
 };
 
@@ -196,10 +197,39 @@ TEST_F(SettingsTest, IntegerBeyondIntReadsAsTheDefault) {
     EXPECT_EQ(Settings::getMaxPlayers(), 9);
 }
 
+struct RangeCase {
+    const char* key;
+    int (*read)();
+    std::int64_t stored;
+    int expected;
+};
+
+// A stored number the screens cannot show (a card design, avatar or seat count without
+// an image or a seat, a bonus clock beyond the hour) reads as the default.
+TEST_F(SettingsTest, StoredNumbersOutOfTheirRangeReadAsTheDefault) {
+    const RangeCase cases[] = {
+        {"avatar", Settings::getAvatar, 1, 1},           {"avatar", Settings::getAvatar, 18, 18},
+        {"avatar", Settings::getAvatar, 0, 1},           {"avatar", Settings::getAvatar, 19, 1},
+        {"avatar", Settings::getAvatar, -7, 1},          {"card_face", Settings::getCardFaceGroupId, 0, 0},
+        {"card_face", Settings::getCardFaceGroupId, 3, 3}, {"card_face", Settings::getCardFaceGroupId, 4, 0},
+        {"card_face", Settings::getCardFaceGroupId, -1, 0}, {"card_back", Settings::getCardBackGroupId, 8, 8},
+        {"card_back", Settings::getCardBackGroupId, 9, 0}, {"card_back", Settings::getCardBackGroupId, -1, 0},
+        {"maxPlayers", Settings::getMaxPlayers, 2, 2},   {"maxPlayers", Settings::getMaxPlayers, 9, 9},
+        {"maxPlayers", Settings::getMaxPlayers, 1, 9},   {"maxPlayers", Settings::getMaxPlayers, 10, 9},
+        {"maxPlayers", Settings::getMaxPlayers, 0, 9},   {"bonusTime", Settings::getBonusTime, 0, 0},
+        {"bonusTime", Settings::getBonusTime, 3600, 3600}, {"bonusTime", Settings::getBonusTime, 3601, 3600},
+        {"bonusTime", Settings::getBonusTime, -2, 3600}, {"bonusTime", Settings::getBonusTime, 5'000'000'000, 3600},
+    };
+    for (const RangeCase& c : cases) {
+        store.setInteger(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected) << c.key << " stored as " << c.stored;
+    }
+}
+
 TEST_F(SettingsTest, SettingsOutliveTheStoreBeingReopened) {
     Settings::setNickName("Ace");
     Settings::setMusic(false);
-    stage::Store::shared().openDefault();
+    stage::Store::shared().openForApp(poker::GameStore::kAppName);
     EXPECT_EQ(Settings::getNickName(), "Ace");
     EXPECT_FALSE(Settings::isMusic());
 }

@@ -82,7 +82,7 @@ TEST_F(ImageTest, MissingOrBrokenFileGivesNothingAndOneLogLine) {
 }
 
 TEST_F(ImageTest, SavedPngDecodesToTheSamePixels) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{"stage-test"};
     stage::Image image(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)

@@ -21,44 +21,13 @@
 #include <vector>
 
 #include "stage/base/Log.h"
+#include "StoreFiles.h"
 #include "stage/headless/ScopedDataDir.h"
+#include "stage/services/DataDirectory.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = stage::setLogSink([this](stage::LogPriority, const std::string&, const std::string& line) {
-            lines.push_back(line);
-        });
-    }
-    ~LogCapture() { stage::setLogSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    stage::LogSink previous_;
-};
-
-// Files in `dir` whose name starts with `prefix`.
-std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
-    std::vector<fs::path> found;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
-    return found;
-}
+using namespace storetest;
 
 std::string awkwardBytes() {
     std::string s;
@@ -133,7 +102,7 @@ void expectValue(const stage::Store& store, const RoundTrip& c) {
 }
 
 TEST(Store, EveryKindAndAwkwardTextRoundTripsThroughTheFile) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     const std::string path = dir.path() + "/roundtrip.db";
     {
         stage::Store store(path);
@@ -184,7 +153,7 @@ TEST(Store, SetReplacesAndRemoveForgets) {
 }
 
 TEST(Store, SharedStoreLivesInTheDataDirectory) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     stage::Store& shared = stage::Store::shared();
     EXPECT_EQ(shared.path(), dir.storePath());
     EXPECT_TRUE(shared.setText("where", "here"));
@@ -199,7 +168,8 @@ struct DirectoryCase {
     std::string expected;
 };
 
-TEST(Store, DataDirectoryFollowsTheOverrideThenXdgThenHome) {
+// The rule for this game's name; the store file is "<app>.db" in the directory.
+TEST(DataDirectory, FollowsTheOverrideThenXdgThenHome) {
     const DirectoryCase cases[] = {
         {"override wins", "/data/ns", "/xdg", "/home/u", "/data/ns"},
         {"empty override is ignored", "", "/xdg", "/home/u", "/xdg/nineseats"},
@@ -217,8 +187,10 @@ TEST(Store, DataDirectoryFollowsTheOverrideThenXdgThenHome) {
             if (*values[i]) setenv(names[i], (*values[i])->c_str(), 1);
             else unsetenv(names[i]);
         }
-        EXPECT_EQ(stage::Store::dataDirectory(), c.expected) << c.name;
-        EXPECT_EQ(stage::Store::defaultPath(), c.expected + "/" + stage::Store::kFileName) << c.name;
+        EXPECT_EQ(stage::DataDirectory::forApp("nineseats"), c.expected) << c.name;
+        EXPECT_EQ(stage::Store::pathForApp("nineseats"), c.expected + "/nineseats.db") << c.name;
+        // Another program's variable does not move this one.
+        EXPECT_NE(stage::DataDirectory::forApp("othergame"), c.expected) << c.name;
     }
     for (int i = 0; i < 3; ++i) {
         if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
@@ -226,8 +198,16 @@ TEST(Store, DataDirectoryFollowsTheOverrideThenXdgThenHome) {
     }
 }
 
+TEST(DataDirectory, OverrideVariableIsTheNameInCapitals) {
+    EXPECT_EQ(stage::DataDirectory::overrideVariable("nineseats"), "NINESEATS_DATA_DIR");
+    EXPECT_EQ(stage::DataDirectory::overrideVariable("stage-test"), "STAGE_TEST_DATA_DIR");
+    EXPECT_EQ(stage::DataDirectory::overrideVariable("My App 2"), "MY_APP_2_DATA_DIR");
+    EXPECT_EQ(stage::DataDirectory::forApp(""), "");
+    EXPECT_EQ(stage::Store::pathForApp(""), "");
+}
+
 TEST(Store, GarbageFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     stage::Store::shared().openInMemory();
     const std::string garbage = "this is no database\x01\x02\x03" + std::string(5000, '\xAB');
     writeFile(dir.storePath(), garbage);
@@ -240,7 +220,7 @@ TEST(Store, GarbageFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
     EXPECT_TRUE(store.setInteger("after", 9));
     EXPECT_EQ(store.getInteger("after", 0), 9);
 
-    const auto aside = filesStartingWith(dir.path(), std::string(stage::Store::kFileName) + ".broken-");
+    const auto aside = filesStartingWith(dir.path(), fs::path(dir.storePath()).filename().string() + ".broken-");
     ASSERT_EQ(aside.size(), 2u) << "the broken file and its log are both kept";
     int kept = 0;
     for (const fs::path& p : aside) {
@@ -255,7 +235,7 @@ TEST(Store, GarbageFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
 }
 
 TEST(Store, SecondBrokenFileGetsItsOwnAsideName) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     stage::Store::shared().openInMemory();
     LogCapture log;
     for (const char* bytes : {"first garbage", "second garbage"}) {
@@ -263,11 +243,11 @@ TEST(Store, SecondBrokenFileGetsItsOwnAsideName) {
         stage::Store store(dir.storePath());
         EXPECT_FALSE(store.isInMemory());
     }
-    EXPECT_EQ(filesStartingWith(dir.path(), std::string(stage::Store::kFileName) + ".broken-").size(), 2u);
+    EXPECT_EQ(filesStartingWith(dir.path(), fs::path(dir.storePath()).filename().string() + ".broken-").size(), 2u);
 }
 
 TEST(Store, DatabaseOfAnotherShapeIsMovedAsideAndKept) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     const std::string path = dir.path() + "/foreign.db";
     {
         // Another program's database: a "kv" table without our columns.
@@ -300,7 +280,7 @@ TEST(Store, DatabaseOfAnotherShapeIsMovedAsideAndKept) {
 }
 
 TEST(Store, UnusablePlaceFallsBackToMemory) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     writeFile(dir.path() + "/plainfile", "not a directory");
     LogCapture log;
     stage::Store store(dir.path() + "/plainfile/sub/store.db");
@@ -312,7 +292,7 @@ TEST(Store, UnusablePlaceFallsBackToMemory) {
 }
 
 TEST(Store, FlushCheckpointsTheLogIntoTheFile) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     const std::string path = dir.path() + "/flush.db";
     stage::Store store(path);
     store.setText("k", std::string(20000, 'z'));
@@ -324,7 +304,7 @@ TEST(Store, FlushCheckpointsTheLogIntoTheFile) {
 
 // The child sets one value and is killed the moment the set returns.
 TEST(Store, ValueSurvivesSigkillRightAfterTheSet) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     const std::string path = dir.path() + "/durable.db";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -345,7 +325,7 @@ TEST(Store, ValueSurvivesSigkillRightAfterTheSet) {
 // The child reports each finished set through a pipe; the parent kills it mid-stream.
 // Every set that was reported must be there afterwards.
 TEST(Store, EveryReturnedSetSurvivesAKillAtAnyMoment) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     const std::string path = dir.path() + "/stream.db";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -376,7 +356,7 @@ TEST(Store, EveryReturnedSetSurvivesAKillAtAnyMoment) {
 }
 
 TEST(Store, ManyThreadsShareOneStore) {
-    stage::ScopedDataDir dir;
+    stage::ScopedDataDir dir{kApp};
     stage::Store store(dir.path() + "/threads.db");
     constexpr int kThreads = 4;
     constexpr int kSets = 40;
