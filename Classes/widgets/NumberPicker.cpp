@@ -35,6 +35,7 @@ struct PickerLayout {
     float panelRaise = 30.0f;    // the panel's centre lies this much above the picker's
     float displayDrop = 10.0f;   // the display's top lies this much below the picker's
     float handleInset = 3.0f;    // the handle's centre lies right of the track's centre
+    float displayPadding = 6.0f; // long amounts shrink to keep this much room each side
 };
 constexpr PickerLayout LAYOUT;
 
@@ -177,7 +178,12 @@ void NumberPicker::setValue(unsigned long long v) {
 
 void NumberPicker::updateValue(unsigned long long v) {
     value_ = v;
-    if (valueLabel_) valueLabel_->setString(formatBigNumber(v));
+    if (!valueLabel_) return;
+    valueLabel_->setString(formatBigNumber(v));
+    // Amounts in the billions are wider than the display: shrink them to fit.
+    const float room = display_->getContentSize().width - 2.0f * LAYOUT.displayPadding;
+    const float width = valueLabel_->getContentSize().width;
+    valueLabel_->setScale(width > room ? room / width : 1.0f);
 }
 
 void NumberPicker::setEnabled(bool enabled) {
