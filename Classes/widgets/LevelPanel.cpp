@@ -23,6 +23,7 @@ struct PanelLook {
     float fillX = 5.0f;
     float levelLabelX = 10.0f;
     float scoreLabelRight = 220.0f;
+    float labelGap = 8.0f;  // kept between the two labels
 };
 constexpr PanelLook LOOK;
 
@@ -92,6 +93,12 @@ void LevelPanel::refresh(const PlayerInfo& info) {
     levelLabel_->setString(text);
     std::snprintf(text, sizeof text, LOOK.scoreFormat, info.score, info.scoreNextLevel);
     scoreLabel_->setString(text);
+    // Numbers too long for the bar shrink both labels alike, so that neither covers the other.
+    const float room = LOOK.scoreLabelRight - LOOK.levelLabelX - LOOK.labelGap;
+    const float width = levelLabel_->getContentSize().width + scoreLabel_->getContentSize().width;
+    const float scale = width > room ? room / width : 1.0f;
+    levelLabel_->setScale(scale);
+    scoreLabel_->setScale(scale);
 }
 
 void LevelPanel::setScale(float fraction) {

@@ -73,6 +73,11 @@ TEST_F(LevelPanelTest, ProfilesGiveTheBarAndLabels) {
         EXPECT_EQ(panel->getLevelLabel()->getString(), c.level);
         EXPECT_EQ(panel->getScoreLabel()->getString(), c.score);
         EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);  // the node itself is never scaled by setScale
+        // Long numbers shrink so that neither label covers the other.
+        const stage::BitmapLabel* level = panel->getLevelLabel();
+        const stage::BitmapLabel* score = panel->getScoreLabel();
+        EXPECT_LT(level->getPositionX() + level->getContentSize().width * level->getScaleX(),
+                  score->getPositionX() - score->getContentSize().width * score->getScaleX());
     }
 }
 
