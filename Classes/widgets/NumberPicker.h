@@ -7,10 +7,10 @@
 // player confirms.
 //
 // What a reader might not assume:
-//   - Every amount is kept inside [minValue, maxValue] once the owner has set the range
-//     and the value: the shortcut buttons bound theirs (half the pot below the smallest
-//     raise gives the smallest raise, a pot above the stack gives the stack), and typed
-//     amounts are bounded the same way.
+//   - Every amount the player chooses lies in [minValue, maxValue]: drags stop at the ends,
+//     the shortcut buttons bound theirs (half the pot below the smallest raise gives the
+//     smallest raise, a pot above the stack gives the stack), and so do typed amounts.
+//     The owner's setValue is taken as given.
 //   - The listener hears of every drag that changes the amount, of every shortcut press
 //     (also when the amount stays the same) and of every typed amount accepted; setValue
 //     by the owner is silent.
