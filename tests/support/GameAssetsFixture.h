@@ -4,6 +4,7 @@
 // they read. Suites that use it get NINESEATS_ASSET_DIR from tests/CMakeLists.txt.
 
 #include "WidgetFixture.h"
+#include "profile/GameStore.h"
 #include "stage/base/FileUtils.h"
 #include "stage/headless/ScopedDataDir.h"
 
@@ -14,5 +15,5 @@ protected:
         stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
     }
 
-    stage::ScopedDataDir dataDir;
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
 };
