@@ -12,6 +12,12 @@
 // size, a page id out of range or missing, a glyph on a page that does not exist or
 // reaching outside its page, and a number that does not parse. A glyph id below 0 (some
 // tools write -1 for "no glyph") is skipped.
+//
+// Numbers are kept in a sane range, so that laying text out cannot overflow: the line
+// height and the page size must lie in 1..kMaxMetric, or the font is refused; the
+// placements (base, xoffset, yoffset, xadvance, kerning amount) are clamped to
+// -kMaxMetric..kMaxMetric with one log line for the font, since one misplaced glyph should
+// not cost the whole font. Any other number beyond an int is refused.
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +41,9 @@ struct BitmapGlyph {
 
 class BitmapFont {
 public:
+    // The bound of every metric and placement (also the largest page an image can be).
+    static constexpr int kMaxMetric = 8192;
+
     // Parses the text of a .fnt file; `path` is where it came from (page files are found
     // beside it, and the log line names it).
     static std::optional<BitmapFont> parse(std::string_view text, const std::string& path);
