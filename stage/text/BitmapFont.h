@@ -8,16 +8,15 @@
 // pages), "page" (id, file), "char" (id, x, y, width, height, xoffset, yoffset,
 // xadvance, page, chnl) and "kerning" (first, second, amount). Other lines and keys are
 // ignored; "chars" and "kernings" counts are not checked. Refused, with one log line:
-// the binary and XML forms of the format, a missing or non-positive line height or page
-// size, a page id out of range or missing, a glyph on a page that does not exist or
-// reaching outside its page, and a number that does not parse. A glyph id below 0 (some
-// tools write -1 for "no glyph") is skipped.
+// the binary and XML forms of the format, a missing line height or page size, or one
+// outside 1..kMaxMetric, a page id out of range or missing, a glyph on a page that does
+// not exist or reaching outside its page, and a number that does not parse. A glyph id
+// below 0 (some tools write -1 for "no glyph") is skipped.
 //
-// Numbers are kept in a sane range, so that laying text out cannot overflow: the line
-// height and the page size must lie in 1..kMaxMetric, or the font is refused; the
-// placements (base, xoffset, yoffset, xadvance, kerning amount) are clamped to
-// -kMaxMetric..kMaxMetric with one log line for the font, since one misplaced glyph should
-// not cost the whole font. Any other number beyond an int is refused.
+// Numbers are kept in a sane range, so that laying text out cannot overflow: besides the
+// bounds above, the placements (base, xoffset, yoffset, xadvance, kerning amount) are
+// clamped to -kMaxMetric..kMaxMetric with one log line for the font, since one misplaced
+// glyph should not cost the whole font. Any other number beyond an int is refused.
 
 #include <cstdint>
 #include <optional>
