@@ -38,10 +38,17 @@ void StopSignals::watch() {
         if (stopping_.load()) return;
         int expected = 0;
         received_.compare_exchange_strong(expected, signal);
+        std::lock_guard<std::mutex> lock(forwardMutex_);
+        if (!forwarding_) continue;
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);  // fails harmlessly while SDL's event queue is not running
+        SDL_PushEvent(&quit);
     }
+}
+
+void StopSignals::forward(bool on) {
+    std::lock_guard<std::mutex> lock(forwardMutex_);
+    forwarding_ = on;
 }
 
 }  // namespace gallery

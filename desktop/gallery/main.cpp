@@ -32,10 +32,11 @@ int stoppedBy(int signal) {
     return kSignalStatusBase + signal;
 }
 
-int screenshot(const gallery::GalleryOptions& options, const gallery::StopSignals& signals) {
+int screenshot(const gallery::GalleryOptions& options, gallery::StopSignals& signals) {
     stage::Stage& stage = stage::Stage::instance();
     auto backend = stage::SdlBackend::createOffscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     if (!backend) return 1;
+    const gallery::StopSignals::Forwarding forwarding(signals);
     stage.runWithScene(gallery::createPage(options.page));
     for (float t = 0.0f; t < options.seconds && !signals.received(); t += kFrame) backend->step(kFrame);
     if (const int signal = signals.received()) {
@@ -48,13 +49,14 @@ int screenshot(const gallery::GalleryOptions& options, const gallery::StopSignal
     return saved ? 0 : 1;
 }
 
-int window(const gallery::GalleryOptions& options, const gallery::StopSignals& signals) {
+int window(const gallery::GalleryOptions& options, gallery::StopSignals& signals) {
     stage::Stage& stage = stage::Stage::instance();
     stage::SdlBackend::WindowOptions window;
     window.title = "stage gallery";
     auto backend = stage::SdlBackend::createWindow(window);
     if (!backend) return 1;
-    // A signal before the window was up pushed its quit event into nothing.
+    const gallery::StopSignals::Forwarding forwarding(signals);
+    // A signal before forwarding began pushed no quit event.
     if (const int signal = signals.received()) return stoppedBy(signal);
     stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
     // Minimised, the gallery stops its clock as the game does in the background.
@@ -77,7 +79,7 @@ int window(const gallery::GalleryOptions& options, const gallery::StopSignals& s
 
 int main(int argc, char** argv) {
     // First: every thread started later inherits the blocked stop signals.
-    const gallery::StopSignals signals;
+    gallery::StopSignals signals;
     const gallery::GalleryParse parsed = gallery::parseGalleryOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.kind == gallery::GalleryParse::HELP) {
         std::fputs(gallery::galleryUsage().c_str(), stdout);
