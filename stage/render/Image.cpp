@@ -10,11 +10,36 @@
 #include <utility>
 
 #include "stage/base/Log.h"
+#include "stage/render/ImageHeader.h"
 
 namespace stage {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+// Enough of a file for any header ImageHeader reads, JPEG metadata before the frame included.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+bool tooLarge(std::int64_t width, std::int64_t height) { return width > Image::kMaxSide || height > Image::kMaxSide; }
+
+void logTooLarge(const std::string& name, std::int64_t width, std::int64_t height) {
+    log("image: cannot decode %s (%lld x %lld pixels, more than %d x %d)", name.c_str(),
+        static_cast<long long>(width), static_cast<long long>(height), Image::kMaxSide, Image::kMaxSide);
+}
+
+// Reads the start of the stream and puts it back where it was; false when the declared
+// size is too large (logged).
+bool declaredSizeFits(SDL_RWops* stream, const std::string& name) {
+    const Sint64 start = SDL_RWtell(stream);
+    std::vector<std::uint8_t> head(kHeaderBytes);
+    const std::size_t got = SDL_RWread(stream, head.data(), 1, head.size());
+    SDL_RWseek(stream, start, RW_SEEK_SET);
+    const std::optional<ImageHeader> header = readImageHeader(head.data(), got);
+    if (header && tooLarge(header->width, header->height)) {
+        logTooLarge(name, header->width, header->height);
+        return false;
+    }
+    return true;
+}
 
 // IMG_Init is not thread-safe; texture loading may run on a worker thread.
 void initDecoders() {
@@ -46,9 +71,19 @@ std::optional<Image> decodeStream(SDL_RWops* stream, const std::string& name) {
         log("image: cannot open %s (%s)", name.c_str(), SDL_GetError());
         return std::nullopt;
     }
+    if (!declaredSizeFits(stream, name)) {
+        SDL_RWclose(stream);
+        return std::nullopt;
+    }
     SDL_Surface* decoded = IMG_Load_RW(stream, /*freesrc=*/1);
     if (!decoded) {
         log("image: cannot decode %s (%s)", name.c_str(), IMG_GetError());
+        return std::nullopt;
+    }
+    // For the formats whose header is not read, and a header that lied.
+    if (tooLarge(decoded->w, decoded->h)) {
+        logTooLarge(name, decoded->w, decoded->h);
+        SDL_FreeSurface(decoded);
         return std::nullopt;
     }
     std::optional<Image> image = fromSurface(decoded, name);

@@ -3,7 +3,9 @@
 // rows from the top of the picture down, no padding). Decoding goes through SDL2_image
 // and needs no window or display; PNG and JPEG are the formats the game uses.
 //
-// A missing or undecodable file gives no image and one log line.
+// A missing or undecodable file gives no image and one log line, and so does a picture
+// wider or taller than kMaxSide: the size its header declares is checked before decoding
+// (see ImageHeader.h for the formats whose header is read), and the decoded size after.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,9 @@ namespace stage {
 
 class Image {
 public:
+    // The largest width and height a decoded picture may have.
+    static constexpr int kMaxSide = 8192;
+
     // A transparent black picture of the given size (an empty one for sizes below 1).
     Image(int width, int height);
     // Takes the pixels as they are; none when `pixels` is not width x height x 4 bytes.

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "stage/services/WavHeader.h"
 
 namespace stage {
 namespace {
@@ -18,7 +21,23 @@ constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kMixingChannels = 16;
 
+// Enough of a file to reach the fmt chunk of any WAV file worth playing.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Why the file at `fullPath` must not reach the mixer (a WAV file whose header it cannot
+// play safely); empty for every other file, including one that cannot be read, which the
+// mixer reports itself.
+std::string wavProblem(const std::string& fullPath) {
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!file) return {};
+    std::vector<std::uint8_t> head(kHeaderBytes);
+    const std::size_t got = SDL_RWread(file, head.data(), 1, head.size());
+    SDL_RWclose(file);
+    const WavHeader header = checkWavHeader(head.data(), got);
+    return header.verdict == WavHeader::Verdict::Invalid ? header.problem : std::string();
+}
 
 }  // namespace
 
@@ -53,8 +72,14 @@ SdlAudioBackend::~SdlAudioBackend() {
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(FileUtils::fullPath(path).c_str());
-    if (!c) platformLog(LogPriority::Warn, kLogTag, "effect %s: %s", path.c_str(), Mix_GetError());
+    const std::string full = FileUtils::fullPath(path);
+    Mix_Chunk* c = nullptr;
+    if (const std::string problem = wavProblem(full); !problem.empty()) {
+        platformLog(LogPriority::Warn, kLogTag, "effect %s: not played, %s", path.c_str(), problem.c_str());
+    } else {
+        c = Mix_LoadWAV(full.c_str());
+        if (!c) platformLog(LogPriority::Warn, kLogTag, "effect %s: %s", path.c_str(), Mix_GetError());
+    }
     chunks_.emplace(path, c);  // a failed file is remembered too, so it is logged once
     return c;
 }
@@ -85,7 +110,12 @@ void SdlAudioBackend::freeMusic() {
 void SdlAudioBackend::playMusic(const std::string& path, bool loop, float volume) {
     if (!open_) return;
     freeMusic();
-    music_ = Mix_LoadMUS(FileUtils::fullPath(path).c_str());
+    const std::string full = FileUtils::fullPath(path);
+    if (const std::string problem = wavProblem(full); !problem.empty()) {
+        platformLog(LogPriority::Warn, kLogTag, "music %s: not played, %s", path.c_str(), problem.c_str());
+        return;
+    }
+    music_ = Mix_LoadMUS(full.c_str());
     if (!music_) {
         platformLog(LogPriority::Warn, kLogTag, "music %s: %s", path.c_str(), Mix_GetError());
         return;

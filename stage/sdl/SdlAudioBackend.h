@@ -3,7 +3,9 @@
 // and kept), the music as one stream that loops or plays once, and volumes from 0 to 1.
 //
 // Without an audio device (none present, SDL_AUDIODRIVER unusable) the backend logs once
-// and stays silent; every call then does nothing. Asset paths go through FileUtils.
+// and stays silent; every call then does nothing. Asset paths go through FileUtils. A WAV
+// file whose header fails checkWavHeader (WavHeader.h) never reaches the mixer: it is
+// logged once and stays silent, like a missing file.
 // Main thread only.
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 #include "stage/text/BitmapFont.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,48 +63,73 @@ Line splitLine(std::string_view s) {
     return line;
 }
 
-// Reads the attributes of one line, remembering the first problem.
+// What a field accepts: a number outside min..max refuses the font, or, with `clamp`, is
+// brought to the nearer bound.
+struct Range {
+    long long min;
+    long long max;
+    bool clamp = false;
+};
+constexpr Range kAnyInt{INT_MIN, INT_MAX};
+constexpr Range kMetric{1, BitmapFont::kMaxMetric};
+constexpr Range kPlacement{-BitmapFont::kMaxMetric, BitmapFont::kMaxMetric, /*clamp=*/true};
+
+// Reads the attributes of one line, remembering the first problem and whether a number
+// was clamped.
 class Reader {
 public:
-    Reader(const Line& line, int number, std::string& error) : line_(line), number_(number), error_(error) {}
+    Reader(const Line& line, int number, std::string& error, bool& clamped)
+        : line_(line), number_(number), error_(error), clamped_(clamped) {}
 
-    // The integer under `key`; `fallback` when absent; an error when it does not parse.
-    int integer(std::string_view key, int fallback) {
+    // The integer under `key`; `fallback` when absent; an error when it does not parse or
+    // lies outside `range` without clamping.
+    int integer(std::string_view key, int fallback, Range range = kAnyInt) {
         auto it = line_.values.find(key);
         if (it == line_.values.end()) return fallback;
-        return parse(key, it->second);
+        return parse(key, it->second, range);
     }
-    int required(std::string_view key) {
+    int required(std::string_view key, Range range = kAnyInt) {
         auto it = line_.values.find(key);
         if (it == line_.values.end()) {
             fail(key, "is missing");
             return 0;
         }
-        return parse(key, it->second);
+        return parse(key, it->second, range);
     }
     std::string text(std::string_view key) const {
         auto it = line_.values.find(key);
         return it == line_.values.end() ? std::string() : std::string(it->second);
     }
-    void fail(std::string_view key, const char* what) {
+    void fail(std::string_view key, const std::string& what) {
         if (!error_.empty()) return;
         error_ = "line " + std::to_string(number_) + ": " + std::string(line_.tag) + " " + std::string(key) + " " + what;
     }
 
 private:
-    int parse(std::string_view key, std::string_view v) {
-        int out = 0;
+    int parse(std::string_view key, std::string_view v, Range range) {
+        long long out = 0;
         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        if (ec == std::errc::result_out_of_range && end == v.data() + v.size()) {
+            fail(key, "is out of range");
+            return 0;
+        }
         if (ec != std::errc() || end != v.data() + v.size() || v.empty()) {
             fail(key, "is not a number");
             return 0;
         }
-        return out;
+        if (out >= range.min && out <= range.max) return static_cast<int>(out);
+        if (!range.clamp) {
+            fail(key, "must be from " + std::to_string(range.min) + " to " + std::to_string(range.max));
+            return 0;
+        }
+        clamped_ = true;
+        return static_cast<int>(std::clamp(out, range.min, range.max));
     }
 
     const Line& line_;
     int number_;
     std::string& error_;
+    bool& clamped_;
 };
 
 }  // namespace
@@ -119,6 +146,7 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
     BitmapFont font;
     font.path_ = path;
     std::string error;
+    bool clamped = false;
     bool haveCommon = false;
     std::vector<bool> pageSeen;
     std::vector<std::pair<int, BitmapGlyph>> glyphs;  // checked against the pages at the end
@@ -131,19 +159,17 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const Line line = splitLine(raw);
-        Reader r(line, number, error);
+        Reader r(line, number, error, clamped);
         if (line.tag == "info") {
             font.face_ = r.text("face");
             font.size_ = r.integer("size", 0);
         } else if (line.tag == "common") {
             haveCommon = true;
-            font.lineHeight_ = r.required("lineHeight");
-            font.base_ = r.integer("base", font.lineHeight_);
-            font.scaleW_ = r.required("scaleW");
-            font.scaleH_ = r.required("scaleH");
+            font.lineHeight_ = r.required("lineHeight", kMetric);
+            font.base_ = r.integer("base", font.lineHeight_, kPlacement);
+            font.scaleW_ = r.required("scaleW", kMetric);
+            font.scaleH_ = r.required("scaleH", kMetric);
             const int pages = r.integer("pages", 1);
-            if (error.empty() && font.lineHeight_ <= 0) r.fail("lineHeight", "must be above 0");
-            if (error.empty() && (font.scaleW_ <= 0 || font.scaleH_ <= 0)) r.fail("scaleW/scaleH", "must be above 0");
             if (error.empty() && (pages < 1 || pages > kMaxPages)) r.fail("pages", "is out of range");
             if (error.empty()) {
                 font.pages_.assign(static_cast<std::size_t>(pages), std::string());
@@ -167,9 +193,9 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
             g.y = r.integer("y", 0);
             g.width = r.integer("width", 0);
             g.height = r.integer("height", 0);
-            g.xoffset = r.integer("xoffset", 0);
-            g.yoffset = r.integer("yoffset", 0);
-            g.xadvance = r.integer("xadvance", 0);
+            g.xoffset = r.integer("xoffset", 0, kPlacement);
+            g.yoffset = r.integer("yoffset", 0, kPlacement);
+            g.xadvance = r.integer("xadvance", 0, kPlacement);
             g.page = r.integer("page", 0);
             g.channel = r.integer("chnl", 15);
             if (error.empty() && (g.width < 0 || g.height < 0)) r.fail("width/height", "must not be negative");
@@ -179,7 +205,7 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
         } else if (line.tag == "kerning") {
             const int first = r.required("first");
             const int second = r.required("second");
-            const int amount = r.required("amount");
+            const int amount = r.required("amount", kPlacement);
             if (error.empty() && first >= 0 && second >= 0)
                 font.kernings_[pairKey(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second))] = amount;
         }
@@ -196,6 +222,9 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
             static_cast<long long>(g.y) + g.height > font.scaleH_)
             return refuse("line " + std::to_string(line) + ": char " + std::to_string(g.id) + " reaches outside its page");
         font.glyphs_[g.id] = g;
+    }
+    if (clamped) {
+        log("font: %s places glyphs beyond %d pixels; those numbers are clamped", path.c_str(), kMaxMetric);
     }
     return font;
 }

@@ -8,10 +8,15 @@
 // pages), "page" (id, file), "char" (id, x, y, width, height, xoffset, yoffset,
 // xadvance, page, chnl) and "kerning" (first, second, amount). Other lines and keys are
 // ignored; "chars" and "kernings" counts are not checked. Refused, with one log line:
-// the binary and XML forms of the format, a missing or non-positive line height or page
-// size, a page id out of range or missing, a glyph on a page that does not exist or
-// reaching outside its page, and a number that does not parse. A glyph id below 0 (some
-// tools write -1 for "no glyph") is skipped.
+// the binary and XML forms of the format, a missing line height or page size, or one
+// outside 1..kMaxMetric, a page id out of range or missing, a glyph on a page that does
+// not exist or reaching outside its page, and a number that does not parse. A glyph id
+// below 0 (some tools write -1 for "no glyph") is skipped.
+//
+// Numbers are kept in a sane range, so that laying text out cannot overflow: besides the
+// bounds above, the placements (base, xoffset, yoffset, xadvance, kerning amount) are
+// clamped to -kMaxMetric..kMaxMetric with one log line for the font, since one misplaced
+// glyph should not cost the whole font. Any other number beyond an int is refused.
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +40,9 @@ struct BitmapGlyph {
 
 class BitmapFont {
 public:
+    // The bound of every metric and placement (also the largest page an image can be).
+    static constexpr int kMaxMetric = 8192;
+
     // Parses the text of a .fnt file; `path` is where it came from (page files are found
     // beside it, and the log line names it).
     static std::optional<BitmapFont> parse(std::string_view text, const std::string& path);

@@ -29,7 +29,7 @@ const BitmapGlyph* advance(const BitmapFont& font, Pen& pen, std::uint32_t c, fl
     const BitmapGlyph* g = font.glyph(c);
     if (!g) return nullptr;
     const float x = pen.next + (pen.any ? static_cast<float>(font.kerning(pen.prev, c)) : 0.0f);
-    pen.reach = std::max(pen.reach, x + static_cast<float>(g->xoffset + g->width));
+    pen.reach = std::max(pen.reach, x + static_cast<float>(g->xoffset) + static_cast<float>(g->width));
     pen.next = x + static_cast<float>(g->xadvance);
     pen.prev = c;
     pen.any = true;

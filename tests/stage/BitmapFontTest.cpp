@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "stage/text/BitmapFontCache.h"
+#include "stage/text/TextLayout.h"
 #include "stage/render/Image.h"
 #include "stage/base/Log.h"
 
@@ -118,11 +120,63 @@ TEST_F(BitmapFontTest, RefusesBrokenFontsWithOneLogLine) {
         {"number that does not parse", common + page + "char id=65 x=abc y=0 width=1 height=1\n"},
         {"number with trailing junk", common + page + "char id=65 x=1px y=0 width=1 height=1\n"},
         {"kerning without amount", common + page + "kerning first=65 second=66\n"},
+        {"line height above the bound", "common lineHeight=8193 scaleW=32 scaleH=16 pages=1\n" + page},
+        {"page larger than a picture can be", "common lineHeight=10 scaleW=100000 scaleH=16 pages=1\n" + page},
+        {"number beyond an int", common + page + "char id=65 x=4294967296 y=0 width=1 height=1\n"},
+        {"number beyond 64 bits", common + page + "char id=65 x=0 y=0 width=99999999999999999999 height=1\n"},
+        {"placement beyond 64 bits", common + page + "char id=65 x=0 y=0 width=1 height=1 xoffset=-99999999999999999999\n"},
     };
     for (const BadFont& c : cases) {
         lines.clear();
         EXPECT_FALSE(stage::BitmapFont::parse(c.text, "bad.fnt")) << c.why;
         EXPECT_EQ(lines.size(), 1u) << c.why;
+    }
+}
+
+struct ClampCase {
+    const char* line;  // one line added to a font with glyphs 'A' and 'B'
+    int xoffset, yoffset, xadvance, kerning;  // of 'A', and of the pair "AB"
+};
+
+// Offsets near the int limits used to overflow the sums of the text layout (undefined
+// behaviour, which the sanitised build stops at); they are clamped, and the layout of the
+// clamped font stays exact.
+TEST_F(BitmapFontTest, AbsurdPlacementsAreClampedAndLaidOutWithoutOverflow) {
+    constexpr int kMax = stage::BitmapFont::kMaxMetric;
+    const std::string head =
+        "common lineHeight=10 base=2147483647 scaleW=32 scaleH=16 pages=1\npage id=0 file=\"p.png\"\n"
+        "char id=66 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=5\n";
+    const ClampCase cases[] = {
+        {"char id=65 x=0 y=0 width=4 height=4 xoffset=2147483647 yoffset=0 xadvance=5\n", kMax, 0, 5, 0},
+        {"char id=65 x=0 y=0 width=4 height=4 xoffset=-2147483648 yoffset=2147483647 xadvance=5\n", -kMax, kMax, 5, 0},
+        {"char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=-9000 xadvance=9223372036854775807\n", 0, -kMax, kMax,
+         0},
+        {"char id=65 x=0 y=0 width=4 height=4 xadvance=5\nkerning first=65 second=66 amount=-2147483648\n", 0, 0, 5,
+         -kMax},
+    };
+    for (const ClampCase& c : cases) {
+        lines.clear();
+        auto font = stage::BitmapFont::parse(head + c.line, "absurd.fnt");
+        ASSERT_TRUE(font) << c.line;
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_NE(lines[0].find("absurd.fnt"), std::string::npos) << lines[0];
+        EXPECT_EQ(font->base(), kMax);
+        const stage::BitmapGlyph* a = font->glyph('A');
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->xoffset, c.xoffset) << c.line;
+        EXPECT_EQ(a->yoffset, c.yoffset) << c.line;
+        EXPECT_EQ(a->xadvance, c.xadvance) << c.line;
+        EXPECT_EQ(font->kerning('A', 'B'), c.kerning) << c.line;
+
+        const stage::TextLayout layout = stage::layoutText(*font, "AB");
+        ASSERT_EQ(layout.quads.size(), 2u) << c.line;
+        const float bStart = static_cast<float>(c.xadvance + c.kerning);
+        EXPECT_EQ(layout.quads[0].dest.origin.x, static_cast<float>(c.xoffset)) << c.line;
+        EXPECT_EQ(layout.quads[0].dest.origin.y, 10.0f - static_cast<float>(c.yoffset) - 4.0f) << c.line;
+        EXPECT_EQ(layout.quads[1].dest.origin.x, bStart) << c.line;
+        const float extent = std::max({0.0f, static_cast<float>(c.xoffset + 4), bStart + 4.0f, bStart + 5.0f});
+        ASSERT_EQ(layout.lineExtents.size(), 1u);
+        EXPECT_EQ(layout.lineExtents[0], extent) << c.line;
     }
 }
 

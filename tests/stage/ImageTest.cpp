@@ -81,6 +81,46 @@ TEST_F(ImageTest, MissingOrBrokenFileGivesNothingAndOneLogLine) {
     EXPECT_EQ(capturedLines.size(), 1u);
 }
 
+struct SizeCase {
+    const char* file;
+    bool decodes;
+    const char* logged;  // in the one log line of a refusal
+};
+
+// The huge PNG would have the decoder ask for 6.4 GB; it is refused from its header. The
+// PBM's header is not read, so its size is checked once decoded.
+TEST_F(ImageTest, RefusesPicturesLargerThanTheLargestSideWithOneLogLine) {
+    const SizeCase cases[] = {
+        {"wide_8192x1.png", true, nullptr},
+        {"wide_8193x1.png", false, "8193 x 1 pixels"},
+        {"huge_40000x40000.png", false, "40000 x 40000 pixels"},
+        {"wide_8193x1.pbm", false, "8193 x 1 pixels"},
+    };
+    for (const SizeCase& c : cases) {
+        for (bool fromMemory : {false, true}) {
+            capturedLines.clear();
+            std::optional<stage::Image> image;
+            if (fromMemory) {
+                std::ifstream in(kFixtures / c.file, std::ios::binary);
+                const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+                image = stage::Image::decode(bytes.data(), bytes.size(), c.file);
+            } else {
+                image = stage::Image::load((kFixtures / c.file).string());
+            }
+            EXPECT_EQ(image.has_value(), c.decodes) << c.file << (fromMemory ? " from memory" : "");
+            if (c.decodes) {
+                ASSERT_TRUE(image);
+                EXPECT_EQ(image->width(), 8192);
+                EXPECT_TRUE(capturedLines.empty());
+                continue;
+            }
+            ASSERT_EQ(capturedLines.size(), 1u) << c.file;
+            EXPECT_NE(capturedLines[0].find(c.file), std::string::npos) << capturedLines[0];
+            EXPECT_NE(capturedLines[0].find(c.logged), std::string::npos) << capturedLines[0];
+        }
+    }
+}
+
 TEST_F(ImageTest, SavedPngDecodesToTheSamePixels) {
     stage::ScopedDataDir dir{"stage-test"};
     stage::Image image(5, 3);
