@@ -358,7 +358,26 @@ void Game::nextGameState() {
     }
 }
 
+void Game::returnUncalledChips() {
+    Bid* top = nullptr;
+    unsigned long long second = 0;  // folded bids count: their chips matched that far
+    for (Bid& bid : bids) {
+        if (!top || bid.amount > top->amount) {
+            if (top) second = std::max(second, top->amount);
+            top = &bid;
+        } else {
+            second = std::max(second, bid.amount);
+        }
+    }
+    if (!top || top->amount <= second) return;
+    Player* owner = top->player;
+    owner->cash += top->amount - second;
+    top->amount = second;
+    if (gui) gui->showCash(owner->id, owner->cash);
+}
+
 void Game::closeRound(Player* lastStanding) {
+    returnUncalledChips();
     std::vector<Pot> newPots;
     if (pots.back().putBids(bids, newPots)) pots.insert(pots.end(), newPots.begin(), newPots.end());
     bids.clear();
