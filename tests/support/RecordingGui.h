@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/GuiInterface.h"
+#include "engine/Payout.h"
 #include "engine/Player.h"
 
 namespace enginetest {
@@ -32,6 +33,7 @@ public:
     bool handEnded = false;
     bool humanToAct = false;
     bool payWinners = true;
+    unsigned long long paid = 0;               // by every showWinners so far
     std::function<void()> onLastCard;          // called after the last hole card
     const std::thread::id mainThread = std::this_thread::get_id();
 
@@ -82,10 +84,8 @@ public:
     void showSmallBlind(int id) override { record("smallBlind " + std::to_string(id)); }
     void showWinners(std::vector<poker::Winner> list) override {
         std::string line = "winners";
-        for (const poker::Winner& w : list) {
-            line += " " + std::to_string(w.player->id) + ":" + std::to_string(w.amount);
-            if (payWinners) w.player->cash += w.amount;
-        }
+        for (const poker::Winner& w : list) line += " " + std::to_string(w.player->id) + ":" + std::to_string(w.amount);
+        if (payWinners) paid += poker::payWinners(list);
         record(line);
         winners = std::move(list);
         handEnded = true;

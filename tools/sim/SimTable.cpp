@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "engine/Payout.h"
 #include "engine/Player.h"
 
 namespace sim {
@@ -126,12 +127,7 @@ void SimTable::showPlayerButtons(std::vector<poker::Action>) {
 }
 
 void SimTable::showWinners(std::vector<poker::Winner> winners) {
-    unsigned long long pot = 0;
-    for (const poker::Winner& winner : winners) {
-        winner.player->cash += winner.amount;
-        pot += winner.amount;
-    }
-    largestPot_ = std::max(largestPot_, pot);
+    largestPot_ = std::max(largestPot_, poker::payWinners(winners));
     ++showdowns_;
     handOver_ = true;
 }
