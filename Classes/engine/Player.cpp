@@ -38,7 +38,7 @@ void Player::addHoleCard(int card) {
 void Player::makeTurn() {
     speed = speedSource ? speedSource() : GAME_SPEED_NORMAL;
     if (startThread()) return;
-    stage::log("can't start thread");
+    if (!runsOnCallingThread()) stage::log("can't start thread");
     // Without a thread the table would wait for this seat forever. The caller is the main
     // thread, which either holds the game lock (inside the tick) or runs while no seat
     // thinks, so the game is stable; the think time is skipped, as the main thread

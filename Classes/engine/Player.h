@@ -59,8 +59,9 @@ public:
     bool isActive() const { return !folded && !allIn; }
 
     // Starts a computer seat's turn on its own thread; the answer comes back through
-    // game->onPlayerAction. When no thread can be made the turn is decided at once on the
-    // calling (main) thread, without the think time.
+    // game->onPlayerAction. When no thread can be made (or the launcher is
+    // BaseThread::noThread) the turn is decided at once on the calling (main) thread,
+    // without the think time.
     void makeTurn();
 
     // Every announced action, on the announcing thread. A computer seat keeps a model of
