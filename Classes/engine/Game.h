@@ -17,6 +17,8 @@
 //   - a seat without chips is not dealt in; a bid that uses a seat's whole stack is an
 //     all-in, also when the seat had already bid in the round;
 //   - the first seat to act before the flop is never one the blinds put all in;
+//   - at most 23 seats are dealt in (one deck's worth); any more sit the hand out, logged;
+//   - a pot naming only seats that have left goes to the best hand, logged;
 //   - chips of a round's highest bid that nobody matched go back to their seat (showCash)
 //     when the round closes: they are never in a pot, a Winner or a fold win.
 
@@ -130,6 +132,8 @@ private:
     void showdown();
     void openBoardAndCheckWinner();
     void checkWinner();
+    // Some seat the pot names is at the table now.
+    bool namesSeatAtTable(const Pot& pot) const;
     // Adds `amount` to the winners, odd chips one each from the left of the button.
     void splitPot(unsigned long long amount, std::vector<Winner*>& sharers);
 

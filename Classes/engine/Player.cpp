@@ -31,6 +31,11 @@ void Player::reset() {
 }
 
 void Player::addHoleCard(int card) {
+    if (card < 0 || card >= 52) {
+        // Not a card (an empty deck gives -1): nothing to hold.
+        STAGE_LOG_ERROR_AT("Classes/engine/Player");
+        return;
+    }
     if (handeval::numCards(holeCards) >= 2) STAGE_LOG_ERROR_AT("Classes/engine/Player");
     holeCards = holeCards | handeval::cardMask(card);
 }

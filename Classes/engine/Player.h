@@ -55,6 +55,8 @@ public:
 
     // A new hand: no hole cards, no opponent weights, neither folded nor all in.
     void reset();
+    // A third card is logged and added anyway; a number that is not a card (0..51, an empty
+    // deck gives -1) is logged and not added.
     void addHoleCard(int card);
     bool isActive() const { return !folded && !allIn; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GateTurnPolicy.h"
+#include "LogCapture.h"
 #include "RecordingGui.h"
 #include "ScriptedPolicy.h"
 #include "TurnsOnCallingThread.h"
@@ -26,28 +27,8 @@ namespace {
 
 using enginetest::GateTurnPolicy;
 using enginetest::InstantClock;
+using enginetest::LogCapture;
 using enginetest::RecordingGui;
-
-// Captures the engine's log lines, from any thread.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = stage::setLogSink([this](stage::LogPriority, const std::string&, const std::string& line) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
-        });
-    }
-    ~LogCapture() { stage::setLogSink(std::move(previous_)); }
-    int count(const std::string& line) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
-    }
-
-private:
-    stage::LogSink previous_;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 // A game made as the table makes it: the creator's reference plus the scheduler's.
 stage::Ref<poker::Game> makeGame(RecordingGui& gui, stage::Scheduler& scheduler, poker::TurnPolicy& policy,
