@@ -33,7 +33,6 @@ public:
     bool handEnded = false;
     bool humanToAct = false;
     bool payWinners = true;
-    unsigned long long paid = 0;               // by every showWinners so far
     std::function<void()> onLastCard;          // called after the last hole card
     const std::thread::id mainThread = std::this_thread::get_id();
 
@@ -85,7 +84,7 @@ public:
     void showWinners(std::vector<poker::Winner> list) override {
         std::string line = "winners";
         for (const poker::Winner& w : list) line += " " + std::to_string(w.player->id) + ":" + std::to_string(w.amount);
-        if (payWinners) paid += poker::payWinners(list);
+        if (payWinners) poker::payWinners(list);
         record(line);
         winners = std::move(list);
         handEnded = true;
