@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
@@ -242,7 +243,9 @@ void Game::newDeal() {
         }
     }
     if (gui) {
-        for (size_t i = 0; i < dealt.size(); ++i) gui->onPlayerGotCard(dealt[i].first->id, dealt[i].second, i + 1 == dealt.size());
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            gui->onPlayerGotCard(dealt[i].first->id, dealt[i].second, i + 1 == dealt.size());
+        }
     }
 
     if (gui) {
