@@ -1,5 +1,7 @@
 #include "engine/BaseThread.h"
 
+#include <cerrno>
+
 namespace poker {
 
 std::atomic<BaseThread::Launcher> BaseThread::launcher_{&pthread_create};
@@ -14,6 +16,12 @@ void* BaseThread::internalThreadFunc(void* object) {
 void BaseThread::setLauncher(Launcher launcher) {
     launcher_.store(launcher ? launcher : &pthread_create);
 }
+
+BaseThread::Launcher BaseThread::launcher() { return launcher_.load(); }
+
+int BaseThread::noThread(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }
+
+bool BaseThread::runsOnCallingThread() { return launcher_.load() == &BaseThread::noThread; }
 
 bool BaseThread::startThread() {
     pthread_t thread{};

@@ -22,6 +22,14 @@ public:
 
     // Replaces the launcher; null restores pthread_create.
     static void setLauncher(Launcher launcher);
+    static Launcher launcher();
+
+    // A launcher that makes no thread, on purpose: a seat's turn is then decided at once on
+    // the calling thread, as when no thread can be made, but without that being logged as a
+    // failure. Tests install it to step frames deterministically.
+    static int noThread(pthread_t* thread, const pthread_attr_t* attributes, void* (*entry)(void*), void* object);
+    // The launcher now installed is noThread.
+    static bool runsOnCallingThread();
 
 protected:
     // Starts threadEntry() on a new detached thread. False when no thread could be made.

@@ -9,8 +9,9 @@ class Deck {
 public:
     // Refills with 0..51 in order and shuffles: for i = 1..51, swap i with lrand48() % (i + 1).
     void reset();
-    // Removes and returns the last card. Never called on an empty deck (a hand needs 23 cards
-    // at most); if it is, the error line is logged and -1 returned.
+    // Removes and returns the last card. Never called on an empty deck (a hand needs 51 cards
+    // at most: the game deals to 23 seats at most); if it is, the error line is logged and -1
+    // returned, which the game neither deals nor puts on the board.
     int pop_card();
     bool empty() const { return cards_.empty(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
@@ -14,6 +15,10 @@ namespace poker {
 namespace {
 
 constexpr const char* kSource = "Classes/engine/Game";
+// Seats one deck can serve: two hole cards each and five for the board.
+constexpr size_t kMaxSeatsDealt = (52 - 5) / 2;
+
+bool isCard(int card) { return card >= 0 && card < 52; }
 
 std::vector<Player*> sortedById(const std::vector<Player*>& players) {
     std::vector<Player*> sorted = players;
@@ -182,7 +187,14 @@ void Game::newDeal() {
     }
     std::vector<Player*> inHand;
     for (Player* seat : sortedById(players)) {
-        if (!seat->folded) inHand.push_back(seat);
+        if (seat->folded) continue;
+        if (inHand.size() == kMaxSeatsDealt) {
+            // More seats than one deck can serve: the highest seat numbers sit out.
+            STAGE_LOG_ERROR_AT(kSource);
+            seat->folded = true;
+            continue;
+        }
+        inHand.push_back(seat);
     }
     headsUp = inHand.size() == 2;
 
@@ -219,12 +231,20 @@ void Game::newDeal() {
         if (current && gui) gui->showCurrentPlayer(current->id);
     }
 
+    // A card the deck could not give (it logs that) is neither held nor shown; the display
+    // still hears which card is the last, since the table starts the first turn on it.
+    std::vector<std::pair<Player*, int>> dealt;
     for (int round = 0; round < 2; ++round) {
-        for (size_t i = 0; i < inHand.size(); ++i) {
+        for (Player* seat : inHand) {
             const int card = deck.pop_card();
-            inHand[i]->addHoleCard(card);
-            const bool last = round == 1 && i + 1 == inHand.size();
-            if (gui) gui->onPlayerGotCard(inHand[i]->id, card, last);
+            if (!isCard(card)) continue;
+            seat->addHoleCard(card);
+            dealt.emplace_back(seat, card);
+        }
+    }
+    if (gui) {
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            gui->onPlayerGotCard(dealt[i].first->id, dealt[i].second, i + 1 == dealt.size());
         }
     }
 
@@ -255,6 +275,11 @@ std::vector<Action> Game::allowedActions(Player* seat) {
 }
 
 void Game::nextTurn() {
+    if (!current && !dealer) {
+        // No hand was dealt (newDeal found nobody to deal to): there is nothing to play.
+        STAGE_LOG_ERROR_AT(kSource);
+        return;
+    }
     if (!current) {
         // Everybody is all in from the blinds: nobody can act, the hand runs out.
         stage::log("no active players");
@@ -339,14 +364,19 @@ void Game::nextGameState() {
     if (state == RIVER) return;
     state = static_cast<GameState>(state + 1);
     if (gui) gui->onStateChange(state);
+    // A card the deck could not give (it logs that) stays off the board and off the display:
+    // the hand is then settled on the cards there are.
     if (state == FLOP) {
         const int c1 = deck.pop_card();
         const int c2 = deck.pop_card();
         const int c3 = deck.pop_card();
-        board = board | handeval::cardMask(c1) | handeval::cardMask(c2) | handeval::cardMask(c3);
-        if (gui) gui->showFlopCards(c1, c2, c3);
+        for (int card : {c1, c2, c3}) {
+            if (isCard(card)) board = board | handeval::cardMask(card);
+        }
+        if (gui && isCard(c1) && isCard(c2) && isCard(c3)) gui->showFlopCards(c1, c2, c3);
     } else {
         const int card = deck.pop_card();
+        if (!isCard(card)) return;
         board = board | handeval::cardMask(card);
         if (gui) {
             if (state == TURN) {
@@ -358,7 +388,26 @@ void Game::nextGameState() {
     }
 }
 
+void Game::returnUncalledChips() {
+    Bid* top = nullptr;
+    unsigned long long second = 0;  // folded bids count: their chips matched that far
+    for (Bid& bid : bids) {
+        if (!top || bid.amount > top->amount) {
+            if (top) second = std::max(second, top->amount);
+            top = &bid;
+        } else {
+            second = std::max(second, bid.amount);
+        }
+    }
+    if (!top || top->amount <= second) return;
+    Player* owner = top->player;
+    owner->cash += top->amount - second;
+    top->amount = second;
+    if (gui) gui->showCash(owner->id, owner->cash);
+}
+
 void Game::closeRound(Player* lastStanding) {
+    returnUncalledChips();
     std::vector<Pot> newPots;
     if (pots.back().putBids(bids, newPots)) pots.insert(pots.end(), newPots.begin(), newPots.end());
     bids.clear();
@@ -458,6 +507,12 @@ void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     }
 }
 
+bool Game::namesSeatAtTable(const Pot& pot) const {
+    return std::any_of(pot.players.begin(), pot.players.end(), [this](Player* named) {
+        return std::find(players.begin(), players.end(), named) != players.end();
+    });
+}
+
 void Game::checkWinner() {
     const size_t seats = players.size();
     std::vector<std::uint32_t> values(seats, 0);
@@ -489,7 +544,10 @@ void Game::checkWinner() {
             }
             if (!sharers.empty()) {
                 splitPot(pot.amount, sharers);
-            } else if (pot.players.empty()) {
+            } else if (!namesSeatAtTable(pot)) {
+                // Open (no players) or, against the rules, naming only seats that are not at
+                // the table: the best hand takes it, so no chip is lost.
+                if (!pot.players.empty()) STAGE_LOG_ERROR_AT(kSource);
                 if (pot.amount != 0 && !group.empty()) {
                     std::vector<Winner*> everyone;
                     for (Winner& member : group) everyone.push_back(&member);
@@ -505,11 +563,8 @@ void Game::checkWinner() {
         for (Winner& member : group) {
             if (member.amount != 0) winners.push_back(std::move(member));
         }
-        if (best == 0 && !pots.empty()) {
-            // Every seat was in this group, so what is left names nobody at the table.
-            STAGE_LOG_ERROR_AT(kSource);
-            break;
-        }
+        // A group of value 0 holds every seat left, so it has taken every pot that is left.
+        if (best == 0) break;
     }
     if (gui) gui->showWinners(winners);
 }

@@ -16,7 +16,11 @@
 //     the left of the button (nothing is lost);
 //   - a seat without chips is not dealt in; a bid that uses a seat's whole stack is an
 //     all-in, also when the seat had already bid in the round;
-//   - the first seat to act before the flop is never one the blinds put all in.
+//   - the first seat to act before the flop is never one the blinds put all in;
+//   - at most 23 seats are dealt in (one deck's worth); any more sit the hand out, logged;
+//   - a pot naming only seats that have left goes to the best hand, logged;
+//   - chips of a round's highest bid that nobody matched go back to their seat (showCash)
+//     when the round closes: they are never in a pot, a Winner or a fold win.
 
 #include <deque>
 #include <vector>
@@ -120,11 +124,16 @@ private:
     void switchToNextPlayer();
     void announceHuman(Action action, unsigned long long amount);
     std::vector<Action> allowedActions(Player* seat);
+    // Gives the chips of the round's highest bid that no other bid matched (folded bids
+    // count as matched) back to their seat, before the round goes into the pots.
+    void returnUncalledChips();
     void closeRound(Player* lastStanding);
 
     void showdown();
     void openBoardAndCheckWinner();
     void checkWinner();
+    // Some seat the pot names is at the table now.
+    bool namesSeatAtTable(const Pot& pot) const;
     // Adds `amount` to the winners, odd chips one each from the left of the button.
     void splitPot(unsigned long long amount, std::vector<Winner*>& sharers);
 

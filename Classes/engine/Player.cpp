@@ -31,6 +31,11 @@ void Player::reset() {
 }
 
 void Player::addHoleCard(int card) {
+    if (card < 0 || card >= 52) {
+        // Not a card (an empty deck gives -1): nothing to hold.
+        STAGE_LOG_ERROR_AT("Classes/engine/Player");
+        return;
+    }
     if (handeval::numCards(holeCards) >= 2) STAGE_LOG_ERROR_AT("Classes/engine/Player");
     holeCards = holeCards | handeval::cardMask(card);
 }
@@ -38,7 +43,7 @@ void Player::addHoleCard(int card) {
 void Player::makeTurn() {
     speed = speedSource ? speedSource() : GAME_SPEED_NORMAL;
     if (startThread()) return;
-    stage::log("can't start thread");
+    if (!runsOnCallingThread()) stage::log("can't start thread");
     // Without a thread the table would wait for this seat forever. The caller is the main
     // thread, which either holds the game lock (inside the tick) or runs while no seat
     // thinks, so the game is stable; the think time is skipped, as the main thread

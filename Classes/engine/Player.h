@@ -55,12 +55,15 @@ public:
 
     // A new hand: no hole cards, no opponent weights, neither folded nor all in.
     void reset();
+    // A third card is logged and added anyway; a number that is not a card (0..51, an empty
+    // deck gives -1) is logged and not added.
     void addHoleCard(int card);
     bool isActive() const { return !folded && !allIn; }
 
     // Starts a computer seat's turn on its own thread; the answer comes back through
-    // game->onPlayerAction. When no thread can be made the turn is decided at once on the
-    // calling (main) thread, without the think time.
+    // game->onPlayerAction. When no thread can be made (or the launcher is
+    // BaseThread::noThread) the turn is decided at once on the calling (main) thread,
+    // without the think time.
     void makeTurn();
 
     // Every announced action, on the announcing thread. A computer seat keeps a model of

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ using poker::RAISE;
 // The index of the first recorded call equal to `line` at or after `from`, or -1.
 int indexOf(const std::vector<std::string>& calls, const std::string& line, size_t from = 0) {
     for (size_t i = from; i < calls.size(); ++i) {
+        if (calls[i] == line) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int lastIndexOf(const std::vector<std::string>& calls, const std::string& line) {
+    for (size_t i = calls.size(); i-- > 0;) {
         if (calls[i] == line) return static_cast<int>(i);
     }
     return -1;
@@ -92,7 +100,9 @@ TEST(GameHand, HeadsUpTheButtonActsFirstBeforeTheFlopAndSecondAfterIt) {
     // After the flop cards the first seat after the button is shown, then it bets.
     EXPECT_EQ(calls[static_cast<size_t>(flop) + 2], "current 1");
     EXPECT_GT(indexOf(calls, "bid 1 BET 100"), flop);
-    EXPECT_TRUE(contains(calls, "foldWinner 1 200"));
+    // The uncalled bet of 100 goes back; the fold win is the pre-flop pot.
+    EXPECT_TRUE(contains(calls, "foldWinner 1 100"));
+    EXPECT_EQ(table.game->players[1]->cash, 1050u);
     expectScriptsPlayedOut(table);
 
     // The button moves on with the next hand.
@@ -101,7 +111,8 @@ TEST(GameHand, HeadsUpTheButtonActsFirstBeforeTheFlopAndSecondAfterIt) {
     EXPECT_EQ(table.gui.calls[1], "dealer 1");
     EXPECT_EQ(table.gui.calls[2], "smallBlind 1");
     ASSERT_TRUE(table.run());
-    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 0 75"));
+    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 0 50"));  // the big blind's own 25 comes back
+    EXPECT_EQ(table.game->players[0]->cash, 975u);
     EXPECT_EQ(table.chipsOnTable(), 2000u);
 }
 
@@ -123,7 +134,7 @@ TEST(GameHand, TheBigBlindKeepsItsOptionWhenEverybodyCalls) {
     EXPECT_GT(bigBlindChecks, smallBlindCalls);
     EXPECT_GT(flop, bigBlindChecks);
     EXPECT_TRUE(contains(calls, "pots 150"));
-    EXPECT_TRUE(contains(calls, "foldWinner 1 200"));
+    EXPECT_TRUE(contains(calls, "foldWinner 1 150"));
     EXPECT_EQ(table.game->players[1]->cash, 1100u);
     expectScriptsPlayedOut(table);
 }
@@ -137,7 +148,8 @@ TEST(GameHand, ABigBlindRaiseReopensTheRound) {
     table.deal();
     ASSERT_TRUE(table.run());
     EXPECT_FALSE(contains(table.gui.calls, "street 1"));
-    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 2 250"));
+    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 2 150"));
+    EXPECT_EQ(table.game->players[2]->cash, 1100u);
     expectScriptsPlayedOut(table);
 }
 
@@ -182,9 +194,13 @@ TEST(GameHand, HeadsUpAButtonAllInFromItsBlindPassesTheTurnOn) {
     const int allIn = indexOf(calls, "bid 0 ALL_IN 20");
     ASSERT_GE(allIn, 0);
     EXPECT_EQ(indexOf(calls, "current 1", static_cast<size_t>(allIn)), allIn + 4);
-    // The big blind's uncalled 80 comes back in a pot of its own.
-    EXPECT_TRUE(contains(calls, "pots 40 80"));
-    EXPECT_TRUE(contains(calls, "winners 0:40 1:80"));
+    // The big blind's uncalled 80 goes back to its stack before the pots are formed.
+    const int returned = indexOf(calls, "cash 1 980");
+    ASSERT_GE(returned, 0);
+    EXPECT_EQ(indexOf(calls, "pots 40 0"), returned + 1);
+    EXPECT_TRUE(contains(calls, "winners 0:40"));
+    EXPECT_EQ(table.game->players[0]->cash, 40u);
+    EXPECT_EQ(table.game->players[1]->cash, 980u);
     EXPECT_EQ(table.chipsOnTable(), 1020u);
     expectScriptsPlayedOut(table);
 }
@@ -197,9 +213,11 @@ TEST(GameHand, BlindsThatPutEverySeatAllInRunTheHandOut) {
     table.deal();  // nobody can act: the first turn goes straight to the showdown
     ASSERT_TRUE(table.gui.handEnded);
     const auto& calls = table.gui.calls;
-    EXPECT_TRUE(contains(calls, "pots 40 10 0"));
+    EXPECT_TRUE(contains(calls, "cash 1 10"));  // the big blind's 10 above the small blind's 20
+    EXPECT_TRUE(contains(calls, "pots 40 0"));
     for (const char* street : {"street 1", "street 2", "street 3"}) EXPECT_TRUE(contains(calls, street)) << street;
-    EXPECT_EQ(calls.back(), "winners 0:40 1:10");
+    EXPECT_EQ(calls.back(), "winners 0:40");
+    EXPECT_EQ(table.game->players[1]->cash, 10u);
     EXPECT_EQ(table.chipsOnTable(), 50u);
     EXPECT_EQ(table.policy.decisions(), 0);
 }
@@ -215,8 +233,9 @@ TEST(GameHand, EverybodyFoldingPaysTheWholePotWithoutABoard) {
     table.deal();
     ASSERT_TRUE(table.run());
     const auto& calls = table.gui.calls;
-    // Pre-flop 200 + 200 + 50 dead; on the flop seat 1 checks, seat 3 bets 100, seat 1 folds.
-    EXPECT_TRUE(contains(calls, "foldWinner 3 550"));
+    // Pre-flop 200 + 200 + 50 dead; on the flop seat 1 checks, seat 3 bets 100, seat 1
+    // folds: the 100 nobody called goes back.
+    EXPECT_TRUE(contains(calls, "foldWinner 3 450"));
     EXPECT_TRUE(table.gui.callsStartingWith("rank ").empty());
     EXPECT_TRUE(table.gui.callsStartingWith("winners").empty());
     EXPECT_EQ(table.game->players[3]->cash, 1250u);
@@ -231,7 +250,7 @@ TEST(GameHand, EverybodyFoldingPaysTheWholePotWithoutABoard) {
     ASSERT_TRUE(preflop.run());
     EXPECT_TRUE(preflop.gui.callsStartingWith("street").empty());
     EXPECT_TRUE(preflop.gui.callsStartingWith("flop").empty());
-    EXPECT_TRUE(contains(preflop.gui.calls, "foldWinner 2 75"));
+    EXPECT_TRUE(contains(preflop.gui.calls, "foldWinner 2 50"));
     EXPECT_EQ(preflop.game->players[2]->cash, 1025u);
     expectScriptsPlayedOut(preflop);
 }
@@ -281,20 +300,23 @@ TEST(GameHand, TheDisplayLearnsOfTheNextSeatBeforeTheBid) {
     ASSERT_GE(raise, 1);
     EXPECT_EQ(calls[static_cast<size_t>(raise) - 1], "current 1");
     EXPECT_EQ(calls[static_cast<size_t>(raise) + 1], "cash 0 880");
-    // The last fold closes the round: next seat, bid, stack, pots, then the payout.
+    // The last fold closes the round: next seat, bid, stack, the raiser's uncalled 70 back,
+    // pots, then the payout.
     const int lastFold = indexOf(calls, "bid 2 FOLD 50");
     ASSERT_GE(lastFold, 1);
     EXPECT_EQ(calls[static_cast<size_t>(lastFold) - 1], "current 0");
     EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 1], "cash 2 950");
-    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 2], "pots 195");
-    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 3], "current 0");
-    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 4], "foldWinner 0 195");
+    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 2], "cash 0 950");
+    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 3], "pots 125");
+    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 4], "current 0");
+    EXPECT_EQ(calls[static_cast<size_t>(lastFold) + 5], "foldWinner 0 125");
     expectScriptsPlayedOut(table);
 }
 
 TEST(GameHand, TwoAllInLevelsPlayedAsAHand) {
-    // Round totals: seat 1 all in 50, seat 2 all in 80, seats 3 and 0 at 100.
-    TableDriver table(10);
+    // Round totals: seat 1 all in 50, seat 2 all in 80, seats 3 and 0 at 100. Played with a
+    // thread per turn, as the table plays.
+    TableDriver table(10, enginetest::REAL_THREADS);
     table.seat(0, 1000);
     table.seat(1, 50);
     table.seat(2, 80);
@@ -372,6 +394,72 @@ TEST(GameHand, AFoldBelowTheAllInPlayedAsAHand) {
     expectScriptsPlayedOut(table);
 }
 
+// Chips of the highest bid that nobody matched (folded chips count as matched) go back to
+// their seat when the round closes, before any pot is formed: they are never won.
+TEST(GameHand, UncalledChipsGoBackBeforeThePotsAndAreNeverWon) {
+    struct Row {
+        const char* name;
+        std::vector<unsigned long long> stacks;  // seats 0.. ; button 0
+        std::map<int, std::string> holes;
+        std::map<int, std::vector<Move>> moves;
+        int uncalledSeat;       // the seat whose chips nobody matched
+        const char* returned;   // its showCash with the chips back, right before the pots
+        const char* pots;
+        const char* result;     // the winners or the fold win
+        std::vector<unsigned long long> after;
+    };
+    const std::vector<Row> rows = {
+        // Seat 3 raises to 500 over all-ins of 100 (seat 0) and 200 (seat 1); the big blind
+        // folds. 300 of the raise is uncalled. Seat 3 has the worst hand and wins nothing.
+        {"an uncalled raise over two all-ins",
+         {100, 200, 1000, 1000},
+         {{0, "Ah Ad"}, {1, "Kh Kd"}, {2, "Qh Qd"}, {3, "7c 2d"}},
+         {{3, {{RAISE, 500}}}, {0, {{ALL_IN, 100}}}, {1, {{ALL_IN, 200}}}, {2, {{FOLD, 0}}}},
+         3, "cash 3 800", "pots 350 200 0", "winners 0:350 1:200",
+         {350, 200, 950, 800}},
+        // On the flop seat 1 bets 60 and both others fold: the 60 comes back, the fold win is
+        // the pre-flop pot of 150.
+        {"a bet everybody folds to",
+         {1000, 1000, 1000},
+         {},
+         {{0, {{CALL, 50}, {FOLD, 0}}}, {1, {{CALL, 50}, {BET, 60}}}, {2, {{CHECK, 50}, {FOLD, 0}}}},
+         1, "cash 1 950", "pots 150", "foldWinner 1 150",
+         {950, 1100, 950}},
+        // Seat 0 raises to 400, the small blind goes all in short for 120 and the big blind
+        // folds: 280 of the raise is uncalled. The short stack wins what it covered.
+        {"a raise over a short all-in",
+         {1000, 120, 1000},
+         {{0, "7c 2d"}, {1, "Ah Ad"}, {2, "Kh Kd"}},
+         {{0, {{RAISE, 400}}}, {1, {{ALL_IN, 120}}}, {2, {{FOLD, 0}}}},
+         0, "cash 0 880", "pots 290 0", "winners 1:290",
+         {880, 290, 950}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableDriver table(50);
+        unsigned long long chips = 0;
+        for (size_t id = 0; id < row.stacks.size(); ++id) {
+            table.seat(static_cast<int>(id), row.stacks[id]);
+            chips += row.stacks[id];
+        }
+        if (!row.holes.empty()) table.stack(row.holes, "Js 9c 5h 4d 3s");
+        for (const auto& [seat, moves] : row.moves) table.policy.script(seat, moves);
+        table.deal();
+        ASSERT_TRUE(table.run());
+        const auto& calls = table.gui.calls;
+        const int returned = lastIndexOf(calls, row.returned);
+        ASSERT_GE(returned, 0);
+        EXPECT_EQ(calls[static_cast<size_t>(returned) + 1], row.pots);
+        EXPECT_EQ(calls.back(), row.result);
+        for (const poker::Winner& w : table.gui.winners) EXPECT_NE(w.player->id, row.uncalledSeat);
+        for (size_t id = 0; id < row.after.size(); ++id) {
+            EXPECT_EQ(table.game->getPlayer(static_cast<int>(id))->cash, row.after[id]) << "seat " << id;
+        }
+        EXPECT_EQ(table.chipsOnTable(), chips);
+        expectScriptsPlayedOut(table);
+    }
+}
+
 TEST(GameHand, UncalledChipsGoBackToTheirSeatWhateverItsHand) {
     TableDriver table(50);
     table.seat(0, 100);
@@ -383,8 +471,9 @@ TEST(GameHand, UncalledChipsGoBackToTheirSeatWhateverItsHand) {
     table.policy.script(2, {{FOLD, 0}});
     table.deal();
     ASSERT_TRUE(table.run());
-    EXPECT_TRUE(contains(table.gui.calls, "pots 250 300"));
-    EXPECT_EQ(table.gui.calls.back(), "winners 0:250 1:300");
+    EXPECT_TRUE(contains(table.gui.calls, "cash 1 900"));
+    EXPECT_TRUE(contains(table.gui.calls, "pots 250 0"));
+    EXPECT_EQ(table.gui.calls.back(), "winners 0:250");
     EXPECT_EQ(table.game->players[0]->cash, 250u);
     EXPECT_EQ(table.game->players[1]->cash, 900u);
     EXPECT_EQ(table.chipsOnTable(), 2100u);
@@ -508,7 +597,7 @@ TEST(GameHand, TheHumansAllowedActions) {
 }
 
 TEST(GameHand, AHumanSeatPlaysThroughTheButtons) {
-    TableDriver table(50);
+    TableDriver table(50, enginetest::REAL_THREADS);
     table.seat(0, 1000, poker::HUMAN);
     table.seat(1, 1000);
     table.seat(2, 1000);
@@ -529,7 +618,7 @@ TEST(GameHand, AHumanSeatPlaysThroughTheButtons) {
     ASSERT_TRUE(table.run());
     EXPECT_TRUE(contains(table.gui.calls, "bid 0 RAISE 150"));
     EXPECT_TRUE(contains(table.gui.calls, "bid 0 BET 200"));
-    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 0 550"));
+    EXPECT_TRUE(contains(table.gui.calls, "foldWinner 0 350"));  // the flop bet of 200 went back
     EXPECT_EQ(table.chipsOnTable(), 3000u);
     expectScriptsPlayedOut(table);
 }

@@ -1,20 +1,21 @@
 // The game's lifetime against the table, the scheduler and seats still thinking, and
-// pausing.
+// pausing. The tests of a seat still thinking run its turn on a real thread; everything
+// after the moment they are about is stepped with turns on the calling thread.
 #include "engine/Game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GateTurnPolicy.h"
+#include "LogCapture.h"
 #include "RecordingGui.h"
 #include "ScriptedPolicy.h"
+#include "TurnsOnCallingThread.h"
 #include "engine/BaseThread.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
@@ -26,28 +27,8 @@ namespace {
 
 using enginetest::GateTurnPolicy;
 using enginetest::InstantClock;
+using enginetest::LogCapture;
 using enginetest::RecordingGui;
-
-// Captures the engine's log lines, from any thread.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = stage::setLogSink([this](stage::LogPriority, const std::string&, const std::string& line) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
-        });
-    }
-    ~LogCapture() { stage::setLogSink(std::move(previous_)); }
-    int count(const std::string& line) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
-    }
-
-private:
-    stage::LogSink previous_;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 // A game made as the table makes it: the creator's reference plus the scheduler's.
 stage::Ref<poker::Game> makeGame(RecordingGui& gui, stage::Scheduler& scheduler, poker::TurnPolicy& policy,
@@ -63,11 +44,18 @@ stage::Ref<poker::Game> makeGame(RecordingGui& gui, stage::Scheduler& scheduler,
 }
 
 void frames(stage::Scheduler& scheduler, int count) {
-    for (int i = 0; i < count; ++i) {
-        scheduler.update(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    for (int i = 0; i < count; ++i) scheduler.update(1.0f / 60.0f);
 }
+
+// Frames until the hand has ended, at most `limit`; true when it ended.
+bool framesUntilHandEnds(stage::Scheduler& scheduler, const RecordingGui& gui, int limit = 1000) {
+    for (int i = 0; i < limit && !gui.handEnded; ++i) frames(scheduler, 1);
+    return gui.handEnded;
+}
+
+// Waits until the seat thread that announced has let go of the game lock (it announces
+// while holding it); its turn is over then.
+void waitForTheTurnThreadToFinish() { std::lock_guard<std::mutex> turnOver(poker::g_mutex); }
 
 size_t pendingUnderLock(poker::Game* game) {
     std::lock_guard<std::mutex> lock(poker::g_mutex);
@@ -75,6 +63,7 @@ size_t pendingUnderLock(poker::Game* game) {
 }
 
 TEST(GameLifetime, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
+    enginetest::TurnsOnCallingThread turns;
     LogCapture log;
     stage::Scheduler scheduler;
     RecordingGui gui;
@@ -107,7 +96,8 @@ TEST(GameLifetime, AGameWhoseTableLeftWhileASeatThinksLivesUntilTheAnswerThenFre
 
     gate.open();
     ASSERT_TRUE(gate.waitUntilDecided());
-    for (int i = 0; i < 500 && log.count("destroy game") == 0; ++i) frames(scheduler, 1);
+    waitForTheTurnThreadToFinish();
+    frames(scheduler, 1);  // drops the answer's reference: only the scheduler's is left
     EXPECT_EQ(log.count("destroy game"), 1);
     EXPECT_EQ(scheduler.workCount(), 0u);
     EXPECT_EQ(gui.calls.size(), callsWhenLeft) << "the display was called after the table left";
@@ -126,23 +116,25 @@ TEST(GameLifetime, AnAnswerArrivingWhilePausedIsAppliedAfterResume) {
     EXPECT_TRUE(scheduler.isTargetPaused(game.get()));
     gate.open();
     ASSERT_TRUE(gate.waitUntilDecided());
-    for (int i = 0; i < 500 && pendingUnderLock(game.get()) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitForTheTurnThreadToFinish();
     ASSERT_EQ(pendingUnderLock(game.get()), 1u);
 
     frames(scheduler, 20);
     EXPECT_TRUE(gui.callsStartingWith("bid 0 RAISE").empty());
     EXPECT_EQ(pendingUnderLock(game.get()), 1u);
 
+    // The rest of the hand is not about threads: its turns are decided as they are asked for.
+    waitForTheTurnThreadToFinish();
+    enginetest::TurnsOnCallingThread turns;
     game->resume();
     frames(scheduler, 1);
     EXPECT_EQ(gui.callsStartingWith("bid 0 RAISE").size(), 1u);
-    // The next seat is thinking now; let every seat finish the hand.
-    for (int i = 0; i < 5000 && !gui.handEnded; ++i) frames(scheduler, 1);
-    EXPECT_TRUE(gui.handEnded);
+    EXPECT_TRUE(framesUntilHandEnds(scheduler, gui));
     EXPECT_EQ(game->referenceCount(), 2u);  // every answer's reference was dropped
 }
 
 TEST(GameLifetime, AHumanMovePendingWhenTheTableLeavesIsDroppedAndTheGameFreesItself) {
+    enginetest::TurnsOnCallingThread turns;
     LogCapture log;
     stage::Scheduler scheduler;
     RecordingGui gui;
@@ -185,8 +177,10 @@ TEST(GameLifetime, AGameMadeWhileAnotherGamesSeatThinksLeavesTheHeldLockAlone) {
     EXPECT_FALSE(lockWasFree) << "the thinking seat must still hold the game lock";
 
     gate.open();
-    for (int i = 0; i < 5000 && !gui.handEnded; ++i) frames(scheduler, 1);
-    EXPECT_TRUE(gui.handEnded);
+    ASSERT_TRUE(gate.waitUntilDecided());
+    waitForTheTurnThreadToFinish();
+    enginetest::TurnsOnCallingThread turns;
+    EXPECT_TRUE(framesUntilHandEnds(scheduler, gui));
     EXPECT_EQ(gui.foldWinner, 2);
     EXPECT_TRUE(otherGui.calls.empty());
 }
@@ -205,7 +199,7 @@ TEST(GameLifetime, ATurnWhoseThreadCannotStartIsDecidedAtOnce) {
     poker::BaseThread::setLauncher(&failingLauncher);
     game->newDeal();
     game->nextTurn();
-    for (int i = 0; i < 10 && !gui.handEnded; ++i) frames(scheduler, 1);
+    framesUntilHandEnds(scheduler, gui, 10);
     poker::BaseThread::setLauncher(nullptr);
     EXPECT_TRUE(gui.handEnded);
     EXPECT_EQ(gui.foldWinner, 2);
@@ -228,7 +222,7 @@ TEST(GameLifetime, ADecisionWithoutAThreadIgnoresAnEarlierTurnsTimeOut) {
     poker::BaseThread::setLauncher(&failingLauncher);
     game->newDeal();
     game->nextTurn();
-    for (int i = 0; i < 10 && !gui.handEnded; ++i) frames(scheduler, 1);
+    framesUntilHandEnds(scheduler, gui, 10);
     poker::BaseThread::setLauncher(nullptr);
     EXPECT_TRUE(gui.handEnded);
     EXPECT_EQ(game->referenceCount(), 2u);

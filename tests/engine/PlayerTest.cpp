@@ -168,6 +168,22 @@ TEST(Player, AThirdHoleCardIsLoggedAndAddedAnyway) {
     EXPECT_EQ(seat.holeCards, enginetest::mask("Ah Kd 2c"));
 }
 
+TEST(Player, ANumberThatIsNotACardIsLoggedAndNotHeld) {
+    for (int notACard : {-1, 52, 1000}) {
+        SCOPED_TRACE(notACard);
+        std::vector<std::string> lines;
+        auto previous = stage::setLogSink(
+            [&](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+        Player seat(nullptr, poker::COMPUTER, 500, 1);
+        seat.addHoleCard(enginetest::card("Ah"));
+        seat.addHoleCard(notACard);
+        stage::setLogSink(std::move(previous));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("Classes/engine/Player function:addHoleCard line:", 0), 0u) << lines[0];
+        EXPECT_EQ(seat.holeCards, enginetest::mask("Ah"));
+    }
+}
+
 TEST(Player, OnlyAComputerSeatModelsItsOpponentsAndNeverItself) {
     Player computer(nullptr, poker::COMPUTER, 500, 1);
     Player human(nullptr, poker::HUMAN, 500, 0);
@@ -277,13 +293,23 @@ TEST(Player, ALeftOverTimeoutIsClearedWhenTheTurnStarts) {
     EXPECT_EQ(game.last().action, poker::RAISE);
 }
 
+// Always checks: the tests of the real clock are not about the betting decision.
+class CheckDecision : public poker::TurnPolicy {
+public:
+    void decide(Player&, Action& action, unsigned long long& amount) override {
+        action = poker::CHECK;
+        amount = 0;
+    }
+};
+
 TEST(Player, TheRealClockWaitsAboutTheThinkTime) {
     // Loose on purpose: normal speed thinks 2 s from whole-second readings, so the seat
     // waits at least 1 s; well under a minute.
     FakeGame game;
+    CheckDecision check;
     Player seat(&game, poker::COMPUTER, 1000, 6);
     seat.speedSource = [] { return GAME_SPEED_NORMAL; };
-    game.maxBid = 0;  // nothing owed: the seat's own decision checks
+    seat.policy = &check;
     const auto started = std::chrono::steady_clock::now();
     seat.makeTurn();
     ASSERT_TRUE(game.waitFor(1));

@@ -20,6 +20,7 @@
 #include "ScriptedPolicy.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "engine/Payout.h"
 #include "engine/Player.h"
 #include "profile/Random48.h"
 #include "engine/TurnPolicy.h"
@@ -111,10 +112,7 @@ public:
                            " having covered " + std::to_string(covered);
             }
         }
-        for (const poker::Winner& w : list) {
-            w.player->cash += w.amount;
-            paid += w.amount;
-        }
+        paid += poker::payWinners(list);
         potsLeftOver = !game->pots.empty() || !game->bids.empty();
         showdown = true;
         ++endings;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/GuiInterface.h"
+#include "engine/Payout.h"
 #include "engine/Player.h"
 
 namespace enginetest {
@@ -82,10 +83,8 @@ public:
     void showSmallBlind(int id) override { record("smallBlind " + std::to_string(id)); }
     void showWinners(std::vector<poker::Winner> list) override {
         std::string line = "winners";
-        for (const poker::Winner& w : list) {
-            line += " " + std::to_string(w.player->id) + ":" + std::to_string(w.amount);
-            if (payWinners) w.player->cash += w.amount;
-        }
+        for (const poker::Winner& w : list) line += " " + std::to_string(w.player->id) + ":" + std::to_string(w.amount);
+        if (payWinners) poker::payWinners(list);
         record(line);
         winners = std::move(list);
         handEnded = true;

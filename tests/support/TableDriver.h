@@ -2,9 +2,15 @@
 // A table for engine tests: one game on a private scheduler, a recording display, scripted
 // computer seats that answer at once, a stacked deck, and a frame loop that runs until the
 // hand ends or the human is to act.
+//
+// By default a seat's turn is decided on the calling thread (TurnsOnCallingThread), so a
+// hand is the same sequence of frames every run, with no wall clock involved. Tests of the
+// turn threads themselves pass REAL_THREADS: each turn then runs on a thread of its own and
+// the frame loop waits for it against a deadline.
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +18,7 @@
 #include "Cards.h"
 #include "RecordingGui.h"
 #include "ScriptedPolicy.h"
+#include "TurnsOnCallingThread.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "stage/base/Ref.h"
@@ -19,9 +26,15 @@
 
 namespace enginetest {
 
+enum class Turns { CALLING_THREAD, REAL_THREADS };
+inline constexpr Turns REAL_THREADS = Turns::REAL_THREADS;
+
 class TableDriver {
 public:
-    explicit TableDriver(int bigBlind) : game(stage::make<poker::Game>(&gui, 9, bigBlind, scheduler)) {}
+    explicit TableDriver(int bigBlind, Turns turns = Turns::CALLING_THREAD)
+        : game(stage::make<poker::Game>(&gui, 9, bigBlind, scheduler)) {
+        if (turns == Turns::CALLING_THREAD) callingThread_.emplace();
+    }
 
     poker::Player* seat(int id, unsigned long long cash, poker::PlayerType type = poker::COMPUTER) {
         poker::Player* p = game->addPlayer(type, cash, id);
@@ -52,20 +65,26 @@ public:
         game->nextTurn();
     }
 
-    // Frames until the hand ends or the human is to act; false when that takes too long.
+    // Frames until the hand ends or the human is to act; false when that takes more than
+    // kFrameLimit frames (turns on the calling thread: one move a frame) or, with real
+    // threads, longer than `limit`.
     bool run(std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!gui.handEnded && !gui.humanToAct) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        for (int frames = 0; !gui.handEnded && !gui.humanToAct; ++frames) {
+            if (callingThread_ ? frames >= kFrameLimit : std::chrono::steady_clock::now() > deadline) return false;
             frame();
         }
         return true;
     }
 
+    // One frame of the engine; with real threads it also lets a thinking seat run.
     void frame() {
         scheduler.update(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (!callingThread_) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+
+    // Far more frames than any scripted hand needs (one per move).
+    static constexpr int kFrameLimit = 10000;
 
     unsigned long long chipsOnTable() const {
         unsigned long long total = 0;
@@ -73,6 +92,11 @@ public:
         return total;
     }
 
+private:
+    // Declared first: installed before any turn can start, restored after the game is gone.
+    std::optional<TurnsOnCallingThread> callingThread_;
+
+public:
     stage::Scheduler scheduler;
     RecordingGui gui;
     ScriptedPolicy policy;

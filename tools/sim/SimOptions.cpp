@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMinSeats = 2;
 constexpr int kMaxSeats = 9;
+constexpr unsigned long long kMaxHands = 1000000000000ULL;  // 10^12
 
 // A whole decimal number in [min, max]; false for anything else.
 bool parseNumber(const std::string& text, unsigned long long min, unsigned long long max, unsigned long long& out) {
@@ -50,7 +51,7 @@ std::string simUsage() {
            "every hand that no chip was made or lost.\n"
            "\n"
            "Options:\n"
-           "  --hands N        hands to play (default 10000, at least 1)\n"
+           "  --hands N        hands to play, 1 to 10^12 (default 10000)\n"
            "  --seats K        computer seats at the table, 2 to 9 (default 9)\n"
            "  --speed S        game speed: slow, normal or fast, or 0, 1, 2 (default fast);\n"
            "                   slow adds the hand-potential estimate to every decision\n"
@@ -58,7 +59,8 @@ std::string simUsage() {
            "  --seed N         seed of the random sequence (srand48, its low 32 bits count);\n"
            "                   the same seed and options play the same hands (default 1)\n"
            "  --stack CHIPS    starting stack of every seat (default 10000)\n"
-           "  --big-blind CHIPS  big blind, at least 2 (default 100); the small blind is half\n"
+           "  --big-blind CHIPS  big blind, from 2 to the starting stack (default 100); the\n"
+           "                   small blind is half\n"
            "  --no-progress    no progress bar (it is drawn only when stderr is a terminal)\n"
            "  --any-cpu        let the system spread the threads over the CPUs; by default\n"
            "                   they stay on the CPU the program started on, since they take\n"
@@ -67,12 +69,13 @@ std::string simUsage() {
            "\n"
            "A seat that has lost its whole stack is refilled to the starting stack before the\n"
            "next hand, so every hand is played by K seats; the refills are counted and taken\n"
-           "into the chip check.\n"
+           "into the chip check, which counts in 128 bits. A refill that would put more than\n"
+           "2^64 - 1 chips in play (the game counts chips in 64 bits) ends the run.\n"
            "\n"
            "At the end it prints the hands played, hands per second, showdowns and fold wins,\n"
            "the largest pot, the refills and the chips of every seat.\n"
-           "Exit status: 0 on success, 1 when chips were not conserved or a hand did not\n"
-           "finish, 2 for a bad command line.\n";
+           "Exit status: 0 on success, 1 when chips were not conserved, a hand did not\n"
+           "finish or the chips in play outgrew 64 bits, 2 for a bad command line.\n";
 }
 
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
@@ -110,8 +113,8 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         }
         unsigned long long number = 0;
         if (name == "--hands") {
-            if (!parseNumber(value, 1, 1000000000000ULL, number)) {
-                return error("--hands needs a whole number of at least 1, not '" + value + "'");
+            if (!parseNumber(value, 1, kMaxHands, number)) {
+                return error("--hands needs a whole number from 1 to 10^12, not '" + value + "'");
             }
             o.hands = static_cast<long long>(number);
         } else if (name == "--seats") {
@@ -125,7 +128,8 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             if (!parseNumber(value, 0, ~0ULL, number)) return error("--seed needs a whole number, not '" + value + "'");
             o.seed = number;
         } else if (name == "--stack") {
-            // Chips in play stay far below 2^63 with nine stacks of at most 10^15.
+            // Nine stacks of at most 10^15 start far below 2^64; refills may add up to more,
+            // which the table stops at (SimTable).
             if (!parseNumber(value, 1, 1000000000000000ULL, number)) {
                 return error("--stack needs a number of chips from 1 to 10^15, not '" + value + "'");
             }
@@ -136,6 +140,10 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             }
             o.bigBlind = number;
         }
+    }
+    if (o.bigBlind > o.stack) {
+        return error("--big-blind " + std::to_string(o.bigBlind) + " is larger than the starting stack " +
+                     std::to_string(o.stack) + " (--stack): every hand would be all in on the blinds");
     }
     return result;
 }

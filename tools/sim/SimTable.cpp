@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "engine/Payout.h"
 #include "engine/Player.h"
 
 namespace sim {
@@ -22,11 +23,23 @@ constexpr std::chrono::seconds kHandDeadline{120};
 // Passes of the scheduler between two looks at the clock.
 constexpr int kPassesPerClockCheck = 4096;
 
+// The most chips the game can have in play: its pots and stacks are 64-bit.
+constexpr ChipTotal kMostChipsInPlay = ~0ULL;
+
 int constructorBlind(unsigned long long bigBlind) {
     return bigBlind > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<int>(bigBlind);
 }
 
 }  // namespace
+
+std::string formatTotal(ChipTotal total) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(total % 10)));
+        total /= 10;
+    } while (total != 0);
+    return digits;
+}
 
 SimTable::SimTable(const SimOptions& options)
     : options_(options), game_(new poker::Game(this, kTableCapacity, constructorBlind(options.bigBlind), scheduler_)) {
@@ -37,7 +50,7 @@ SimTable::SimTable(const SimOptions& options)
         poker::Player* seat = game_->addPlayer(poker::COMPUTER, options.stack, id);
         seat->speedSource = [speed] { return speed; };
     }
-    expectedChips_ = options.stack * static_cast<unsigned long long>(options.seats);
+    expectedChips_ = static_cast<ChipTotal>(options.stack) * static_cast<ChipTotal>(options.seats);
 }
 
 SimTable::~SimTable() {
@@ -55,17 +68,24 @@ void SimTable::keepThreadsOnThisCpu() {
     if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("nineseats-sim: sched_setaffinity");
 }
 
-void SimTable::refillBustedSeats() {
+bool SimTable::refillBustedSeats() {
     for (poker::Player* seat : game_->players) {
         if (seat->cash != 0) continue;
+        if (expectedChips_ + options_.stack > kMostChipsInPlay) {
+            error_ = "before hand " + std::to_string(handsPlayed_ + 1) + ": refilling seat " + std::to_string(seat->id) +
+                     " would put " + formatTotal(expectedChips_ + options_.stack) +
+                     " chips in play, more than the game's 64-bit chip counts hold (2^64 - 1)";
+            return false;
+        }
         seat->cash = options_.stack;
         expectedChips_ += options_.stack;
         ++refills_;
     }
+    return true;
 }
 
 bool SimTable::playHand() {
-    refillBustedSeats();
+    if (!refillBustedSeats()) return false;
     game_->resetPlayers();
     game_->minBid = options_.bigBlind;
     dealt_ = false;
@@ -93,17 +113,17 @@ bool SimTable::playHand() {
     if (!error_.empty()) return false;
     ++handsPlayed_;
 
-    const unsigned long long chips = chipsAtTable();
+    const ChipTotal chips = chipsAtTable();
     if (chips != expectedChips_) {
-        error_ = "chips not conserved after hand " + std::to_string(handsPlayed_) + ": " + std::to_string(chips) +
-                 " at the table, " + std::to_string(expectedChips_) + " expected";
+        error_ = "chips not conserved after hand " + std::to_string(handsPlayed_) + ": " + formatTotal(chips) +
+                 " at the table, " + formatTotal(expectedChips_) + " expected";
         return false;
     }
     return true;
 }
 
-unsigned long long SimTable::chipsAtTable() const {
-    unsigned long long chips = 0;
+ChipTotal SimTable::chipsAtTable() const {
+    ChipTotal chips = 0;
     for (const poker::Player* seat : game_->players) chips += seat->cash;
     return chips;
 }
@@ -126,12 +146,7 @@ void SimTable::showPlayerButtons(std::vector<poker::Action>) {
 }
 
 void SimTable::showWinners(std::vector<poker::Winner> winners) {
-    unsigned long long pot = 0;
-    for (const poker::Winner& winner : winners) {
-        winner.player->cash += winner.amount;
-        pot += winner.amount;
-    }
-    largestPot_ = std::max(largestPot_, pot);
+    largestPot_ = std::max(largestPot_, poker::payWinners(winners));
     ++showdowns_;
     handOver_ = true;
 }

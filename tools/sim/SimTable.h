@@ -6,6 +6,8 @@
 //
 // A seat that lost its whole stack is refilled to the starting stack before the next
 // deal, so every hand is played by all K seats; refills are counted in the expected total.
+// The totals are counted in 128 bits, so no sum can wrap; a refill that would put more
+// chips in play than the game's 64-bit amounts hold ends the run with an error instead.
 
 #include <chrono>
 #include <string>
@@ -21,6 +23,12 @@ class Player;
 }  // namespace poker
 
 namespace sim {
+
+// Chip totals of the whole table: the stacks are 64-bit, their sums are not.
+using ChipTotal = unsigned __int128;
+
+// The decimal digits of a total.
+std::string formatTotal(ChipTotal total);
 
 class SimTable : public poker::GuiInterface {
 public:
@@ -44,8 +52,8 @@ public:
     long long foldWins() const { return foldWins_; }
     long long refills() const { return refills_; }
     unsigned long long largestPot() const { return largestPot_; }
-    unsigned long long expectedChips() const { return expectedChips_; }
-    unsigned long long chipsAtTable() const;
+    ChipTotal expectedChips() const { return expectedChips_; }
+    ChipTotal chipsAtTable() const;
     // Seat number and stack of every seat, in seat order.
     std::vector<std::pair<int, unsigned long long>> stacks() const;
     const std::string& error() const { return error_; }
@@ -71,7 +79,8 @@ public:
     void showWinnerAllOpponentsFold(int playerId, unsigned long long amount) override;
 
 private:
-    void refillBustedSeats();
+    // False (with `error_` set) when a refill would put more than 2^64 - 1 chips in play.
+    bool refillBustedSeats();
 
     SimOptions options_;
     stage::Scheduler scheduler_;
@@ -83,7 +92,7 @@ private:
     long long foldWins_ = 0;
     long long refills_ = 0;
     unsigned long long largestPot_ = 0;
-    unsigned long long expectedChips_ = 0;
+    ChipTotal expectedChips_ = 0;
     std::string error_;
 };
 

@@ -22,12 +22,18 @@ expect_bad --seats
 expect_bad --hands 0
 expect_bad --hands -5
 expect_bad --hands 12x
+expect_bad --hands 1000000000001
+expect_bad --stack 100 --big-blind 200
+expect_bad --big-blind 20000
 expect_bad --speed turbo
 expect_bad --big-blind 1
 expect_bad --stack 0
 expect_bad --seed=abc
 expect_bad --bogus
 expect_bad extra
+# The limits are named in the messages.
+case $("$sim" --hands 0 2>&1) in *"10^12"*) ;; *) echo "--hands message does not name its limit"; status=1 ;; esac
+case $("$sim" --stack 100 --big-blind 200 2>&1) in *"larger than the starting stack"*) ;; *) echo "no big-blind message"; status=1 ;; esac
 help=$("$sim" --help) || { echo "--help failed"; status=1; }
 for option in --hands --seats --speed --seed --stack --big-blind --no-progress --any-cpu --help; do
     case "$help" in

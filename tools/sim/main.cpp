@@ -63,7 +63,8 @@ void printSummary(const sim::SimTable& table, const sim::SimOptions& options, do
     std::printf("largest pot: %llu\n", table.largestPot());
     std::printf("refills: %lld\n", table.refills());
     for (const auto& [id, cash] : table.stacks()) std::printf("seat %d: %llu\n", id, cash);
-    std::printf("chips at the table: %llu (expected %llu)\n", table.chipsAtTable(), table.expectedChips());
+    std::printf("chips at the table: %s (expected %s)\n", sim::formatTotal(table.chipsAtTable()).c_str(),
+                sim::formatTotal(table.expectedChips()).c_str());
     log.print();
 }
 
