@@ -22,6 +22,8 @@ void GameServicesSlot::install(std::unique_ptr<gpg::GameServices> services) {
     // `old` is released here, outside the lock, once the new object is in place.
 }
 
+void GameServicesSlot::clear() { install(nullptr); }
+
 std::shared_ptr<gpg::GameServices> GameServicesSlot::current() {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_services;

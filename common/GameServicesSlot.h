@@ -19,6 +19,8 @@ public:
 
     // Installs `services` in place of the current object, which is dropped afterwards.
     static void install(std::unique_ptr<gpg::GameServices> services);
+    // Drops the current object (tests: back to the state before any activity).
+    static void clear();
     // The current object, or null.
     static std::shared_ptr<gpg::GameServices> current();
 };
