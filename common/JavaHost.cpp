@@ -72,10 +72,15 @@ void JavaHost::unregister(JNIEnv* env) {
     facebookHelper_.clear(env);
 }
 
-void JavaHost::perform(HostAction action) {
+const char* JavaHost::methodName(HostAction action) {
     const auto index = static_cast<std::size_t>(action);
-    if (index >= kActionMethods.size()) return;
-    JavaCall call(host_, Kind::Instance, kActionMethods[index], kVoid);
+    return index < kActionMethods.size() ? kActionMethods[index] : nullptr;
+}
+
+void JavaHost::perform(HostAction action) {
+    const char* method = methodName(action);
+    if (!method) return;
+    JavaCall call(host_, Kind::Instance, method, kVoid);
     call.callVoid();
 }
 

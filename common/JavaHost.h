@@ -21,6 +21,8 @@ public:
     static constexpr const char* kServerLibClass = "net/nineseats/ZQServerLib";
 
     static JavaHost& instance();
+    // The host activity's method for an argument-less call ("openPlayStore", ...).
+    static const char* methodName(HostAction action);
 
     // Holds the host activity's class and object and the social-network helper object, in
     // place of any earlier registration; resolves ZQServerLib.

@@ -1,5 +1,6 @@
 #include "desktop/host/DesktopHost.h"
 
+#include "common/JavaHost.h"
 #include "desktop/host/ToastNode.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Stage.h"
@@ -16,7 +17,11 @@ void DesktopHost::perform(zq::HostAction action) {
         case zq::HostAction::ExitGame: exitGame(); return;
         case zq::HostAction::OpenFeedBackDialog: opener_.open(kPages.feedback); return;
         case zq::HostAction::OpenMoreGames: opener_.open(kPages.moreGames); return;
-        default: unavailable("host call " + std::to_string(static_cast<int>(action))); return;
+        default: {
+            const char* method = zq::JavaHost::methodName(action);
+            unavailable(method ? method : "host call");
+            return;
+        }
     }
 }
 
