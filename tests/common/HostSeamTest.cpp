@@ -133,6 +133,7 @@ TEST_F(HostSeamTest, ReplacingTheHostWhileAnotherThreadCallsIsSafe) {
     for (int i = 0; i < 200; ++i) ZQServerHelper::setDesktopHost(std::make_shared<RecordingHost>());
     stop = true;
     caller.join();
+    host->take();  // the ticks before the first replacement
     ZQServerHelper::setDesktopHost(host);
     ZQServerHelper::toast("last");
     EXPECT_EQ(host->take(), std::vector<std::string>{"toast last"});
