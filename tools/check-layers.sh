@@ -33,10 +33,12 @@ declare -A allowed=(
   [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ app/SFX.h $core"
   [Classes/scenes/]="scenes/ dialogs/ widgets/ profile/ engine/ app/SFX.h common/ platform/ $core handeval/"
   [Classes/app/]="app/ scenes/ dialogs/ widgets/ profile/ engine/ common/ platform/ $core"
+  [desktop/host/]="desktop/host/ common/ $core"
 )
-# Folders that may include SDL headers (besides the one image decoder of the core).
+# Folders that may include SDL headers (besides the one image decoder of the core); the
+# desktop host is not one of them: it works through the engine core only.
 sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/render/Image\.cpp)'
-ours='^(handeval|stage|platform|common|engine|profile|widgets|dialogs|scenes|app|Classes)/'
+ours='^(handeval|stage|platform|common|engine|profile|widgets|dialogs|scenes|app|Classes|desktop)/'
 
 # The unit a file or an include belongs to, for the loop check: its folder, with the
 # game's sound apart from the rest of Classes/app.
@@ -63,7 +65,7 @@ while IFS= read -r file; do
     inc=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/' <<<"${hit#*:}")
     inc=${inc#Classes/}
     if [[ $inc == SDL* || $inc == SDL2/* ]]; then
-      if ! [[ $file =~ $sdl_ok ]]; then
+      if ! [[ $file =~ $sdl_ok ]] || [[ $file == desktop/host/* ]]; then
         echo "$file:$line: includes $inc (only stage/sdl and desktop may use SDL)"; status=1
       fi
       continue
@@ -78,7 +80,8 @@ while IFS= read -r file; do
       echo "$file:$line: includes $inc, which ${prefix%/} may not use"; status=1
     fi
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file")
-done < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' | grep -v -E '^(build[^/]*|tests|bench|tools|desktop)/')
+done < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' | grep -v -E '^(build[^/]*|tests|bench|tools)/' \
+           | grep -v -E '^desktop/' ; git ls-files -co --exclude-standard -- 'desktop/host/*.h' 'desktop/host/*.cpp')
 
 # Loop check over the folder graph: a depth-first walk that meets a folder still on its
 # path has found a loop.
