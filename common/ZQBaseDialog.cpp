@@ -1,5 +1,8 @@
 #include "common/ZQBaseDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/BaseMenuScene.h"
 #include "common/ZQServerHelper.h"
 #include "stage/actions/Actions.h"
@@ -67,6 +70,8 @@ void ZQBaseDialog::show(stage::RefCounted* target, ShowCallback callback, float 
     }
     if (state_ != State::Created) return;
     state_ = State::Appearing;
+    // A negative (or not-a-number) delay would leave the appearance without its first step.
+    delay = std::max(0.0f, delay);
     if (transition_ == TransitionScale) box_->setScale(0.0f);
     parent_->addChild(this, kZOrder);
     // Off at once: the back key or a tap during the appearance must not reach the parent.
