@@ -1,0 +1,186 @@
+#include "dialogs/BaseDialog.h"
+
+#include "app/SFX.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Sprite.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/ControlButton.h"
+#include "stage/ui/Menu.h"
+#include "stage/ui/MenuItemImage.h"
+#include "stage/ui/MenuItemToggle.h"
+
+namespace poker {
+
+namespace layout = dialog_layout;
+
+namespace {
+
+bool hasImage(DialogSize size) { return size == DIALOG_SMALL || size == DIALOG_BIG || size == DIALOG_BIG2; }
+
+// A nine-slice button background at the image's own size.
+stage::NineSlice* buttonBackground(const char* image) {
+    stage::NineSlice* slice = stage::NineSlice::create(image);
+    if (slice) slice->setPreferredSize(slice->getOriginalSize());
+    return slice;
+}
+
+stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
+    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font, layout::BUTTON_LABEL_WIDTH,
+                                                           stage::TextAlign::Center);
+    if (label) label->setScale(scale);
+    return label;
+}
+
+// One state of the check box: the image with the caption to its right.
+stage::MenuItemImage* checkItem(const char* image, const char* title) {
+    stage::MenuItemImage* item = stage::MenuItemImage::create(image, image);
+    if (!item) return nullptr;
+    if (stage::BitmapLabel* caption = stage::BitmapLabel::create(title ? title : "", layout::TOGGLE_FONT)) {
+        const stage::Size size = item->getContentSize();
+        caption->setAnchorPoint(stage::Vec2(0.0f, 0.5f));
+        caption->setPosition(size.width + layout::TOGGLE_CAPTION_GAP, size.height * 0.5f);
+        caption->setScale(layout::TOGGLE_CAPTION_SCALE);
+        item->addChild(caption);
+    }
+    return item;
+}
+
+}  // namespace
+
+BaseDialog* BaseDialog::create(stage::Layer* parent, DialogSize size) {
+    stage::Ref<BaseDialog> dialog = stage::adopt(new BaseDialog());
+    if (!dialog->initWithSize(parent, size)) return nullptr;
+    return dialog.autorelease();
+}
+
+bool BaseDialog::initWithSize(stage::Layer* parent, DialogSize size) {
+    dialogSize_ = hasImage(size) ? size : DIALOG_CUSTOM;
+    stage::NineSlice* crossImage = buttonBackground(layout::CROSS_IMAGE);
+    crossButton_ = crossImage ? stage::ControlButton::create(crossImage) : nullptr;
+    if (!crossButton_) return false;
+    crossButton_->setPreferredSize(crossImage->getOriginalSize());
+    crossButton_->setZoomOnTouchDown(false);
+    crossButton_->addHandler(stage::ControlEvent::TouchUpInside,
+                             [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
+
+    background_ = hasImage(dialogSize_) ? stage::Sprite::create(layout::BACKGROUNDS[dialogSize_].image)
+                                        : stage::Sprite::create();
+    if (!background_) return false;
+    if (hasImage(dialogSize_)) crossButton_->setPosition(layout::BACKGROUNDS[dialogSize_].cross);
+    crossButton_->setVisible(false);
+    background_->addChild(crossButton_);
+    return initWithParentAndBox(parent, background_);
+}
+
+stage::ControlButton* BaseDialog::createButton(float x, float y, const char* title, float scale) {
+    stage::BitmapLabel* normal = buttonLabel(title, layout::BUTTON_FONT, scale);
+    stage::BitmapLabel* pressed = buttonLabel(title, layout::BUTTON_PRESSED_FONT, scale);
+    stage::NineSlice* image = buttonBackground(layout::BUTTON_IMAGE);
+    stage::ControlButton* button = image ? stage::ControlButton::create(normal, image) : nullptr;
+    if (!button) return nullptr;
+    button->setZoomOnTouchDown(false);
+    button->setPreferredSize(image->getOriginalSize());
+    if (stage::NineSlice* down = buttonBackground(layout::BUTTON_PRESSED_IMAGE)) {
+        button->setBackgroundForState(down, stage::ControlState::Highlighted);
+    }
+    if (pressed) button->setTitleLabelForState(pressed, stage::ControlState::Highlighted);
+    button->addHandler(stage::ControlEvent::TouchUpInside,
+                       [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
+    button->setPosition(x, y);
+    addDialogChild(button);
+    return button;
+}
+
+stage::MenuItemToggle* BaseDialog::createToggle(const char* title, bool on) {
+    stage::MenuItemImage* off = checkItem(layout::CHECK_OFF_IMAGE, title);
+    stage::MenuItemImage* ticked = checkItem(layout::CHECK_ON_IMAGE, title);
+    if (!off || !ticked) return nullptr;
+    stage::MenuItemToggle* toggle =
+        stage::MenuItemToggle::create({off, ticked}, [this](stage::MenuItem* sender) { onMenuClicked(sender); });
+    if (toggle) toggle->setSelectedIndex(on ? 1 : 0);
+    return toggle;
+}
+
+stage::Menu* BaseDialog::createMenu(const std::vector<MenuEntry>& entries) {
+    stage::Menu* menu = stage::Menu::create();
+    if (!menu) return nullptr;
+    for (const MenuEntry& entry : entries) {
+        if (!entry.item) continue;
+        entry.item->setPosition(entry.offset);
+        menu->addItem(entry.item);
+    }
+    addDialogChild(menu);
+    return menu;
+}
+
+stage::BitmapLabel* BaseDialog::createLabel(const LabelSpec& spec) {
+    stage::BitmapLabel* label = stage::BitmapLabel::create(spec.text, spec.font, spec.width, spec.align);
+    if (!label) return nullptr;
+    label->setAnchorPoint(spec.anchor);
+    label->setPosition(spec.position);
+    label->setScale(spec.scale);
+    addDialogChild(label);
+    return label;
+}
+
+stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale) {
+    const stage::Size size = background_->getContentSize();
+    LabelSpec spec;
+    spec.text = text;
+    spec.position = stage::Vec2(size.width * 0.5f, size.height - layout::TITLE_TOP_MARGIN);
+    spec.scale = scale;
+    return createLabel(spec);
+}
+
+void BaseDialog::addDialogChild(stage::Node* node) {
+    if (node) background_->addChild(node);
+}
+
+void BaseDialog::setCrossShown(bool shown) { crossButton_->setVisible(shown); }
+
+bool BaseDialog::isParentHasDialogs() const {
+    const stage::Layer* parent = getParentLayer();
+    if (!parent) return false;
+    for (const stage::Node* child : parent->getChildren()) {
+        if (dynamic_cast<const BaseDialog*>(child)) return true;
+    }
+    return false;
+}
+
+bool BaseDialog::refusedByAloneRule() const { return showOnlyIfAlone_ && isParentHasDialogs(); }
+
+void BaseDialog::show(float delay) {
+    if (!refusedByAloneRule()) ZQBaseDialog::show(delay);
+}
+
+void BaseDialog::show() {
+    if (!refusedByAloneRule()) ZQBaseDialog::show();
+}
+
+void BaseDialog::show(stage::RefCounted* target, ShowCallback callback, float delay) {
+    if (!refusedByAloneRule()) ZQBaseDialog::show(target, std::move(callback), delay);
+}
+
+void BaseDialog::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
+    if (sender != crossButton_) return;
+    SFX::playClick();
+    dismiss(0);
+}
+
+void BaseDialog::onMenuClicked(stage::MenuItem*) {}
+
+void BaseDialog::setTouchEnabled(bool enabled) {
+    ZQBaseDialog::setTouchEnabled(enabled);
+    if (!background_) return;
+    for (stage::Node* child : background_->getChildren()) {
+        if (auto* button = dynamic_cast<stage::ControlButton*>(child)) {
+            button->setTouchEnabled(enabled);
+        } else if (auto* item = dynamic_cast<stage::MenuItem*>(child)) {
+            item->setEnabled(enabled);
+        } else if (auto* menu = dynamic_cast<stage::Menu*>(child)) {
+            menu->setEnabled(enabled);
+        }
+    }
+}
+
+}  // namespace poker

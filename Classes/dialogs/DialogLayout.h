@@ -1,0 +1,57 @@
+#pragma once
+// The look shared by every game dialog: the three background images with the place of
+// the close cross on each, the images and fonts of the text button and the check-box
+// toggle, and the sizes and scales the builders of BaseDialog use.
+
+#include "stage/base/Geometry.h"
+
+namespace poker {
+
+// The sizes a dialog is built with (initWithSize); any other value is DIALOG_CUSTOM.
+enum DialogSize {
+    DIALOG_SMALL = 0,
+    DIALOG_BIG = 1,
+    DIALOG_BIG2 = 2,
+    DIALOG_CUSTOM = 3,  // an empty background: the dialog draws its own
+};
+
+namespace dialog_layout {
+
+struct BackgroundLook {
+    const char* image;
+    stage::Vec2 cross;  // the cross's centre in the background's coordinates
+};
+
+// By DialogSize, for the three sizes that have an image.
+inline constexpr BackgroundLook BACKGROUNDS[] = {
+    {"dialog/bg_small.png", {535.0f, 305.0f}},
+    {"dialog/bg_big.png", {685.0f, 383.0f}},
+    {"dialog/bg_big2.png", {940.0f, 540.0f}},
+};
+
+inline constexpr const char* CROSS_IMAGE = "dialog/cross.png";
+
+// The text button: a label on a nine-slice, another pair while pressed.
+inline constexpr const char* BUTTON_IMAGE = "dialog/button.png";
+inline constexpr const char* BUTTON_PRESSED_IMAGE = "dialog/button_pressed.png";
+inline constexpr const char* BUTTON_FONT = "fonts/arial40by.fnt";
+inline constexpr const char* BUTTON_PRESSED_FONT = "fonts/arial40bd.fnt";
+inline constexpr float BUTTON_LABEL_WIDTH = 170.0f;
+// The scale of every dialog button but the settings dialog's six.
+inline constexpr float BUTTON_SCALE = 0.8f;
+inline constexpr float SETTINGS_BUTTON_SCALE = 0.7f;
+
+// The check-box toggle: a box with its caption to the right.
+inline constexpr const char* CHECK_OFF_IMAGE = "dialog/check_off.png";
+inline constexpr const char* CHECK_ON_IMAGE = "dialog/check_on.png";
+inline constexpr const char* TOGGLE_FONT = "fonts/arial50bb.fnt";
+inline constexpr float TOGGLE_CAPTION_GAP = 5.0f;
+inline constexpr float TOGGLE_CAPTION_SCALE = 0.6f;
+
+// Titles and messages.
+inline constexpr const char* TEXT_FONT = "fonts/arial50bb.fnt";
+// How far below the background's top edge a title is centred.
+inline constexpr float TITLE_TOP_MARGIN = 130.0f;
+
+}  // namespace dialog_layout
+}  // namespace poker
