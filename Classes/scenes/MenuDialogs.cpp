@@ -1,14 +1,38 @@
 #include "scenes/MenuDialogs.h"
 
+#include "dialogs/DialogHelp.h"
+#include "dialogs/DialogStats.h"
 #include "stage/base/Log.h"
 
 namespace poker {
+namespace {
 
-bool MenuDialogs::open(MenuDialog kind, stage::Layer*, zq::DialogListener*) {
+zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
+    switch (kind) {
+        case MenuDialog::Stats: return DialogStats::create(parent);
+        case MenuDialog::Help: return DialogHelp::create(parent);
+        case MenuDialog::Settings:
+        case MenuDialog::NickName: break;
+    }
     stage::log("menu dialog %d is not available", static_cast<int>(kind));
-    return false;
+    return nullptr;
 }
 
-std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog*) { return std::nullopt; }
+}  // namespace
+
+bool MenuDialogs::open(MenuDialog kind, stage::Layer* parent, zq::DialogListener* listener) {
+    zq::ZQBaseDialog* dialog = build(kind, parent);
+    if (!dialog) return false;
+    dialog->setListener(listener);
+    dialog->show();
+    // A game dialog that refuses to open beside another one is never added.
+    return dialog->getParent() != nullptr;
+}
+
+std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog* dialog) {
+    if (dynamic_cast<const DialogStats*>(dialog)) return MenuDialog::Stats;
+    if (dynamic_cast<const DialogHelp*>(dialog)) return MenuDialog::Help;
+    return std::nullopt;
+}
 
 }  // namespace poker
