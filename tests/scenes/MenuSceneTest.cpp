@@ -145,6 +145,26 @@ TEST_F(MenuSceneTest, TheBackKeyEndsTheEngineWithoutAskingTheHost) {
     EXPECT_EQ(host->count(HostAction::ExitGame), 0);
 }
 
+TEST_F(MenuSceneTest, AStoredBigBlindBeyondTheTablesRangeIsBroughtIntoRange) {
+    const struct {
+        unsigned long long stored, played;
+    } cases[] = {
+        {50, 50},
+        {2147483647ull, 2147483647ull},
+        {2147483648ull, 2147483647ull},
+        {5000000000ull, 2147483647ull},
+        {18446744073709551615ull, 2147483647ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Settings::setMinimumBid(c.stored);
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(Settings::getMinimumBid(), c.played);
+        menu->removeFromParent();
+    }
+}
+
 TEST_F(MenuSceneTest, TheShelfFollowsTheMenu) {
     MenuScene* menu = addMenu();
     ASSERT_NE(menu, nullptr);
