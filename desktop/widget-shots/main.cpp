@@ -1,0 +1,105 @@
+// widget-shots: renders the game's widgets on pages of the 1024 x 600 design surface with
+// SDL's off-screen software renderer and writes one PNG per page, on the generated assets.
+//
+//   widget-shots [out-dir] [--page name] [--list]
+//
+// out-dir defaults to build/shots/. Each page is a scene built afresh on a fresh Stage;
+// it runs for its seconds of frames (so entering actions settle) before the capture.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+#include "stage/sdl/SdlBackend.h"
+#include "widget-shots/SeatShots.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 600;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Page {
+    const char* name;             // the PNG is <name>.png
+    stage::Scene* (*build)();     // null when the page cannot be built
+    float seconds;                // of frames before the capture
+};
+
+// Every page of the program, one row each.
+constexpr Page PAGES[] = {
+    {"seat-table", shots::seatTablePage, 1.0f},
+    {"seat-looks", shots::seatLooksPage, 1.0f},
+    {"seat-hints", shots::seatHintsPage, 1.0f},
+    {"pot-panels", shots::potPage, 0.5f},
+};
+
+bool shoot(const Page& page, const std::filesystem::path& folder) {
+    stage::Stage& stage = stage::Stage::instance();
+    stage.reset();
+    stage.setDesignResolution(stage::Size(kWidth, kHeight), stage::FitPolicy::ExactFit);
+    std::unique_ptr<stage::SdlBackend> backend = stage::SdlBackend::createOffscreen(kWidth, kHeight);
+    if (!backend) return false;
+    stage::Scene* scene = page.build();
+    if (!scene) {
+        std::fprintf(stderr, "widget-shots: page %s cannot be built\n", page.name);
+        stage.reset();
+        return false;
+    }
+    stage.runWithScene(scene);
+    for (float t = 0.0f; t < page.seconds; t += kFrame) backend->step(kFrame);
+    const std::optional<stage::Image> image = backend->capture();
+    const std::string path = (folder / (std::string(page.name) + ".png")).string();
+    const bool saved = image && image->savePng(path);
+    if (!saved) std::fprintf(stderr, "widget-shots: cannot write %s\n", path.c_str());
+    stage.reset();
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder = "build/shots";
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--list")) {
+            for (const Page& page : PAGES) std::printf("%s\n", page.name);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--page") && i + 1 < argc) {
+            only = argv[++i];
+        } else if (argv[i][0] != '-') {
+            folder = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: %s [out-dir] [--page name] [--list]\n", argv[0]);
+            return 2;
+        }
+    }
+    // The generated assets, unless NINESEATS_ASSETS points elsewhere.
+    const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
+    if (!env || !*env) stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
+
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "widget-shots: cannot make %s: %s\n", folder.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    int failures = 0, shot = 0;
+    for (const Page& page : PAGES) {
+        if (only && std::strcmp(only, page.name)) continue;
+        ++shot;
+        if (!shoot(page, folder)) ++failures;
+    }
+    if (only && shot == 0) {
+        std::fprintf(stderr, "widget-shots: no page %s\n", only);
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
+}
