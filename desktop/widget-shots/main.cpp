@@ -55,7 +55,7 @@ bool shoot(const Page& page, const std::filesystem::path& folder) {
     stage.runWithScene(scene);
     for (float t = 0.0f; t < page.seconds; t += kFrame) backend->step(kFrame);
     const std::optional<stage::Image> image = backend->capture();
-    const std::string path = (folder / (std::string(page.name) + ".png")).string();
+    const std::string path = (folder / std::filesystem::path(page.name).replace_extension("png")).string();
     const bool saved = image && image->savePng(path);
     if (!saved) std::fprintf(stderr, "widget-shots: cannot write %s\n", path.c_str());
     stage.reset();
