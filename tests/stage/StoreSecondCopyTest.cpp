@@ -105,6 +105,30 @@ TEST_F(StoreSecondCopyTest, IdleCopyElsewhereGivesAReadOnlyViewThatLeavesTheFile
     EXPECT_EQ(rawText(path, "chips"), std::to_string(kChips)) << "a change of the read-only copy reached the file";
 }
 
+// The copy that writes ends first; the read-only view, last on the file, still writes
+// nothing as it closes (no checkpoint, no removal of the log).
+TEST_F(StoreSecondCopyTest, ReadOnlyViewOutlivingTheCopyStillWritesNothing) {
+    RunningCopy copy(path, "copy", "running");
+    ASSERT_EQ(copy.state(), 'w');
+    std::string bytes, log;
+    {
+        LogCapture lines;
+        stage::Store store(path);
+        ASSERT_TRUE(store.isReadOnly());
+        ASSERT_TRUE(copy.finish());
+        bytes = readFile(path);
+        log = readFile(path + "-wal");
+        EXPECT_EQ(store.getText(RunningCopy::kAfterKey), RunningCopy::kAfterValue);
+        EXPECT_TRUE(store.setText("nick", "Bo"));
+        store.flush();
+    }
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(readFile(path + "-wal"), log);
+    EXPECT_TRUE(lockFiles().empty());
+    expectWritable("");
+    EXPECT_EQ(rawText(path, "nick"), "Ace");
+}
+
 TEST_F(StoreSecondCopyTest, CopyKilledWithSigkillFreesTheClaim) {
     RunningCopy copy(path, "copy", "running");
     ASSERT_EQ(copy.state(), 'w');
