@@ -1,7 +1,8 @@
-// One frame of the table's widgets drawn off-screen with SDL's software renderer: 23 cards
-// (two for each of nine seats and five on the board), some of them flipping all the time,
-// and the bet picker open at the right edge, on the generated assets. The argument is the
-// number of cards kept flipping.
+// One frame of the table's widgets drawn off-screen with SDL's software renderer: nine
+// seat widgets (one on its turn, one folded), the pot panel open with two side pots, 23
+// cards (two for each of nine seats and five on the board), some of them flipping all the
+// time, and the bet picker open at the right edge, on the generated assets. The argument
+// is the number of cards kept flipping.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@
 #include "stage/sdl/SdlBackend.h"
 #include "widgets/Card.h"
 #include "widgets/NumberPicker.h"
+#include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ struct BenchTable {
     float boardX0 = 380.0f, boardStep = 66.0f, boardY = 300.0f;
     int boardCards = 5;
     Vec2 pickerAt{1030.0f, 0.0f};
+    Vec2 potAt{512.0f, 5.0f};
+    unsigned long long pots[3] = {4500, 1200, 800};
 };
 constexpr BenchTable TABLE;
 
@@ -60,6 +65,30 @@ std::vector<poker::Card*> buildTable(stage::Scene* scene) {
         add(seat + Vec2(TABLE.holeCardGap, 0.0f), 0.6f);
     }
     for (int i = 0; i < TABLE.boardCards; ++i) add(Vec2(TABLE.boardX0 + TABLE.boardStep * i, TABLE.boardY), 1.0f);
+    for (int s = 0; s < TABLE.seats; ++s) {
+        poker::PlayerGui* seat = poker::PlayerGui::create(s, s + 1);
+        if (!seat) continue;
+        const float a = 6.2831853f * s / TABLE.seats;
+        seat->setPosition(Vec2(TABLE.centre.x + (TABLE.seatRadiusX + 60) * std::sin(a),
+                               TABLE.centre.y - (TABLE.seatRadiusY + 60) * std::cos(a)));
+        seat->setName("Seat " + std::to_string(s));
+        seat->setCash(1000ull * (s + 1) * (s + 1));
+        if (s == 3) seat->setState(poker::PLAYER_OUT);
+        scene->addChild(seat, 0);
+    }
+    if (poker::PotGui* pot = poker::PotGui::create()) {
+        pot->setAnchorPoint(Vec2(0.5f, 0.0f));
+        pot->setPosition(TABLE.potAt);
+        std::vector<poker::Pot> pots;
+        for (unsigned long long amount : TABLE.pots) {
+            poker::Pot p;
+            p.amount = amount;
+            pots.push_back(p);
+        }
+        pot->updatePots(pots);
+        pot->expand();
+        scene->addChild(pot, 1);
+    }
     if (poker::NumberPicker* picker = poker::NumberPicker::create()) {
         picker->setAnchorPoint(Vec2(1.0f, 0.0f));
         picker->setPosition(TABLE.pickerAt);
@@ -97,6 +126,7 @@ void BM_TableWidgetsSoftwareFrame(benchmark::State& state) {
         backend->step(kFrame);
     }
     state.counters["cards"] = static_cast<double>(cards.size());
+    state.counters["nodes"] = static_cast<double>(scene->getChildrenCount());
     state.counters["batches"] = static_cast<double>(stage.getLastDrawList().batches().size());
     stage.reset();
     backend.reset();

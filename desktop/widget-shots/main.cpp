@@ -1,14 +1,18 @@
-// widget-shots: the game's widgets rendered off-screen with SDL's software renderer at
-// the design size, one PNG per page, to look at them without playing.
+// widget-shots: renders the game's widgets on pages of the 1024 x 600 design surface with
+// SDL's off-screen software renderer and writes one PNG per page, on the generated assets.
 //
-//   widget-shots <output folder> [page name ...]     (no names: every page)
+//   widget-shots [out-dir] [--page name] [--list]
+//
+// out-dir defaults to build/shots/. Each page is a scene built afresh on a fresh Stage;
+// it runs for its seconds of frames (so entering actions settle) before the capture.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "stage/base/FileUtils.h"
 #include "stage/render/Image.h"
@@ -18,20 +22,25 @@
 #include "widget-shots/CardShots.h"
 #include "widget-shots/LevelPanelShots.h"
 #include "widget-shots/PickerShots.h"
+#include "widget-shots/SeatShots.h"
 
 namespace {
 
-constexpr int kDesignWidth = 1024, kDesignHeight = 600;
+constexpr int kWidth = 1024, kHeight = 600;
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct Page {
-    const char* name;  // the PNG's name
-    stage::Scene* (*build)();
-    float seconds;  // of animation before the picture
+    const char* name;             // the PNG is <name>.png
+    stage::Scene* (*build)();     // null when the page cannot be built
+    float seconds;                // of frames before the capture
 };
 
-// Every page, in the order they are written.
+// Every page of the program, one row each.
 constexpr Page PAGES[] = {
+    {"seat-table", shots::seatTablePage, 1.0f},
+    {"seat-looks", shots::seatLooksPage, 1.0f},
+    {"seat-hints", shots::seatHintsPage, 1.0f},
+    {"pot-panels", shots::potPage, 0.5f},
     {"card-faces", widgetshots::cardFacesPage, 0.1f},
     {"card-backs", widgetshots::cardBacksPage, 0.1f},
     {"picker", widgetshots::pickerPage, 0.1f},
@@ -41,53 +50,63 @@ constexpr Page PAGES[] = {
 bool shoot(const Page& page, const std::filesystem::path& folder) {
     stage::Stage& stage = stage::Stage::instance();
     stage.reset();
-    stage.setDesignResolution(stage::Size(kDesignWidth, kDesignHeight), stage::FitPolicy::ExactFit);
-    auto backend = stage::SdlBackend::createOffscreen(kDesignWidth, kDesignHeight);
+    stage.setDesignResolution(stage::Size(kWidth, kHeight), stage::FitPolicy::ExactFit);
+    std::unique_ptr<stage::SdlBackend> backend = stage::SdlBackend::createOffscreen(kWidth, kHeight);
     if (!backend) return false;
     stage::Scene* scene = page.build();
     if (!scene) {
-        std::fprintf(stderr, "page %s could not be built\n", page.name);
+        std::fprintf(stderr, "widget-shots: page %s cannot be built\n", page.name);
+        stage.reset();
         return false;
     }
     stage.runWithScene(scene);
     for (float t = 0.0f; t < page.seconds; t += kFrame) backend->step(kFrame);
-    std::optional<stage::Image> image = backend->capture();
-    // The extension is added apart so that the name is not taken for an asset path.
-    const std::string path = (folder / page.name).replace_extension("png").string();
+    const std::optional<stage::Image> image = backend->capture();
+    const std::string path = (folder / std::filesystem::path(page.name).replace_extension("png")).string();
     const bool saved = image && image->savePng(path);
+    if (!saved) std::fprintf(stderr, "widget-shots: cannot write %s\n", path.c_str());
     stage.reset();
-    if (saved) std::printf("%s\n", path.c_str());
     return saved;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder> [page ...]\npages:", argv[0]);
-        for (const Page& p : PAGES) std::fprintf(stderr, " %s", p.name);
-        std::fprintf(stderr, "\n");
-        return 2;
+    std::filesystem::path folder = "build/shots";
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--list")) {
+            for (const Page& page : PAGES) std::printf("%s\n", page.name);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--page") && i + 1 < argc) {
+            only = argv[++i];
+        } else if (argv[i][0] != '-') {
+            folder = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: %s [out-dir] [--page name] [--list]\n", argv[0]);
+            return 2;
+        }
     }
+    // The generated assets, unless NINESEATS_ASSETS points elsewhere.
     const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
     if (!env || !*env) stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-    if (!stage::FileUtils::exists("manifest.txt")) {
-        std::fprintf(stderr, "no generated assets (build the 'assets' target)\n");
-        return 1;
-    }
-    const std::filesystem::path folder = argv[1];
+
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::vector<std::string> wanted(argv + 2, argv + argc);
-    bool ok = true;
-    int shot = 0;
-    for (const Page& page : PAGES) {
-        bool chosen = wanted.empty();
-        for (const std::string& w : wanted) chosen = chosen || w == page.name;
-        if (!chosen) continue;
-        ok = shoot(page, folder) && ok;
-        ++shot;
+    if (ec) {
+        std::fprintf(stderr, "widget-shots: cannot make %s: %s\n", folder.string().c_str(), ec.message().c_str());
+        return 1;
     }
-    if (shot == 0) std::fprintf(stderr, "no such page\n");
-    return ok && shot > 0 ? 0 : 1;
+    int failures = 0, shot = 0;
+    for (const Page& page : PAGES) {
+        if (only && std::strcmp(only, page.name)) continue;
+        ++shot;
+        if (!shoot(page, folder)) ++failures;
+    }
+    if (only && shot == 0) {
+        std::fprintf(stderr, "widget-shots: no page %s\n", only);
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
 }

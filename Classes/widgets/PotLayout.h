@@ -1,0 +1,23 @@
+#pragma once
+// The pot panel's picture, font, captions and measures.
+
+namespace poker::pot {
+
+inline constexpr const char* BACKGROUND_IMAGE = "game/pot.png";
+inline constexpr float CAP_X = 30, CAP_Y = 30, CAP_WIDTH = 135, CAP_HEIGHT = 15;
+inline constexpr const char* FONT = "fonts/at18b.fnt";
+
+// Each line is "<caption> <amount>".
+inline constexpr const char* LINE_FORMAT = "%s %s";
+inline constexpr const char* TOTAL = "Total pot";
+inline constexpr const char* TOTAL_WITH_SIDE_POTS = "+ Total pot";
+inline constexpr const char* MAIN_POT = "Main pot";
+inline constexpr const char* SIDE_POT = "%d Side pot";
+
+inline constexpr float SIDE_MARGIN = 50;     // added to the widest line
+inline constexpr float FIRST_LINE_Y = 25;
+inline constexpr float LINE_STEP = 30;
+inline constexpr float EXPANDED_EXTRA = 45;  // expanded height: lines x step + this
+inline constexpr int COLLAPSE_FROM_LINES = 5;
+
+}  // namespace poker::pot

@@ -1,0 +1,231 @@
+// The pot panel: captions and heights for one to many pots, taps that open and close the
+// list, paying out, and amounts near 2^64 - 1.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "GameAssetsFixture.h"
+#include "widgets/PotGui.h"
+
+namespace {
+
+using poker::PotGui;
+
+constexpr std::uint64_t MAX_CHIPS = std::numeric_limits<std::uint64_t>::max();
+constexpr float NATURAL_WIDTH = 200, NATURAL_HEIGHT = 70;  // game/pot.png
+
+std::vector<poker::Pot> potsOf(const std::vector<std::uint64_t>& amounts) {
+    std::vector<poker::Pot> pots;
+    for (std::uint64_t a : amounts) {
+        poker::Pot p;
+        p.amount = a;
+        pots.push_back(p);
+    }
+    return pots;
+}
+
+class PotTest : public GameAssetsTest {
+protected:
+    // The panel where the table puts it.
+    PotGui* addPanel() {
+        PotGui* panel = PotGui::create();
+        if (!panel) return nullptr;
+        panel->setAnchorPoint(stage::Vec2(0.5f, 0));
+        panel->setPosition(512, 5);
+        scene->addChild(panel);
+        return panel;
+    }
+    static std::vector<std::string> texts(const PotGui* panel) {
+        std::vector<std::string> out;
+        for (const stage::BitmapLabel* l : panel->getLabels()) out.push_back(l->getString());
+        return out;
+    }
+    static std::vector<bool> shown(const PotGui* panel) {
+        std::vector<bool> out;
+        for (const stage::BitmapLabel* l : panel->getLabels()) out.push_back(l->isVisible());
+        return out;
+    }
+    // A tap in the lowest strip of the panel, which every size covers.
+    void tapPanel(const PotGui* panel) {
+        backend.tap(panel->convertToWorldSpace(stage::Vec2(panel->getContentSize().width / 2, 20)));
+        frame();
+    }
+};
+
+struct PotsCase {
+    const char* name;
+    std::vector<std::uint64_t> amounts;
+    std::vector<std::string> lines;  // bottom one first
+    std::vector<bool> shown;
+    float height;
+    bool expanded;
+};
+
+class PotsTest : public PotTest, public ::testing::WithParamInterface<PotsCase> {};
+
+TEST_P(PotsTest, ListsCaptionsAndSizesThePanel) {
+    const PotsCase& c = GetParam();
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->updatePots(potsOf(c.amounts));
+    frame();
+
+    EXPECT_EQ(texts(panel), c.lines);
+    EXPECT_EQ(shown(panel), c.shown);
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, c.height);
+    EXPECT_EQ(panel->isExpanded(), c.expanded);
+
+    float widest = 0;
+    for (const stage::BitmapLabel* l : panel->getLabels()) widest = std::max(widest, l->getContentSize().width);
+    EXPECT_FLOAT_EQ(panel->getMaxLabelWidth(), widest);
+    EXPECT_FLOAT_EQ(panel->getContentSize().width, std::max(widest + 50, NATURAL_WIDTH));
+    for (std::size_t i = 0; i < panel->getLabels().size(); ++i) {
+        const stage::BitmapLabel* l = panel->getLabels()[i];
+        EXPECT_EQ(l->getFontFile(), "fonts/at18b.fnt");
+        EXPECT_EQ(l->getAnchorPoint(), stage::Vec2(0.5f, 0));
+        EXPECT_EQ(l->getPosition(), stage::Vec2((widest + 50) / 2, 25 + 30.0f * i)) << "line " << i;
+        EXPECT_EQ(l->getParent(), panel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pots, PotsTest,
+    ::testing::Values(
+        PotsCase{"One", {1500}, {"Total pot 1500"}, {true}, 75, true},
+        PotsCase{"Two", {12345, 2500000}, {"+ Total pot 2.5M", "Main pot 12.3K", "1 Side pot 2.5M"}, {true, true, true}, 135, true},
+        PotsCase{"Three", {300, 200, 100}, {"+ Total pot 600", "Main pot 300", "1 Side pot 200", "2 Side pot 100"},
+                 {true, true, true, true}, 165, true},
+        PotsCase{"Four",
+                 {400, 300, 200, 100},
+                 {"+ Total pot 1000", "Main pot 400", "1 Side pot 300", "2 Side pot 200", "3 Side pot 100"},
+                 {true, false, false, false, false},
+                 NATURAL_HEIGHT,
+                 false},
+        PotsCase{"EmptyPotsNotCounted", {1000, 0, 500, 0}, {"+ Total pot 1500", "Main pot 1000", "1 Side pot 500"},
+                 {true, true, true}, 135, true},
+        PotsCase{"OneWithEmptyOpenPot", {800, 0}, {"Total pot 800"}, {true}, 75, true},
+        PotsCase{"NoPots", {}, {"Total pot 0"}, {true}, 75, true},
+        PotsCase{"LongAmountsSaturate",
+                 {MAX_CHIPS, MAX_CHIPS},
+                 {"+ Total pot 18446744073.7B", "Main pot 18446744073.7B", "1 Side pot 18446744073.7B"},
+                 {true, true, true},
+                 135,
+                 true}),
+    [](const ::testing::TestParamInfo<PotsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PotTest, SumsWithoutWrappingRound) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->updatePots(potsOf({MAX_CHIPS, MAX_CHIPS, 5}));
+    EXPECT_EQ(panel->getTotal(), MAX_CHIPS);
+    panel->updatePots(potsOf({MAX_CHIPS - 10, 10}));
+    EXPECT_EQ(panel->getTotal(), MAX_CHIPS);
+    panel->removeCash(1);
+    EXPECT_EQ(panel->getTotal(), MAX_CHIPS - 1);
+    EXPECT_EQ(texts(panel), std::vector<std::string>{"Total pot 18446744073.7B"});
+    EXPECT_GE(panel->getContentSize().width, panel->getLabels()[0]->getContentSize().width + 50);
+}
+
+TEST_F(PotTest, SinglePotIgnoresTaps) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->updatePots(potsOf({1500}));
+    frame();
+    tapPanel(panel);
+    EXPECT_TRUE(panel->isExpanded());
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 75);
+    EXPECT_EQ(shown(panel), std::vector<bool>{true});
+}
+
+TEST_F(PotTest, TapsOpenTheListOverTheTableAndCloseIt) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    // Things on the table added after the panel lie over it until it opens.
+    for (int i = 0; i < 3; ++i) scene->addChild(stage::Node::create());
+    panel->updatePots(potsOf({400, 300, 200, 100}));
+    frame();
+    ASSERT_FALSE(panel->isExpanded());
+
+    tapPanel(panel);
+    EXPECT_TRUE(panel->isExpanded());
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 195);
+    EXPECT_EQ(shown(panel), std::vector<bool>(5, true));
+    EXPECT_EQ(panel->getZOrder(), 4);
+    EXPECT_EQ(scene->getChildren().back(), panel) << "the open list lies over the table";
+
+    tapPanel(panel);
+    EXPECT_FALSE(panel->isExpanded());
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, NATURAL_HEIGHT);
+    EXPECT_EQ(shown(panel), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(panel->getZOrder(), 0);
+
+    // Two pots start open; a tap closes them to the total line.
+    panel->updatePots(potsOf({1000, 500}));
+    tapPanel(panel);
+    EXPECT_FALSE(panel->isExpanded());
+    EXPECT_EQ(shown(panel), (std::vector<bool>{true, false, false}));
+    tapPanel(panel);
+    EXPECT_TRUE(panel->isExpanded());
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 135);
+}
+
+TEST_F(PotTest, RemovingCashShowsTheShrinkingTotalDownToZero) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->updatePots(potsOf({1000, 500}));
+    ASSERT_TRUE(panel->isExpanded());
+
+    panel->removeCash(500);
+    EXPECT_EQ(texts(panel), std::vector<std::string>{"Total pot 1000"});
+    EXPECT_EQ(shown(panel), std::vector<bool>{true});
+    EXPECT_TRUE(panel->isExpanded()) << "keeps its open flag";
+    const float width = panel->getLabels()[0]->getContentSize().width;
+    EXPECT_FLOAT_EQ(panel->getMaxLabelWidth(), width);
+    EXPECT_EQ(panel->getContentSize(), stage::Size(width + 50, NATURAL_HEIGHT));
+    EXPECT_EQ(panel->getLabels()[0]->getPosition(), stage::Vec2((width + 50) / 2, 25));
+
+    panel->removeCash(1000);
+    EXPECT_EQ(texts(panel), std::vector<std::string>{"Total pot 0"});
+    EXPECT_EQ(panel->getTotal(), 0u);
+    // Paying more than is left leaves 0, not a wrapped-round amount.
+    panel->removeCash(1);
+    EXPECT_EQ(panel->getTotal(), 0u);
+    EXPECT_EQ(texts(panel), std::vector<std::string>{"Total pot 0"});
+    EXPECT_EQ(panel->getChildrenCount(), 2u) << "the background and one line";
+}
+
+TEST_F(PotTest, ResetEmptiesThePanel) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->updatePots(potsOf({400, 300, 200, 100}));
+    tapPanel(panel);
+    ASSERT_NE(panel->getZOrder(), 0);
+    panel->reset();
+    EXPECT_TRUE(panel->getLabels().empty());
+    EXPECT_EQ(panel->getMaxLabelWidth(), 0.0f);
+    EXPECT_EQ(panel->getContentSize(), stage::Size(NATURAL_WIDTH, NATURAL_HEIGHT));
+    EXPECT_EQ(panel->getZOrder(), 0);
+    EXPECT_EQ(panel->getChildrenCount(), 1u);
+    // An empty panel neither opens nor closes.
+    panel->expand();
+    panel->collapse();
+    EXPECT_EQ(panel->getContentSize(), stage::Size(NATURAL_WIDTH, NATURAL_HEIGHT));
+    tapPanel(panel);
+    EXPECT_EQ(panel->getContentSize(), stage::Size(NATURAL_WIDTH, NATURAL_HEIGHT));
+}
+
+TEST_F(PotTest, BuildsOnThePotPictureWithoutZoom) {
+    PotGui* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    const stage::NineSlice* background = panel->getBackgroundForState(stage::ControlState::Normal);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getCapInsets(), stage::Rect(30, 30, 135, 15));
+    EXPECT_EQ(panel->getContentSize(), stage::Size(NATURAL_WIDTH, NATURAL_HEIGHT));
+    EXPECT_FALSE(panel->isZoomOnTouchDown());
+    EXPECT_TRUE(panel->getLabels().empty());
+}
+
+}  // namespace
