@@ -8,6 +8,7 @@
 #include "stage/ui/Menu.h"
 #include "stage/ui/MenuItemImage.h"
 #include "stage/ui/MenuItemToggle.h"
+#include "widgets/NumberPickerHor.h"
 
 namespace poker {
 
@@ -101,6 +102,20 @@ void BaseDialog::showPressedWhileDisabled(stage::ControlButton* button, const ch
     }
 }
 
+stage::ControlButton* BaseDialog::createImageButton(const char* image, stage::Vec2 position, int tag) {
+    stage::NineSlice* slice = buttonBackground(image);
+    stage::ControlButton* button = slice ? stage::ControlButton::create(slice) : nullptr;
+    if (!button) return nullptr;
+    button->setPreferredSize(slice->getOriginalSize());
+    button->setZoomOnTouchDown(false);
+    button->setTag(tag);
+    button->addHandler(stage::ControlEvent::TouchUpInside,
+                       [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
+    button->setPosition(position);
+    addDialogChild(button);
+    return button;
+}
+
 stage::MenuItemToggle* BaseDialog::createToggle(const char* title, bool on) {
     stage::MenuItemImage* off = checkItem(layout::CHECK_OFF_IMAGE, title);
     stage::MenuItemImage* ticked = checkItem(layout::CHECK_ON_IMAGE, title);
@@ -146,6 +161,22 @@ stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale
     spec.position = stage::Vec2(size.width * 0.5f, size.height - layout::TITLE_TOP_MARGIN);
     spec.scale = scale;
     return createLabel(spec);
+}
+
+NumberPickerHor* BaseDialog::createPickerHor(const PickerSpec& spec) {
+    NumberPickerHor* picker = NumberPickerHor::create();
+    if (!picker) return nullptr;
+    picker->listener = spec.listener;
+    picker->linear = spec.linear;
+    picker->setAnchorPoint(spec.anchor);
+    picker->setPosition(spec.position);
+    picker->setScale(spec.scale);
+    addDialogChild(picker);
+    return picker;
+}
+
+stage::Vec2 BaseDialog::placeOf(const dialog_layout::Place& place) const {
+    return stage::Vec2(background_->getContentSize().width * place.widthShare + place.x, place.y);
 }
 
 void BaseDialog::addDialogChild(stage::Node* node) {
@@ -195,6 +226,8 @@ void BaseDialog::setTouchEnabled(bool enabled) {
             item->setEnabled(enabled);
         } else if (auto* menu = dynamic_cast<stage::Menu*>(child)) {
             menu->setEnabled(enabled);
+        } else if (auto* picker = dynamic_cast<NumberPicker*>(child)) {
+            picker->setTouchEnabled(enabled);
         }
     }
 }

@@ -17,6 +17,14 @@ enum DialogSize {
 
 namespace dialog_layout {
 
+// A place in a background: `widthShare` of the background's width plus (x, y), so a
+// layout can name "the middle" or "a quarter across" without knowing the image's size.
+struct Place {
+    float widthShare;
+    float x;
+    float y;
+};
+
 struct BackgroundLook {
     const char* image;
     stage::Vec2 cross;  // the cross's centre in the background's coordinates
