@@ -7,6 +7,7 @@
 #include "app/LogoScene.h"
 #include "app/SFX.h"
 #include "common/NotificationManager.h"
+#include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Scene.h"
@@ -22,6 +23,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage.setDisplayStats(false);
     stage.setAnimationInterval(kFrameSeconds);
 
+    // Leaving the table goes back to a new menu.
+    GameScene::setMenuSceneMaker([] { return MenuScene::scene(); });
     stage::Scene* menu = MenuScene::scene();
     if (!menu) {
         stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the menu could not be built");

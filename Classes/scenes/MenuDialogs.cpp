@@ -1,8 +1,9 @@
 #include "scenes/MenuDialogs.h"
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/DialogNickName.h"
+#include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStats.h"
-#include "stage/base/Log.h"
 
 namespace poker {
 namespace {
@@ -11,10 +12,9 @@ zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
     switch (kind) {
         case MenuDialog::Stats: return DialogStats::create(parent);
         case MenuDialog::Help: return DialogHelp::create(parent);
-        case MenuDialog::Settings:
-        case MenuDialog::NickName: break;
+        case MenuDialog::Settings: return DialogSettings::create(parent);
+        case MenuDialog::NickName: return DialogNickName::create(parent);
     }
-    stage::log("menu dialog %d is not available", static_cast<int>(kind));
     return nullptr;
 }
 
@@ -30,6 +30,8 @@ bool MenuDialogs::open(MenuDialog kind, stage::Layer* parent, zq::DialogListener
 }
 
 std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog* dialog) {
+    if (dynamic_cast<const DialogSettings*>(dialog)) return MenuDialog::Settings;
+    if (dynamic_cast<const DialogNickName*>(dialog)) return MenuDialog::NickName;
     if (dynamic_cast<const DialogStats*>(dialog)) return MenuDialog::Stats;
     if (dynamic_cast<const DialogHelp*>(dialog)) return MenuDialog::Help;
     return std::nullopt;

@@ -178,7 +178,7 @@ void MenuScene::onButtonClick(stage::Node* sender, stage::ControlEvent) {
 
 void MenuScene::play() {
     // Forgotten here: the new scene holds the table from now on, and nothing else drops it.
-    stage::Ref<stage::Layer> table = std::move(table_);
+    stage::Ref<GameScene> table = std::move(table_);
     table_ = nullptr;
     if (!table) return;
     stage::Scene* scene = stage::Scene::create();

@@ -22,6 +22,7 @@
 #include "common/BaseMenuScene.h"
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/GameScene.h"
 #include "scenes/MenuDialogs.h"
 #include "stage/base/Ref.h"
 #include "stage/scene/Sprite.h"
@@ -60,7 +61,7 @@ public:
     void onExitTransitionDidStart() override;
 
     // --- For tests and tools ------------------------------------------------------------
-    stage::Layer* getPreparedTable() const { return table_.get(); }
+    GameScene* getPreparedTable() const { return table_.get(); }
     stage::ControlButton* getPlayButton() const { return playButton_; }
     stage::ControlButton* getFeedbackButton() const { return feedbackButton_; }
     stage::ControlButton* getSettingsButton() const { return settingsButton_; }
@@ -89,7 +90,7 @@ private:
     void refreshProfile();
     void flyChips();
 
-    stage::Ref<stage::Layer> table_;
+    stage::Ref<GameScene> table_;
     stage::ControlButton* playButton_ = nullptr;  // children from here on
     stage::ControlButton* feedbackButton_ = nullptr;
     stage::ControlButton* settingsButton_ = nullptr;

@@ -14,13 +14,14 @@ std::uint64_t MenuTable::playableBigBlind() {
     return kLargestBigBlind;
 }
 
-stage::Ref<stage::Layer> MenuTable::build() {
+stage::Ref<GameScene> MenuTable::build() {
     playableBigBlind();
-    return stage::Ref<stage::Layer>(stage::Layer::create());
+    return stage::Ref<GameScene>(GameScene::create());
 }
 
-void MenuTable::discard(stage::Layer* table) {
+void MenuTable::discard(GameScene* table) {
     if (!table) return;
+    table->releaseAllPlayersId();
     table->unscheduleAllCallbacks();
     table->unscheduleUpdate();
     table->stopAllActions();

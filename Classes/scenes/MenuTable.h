@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "stage/base/Ref.h"
-#include "stage/scene/Layer.h"
+#include "scenes/GameScene.h"
 
 namespace poker {
 
@@ -25,9 +25,9 @@ public:
     static constexpr std::uint64_t kLargestBigBlind = std::numeric_limits<std::int32_t>::max();
 
     // A new table, built and dealing its first hand unseen; null when it cannot be built.
-    static stage::Ref<stage::Layer> build();
+    static stage::Ref<GameScene> build();
     // Ends a table that was never played. The caller drops its reference afterwards.
-    static void discard(stage::Layer* table);
+    static void discard(GameScene* table);
     // The stored big blind, brought into the engine's range first if need be.
     static std::uint64_t playableBigBlind();
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include "FakeWallClock.h"
 #include "GameAssetsFixture.h"
@@ -13,6 +14,10 @@
 #include "scenes/BonusTimer.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuScene.h"
+#include "common/ZQBaseDialog.h"
+#include "dialogs/DialogNickName.h"
+#include "dialogs/DialogSettings.h"
+#include "engine/Game.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 
@@ -40,6 +45,27 @@ protected:
         profile.cash = cash;
         profile.score = score;
         roster->save(profile);
+    }
+
+    // The game dialog of class T open on the menu, or null.
+    template <class T>
+    static T* dialogOn(stage::Node* menu) {
+        for (stage::Node* child : menu->getChildren())
+            if (auto* dialog = dynamic_cast<T*>(child)) return dialog;
+        return nullptr;
+    }
+    void dismiss(zq::ZQBaseDialog* dialog, int code) {
+        dialog->dismiss(code);
+        frames(30);
+    }
+    // How many of the twenty opponents are seated: those the roster can no longer hand out.
+    static std::size_t seatedOpponents() {
+        poker::PlayersBuilder* roster = poker::PlayersBuilder::getInstance();
+        std::vector<poker::PlayerInfo> free;
+        poker::PlayerInfo info;
+        while (roster->buildRandomAI(info, 0)) free.push_back(info);
+        for (const poker::PlayerInfo& p : free) roster->setPlayerUnused(p);
+        return 20 - free.size();
     }
 
     FakeWallClock clock;
@@ -100,11 +126,86 @@ TEST_F(MenuSceneTest, LeaderboardsWithANickNameOpenTheTopBoard) {
     EXPECT_EQ(host->count(HostAction::ShowLeaderboardSum) + host->count(HostAction::ShowLeaderboardLast), 0);
 }
 
-TEST_F(MenuSceneTest, LeaderboardsWithoutANickNameOpenNoBoard) {
+TEST_F(MenuSceneTest, LeaderboardsWithoutANickNameAskForOneAndOpenTheBoardOnlyWhenSaved) {
     MenuScene* menu = addMenu();
     ASSERT_NE(menu, nullptr);
-    tap(menu->getLeaderboardsButton());
-    EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), 0);
+    for (int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        clock.advance(1);
+        tap(menu->getLeaderboardsButton());
+        EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), 0);
+        poker::DialogNickName* ask = dialogOn<poker::DialogNickName>(menu);
+        ASSERT_NE(ask, nullptr);
+        dismiss(ask, code);
+        EXPECT_EQ(dialogOn<poker::DialogNickName>(menu), nullptr);
+        EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), code);
+    }
+}
+
+TEST_F(MenuSceneTest, TheNickNamePromptComesOncePerInstallationAndOnlyAfterAPositiveScore) {
+    const struct {
+        int score;
+        bool prompted;
+    } visits[] = {{0, false}, {0, false}, {5, true}, {9, false}};
+    for (const auto& v : visits) {
+        SCOPED_TRACE(v.score);
+        saveProfile(1, 1000, v.score);
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        frames(30);
+        poker::DialogNickName* ask = dialogOn<poker::DialogNickName>(menu);
+        EXPECT_EQ(ask != nullptr, v.prompted);
+        if (ask) dismiss(ask, 0);
+        menu->removeFromParent();
+        frame();
+    }
+    EXPECT_TRUE(Settings::isAskedForNick());
+}
+
+TEST_F(MenuSceneTest, APlayerWithANickNameIsNeverPrompted) {
+    Settings::setNickName("Ace");
+    saveProfile(1, 1000, 5);
+    MenuScene* menu = addMenu();
+    ASSERT_NE(menu, nullptr);
+    frames(30);
+    EXPECT_EQ(dialogOn<poker::DialogNickName>(menu), nullptr);
+    EXPECT_FALSE(Settings::isAskedForNick());
+}
+
+TEST_F(MenuSceneTest, ClosingTheSettingsRebuildsThePreparedTableWithTheNewSettings) {
+    // The roster is the process's: tables of other tests may still hold some.
+    const std::size_t base = seatedOpponents();
+    MenuScene* menu = addMenu();
+    ASSERT_NE(menu, nullptr);
+    stage::Ref<GameScene> old = menu->getPreparedTable();
+    ASSERT_TRUE(old);
+    EXPECT_EQ(seatedOpponents(), base + old->getGame()->players.size() - 1);
+
+    tap(menu->getSettingsButton());
+    poker::DialogSettings* settings = dialogOn<poker::DialogSettings>(menu);
+    ASSERT_NE(settings, nullptr);
+    saveProfile(2, 7777);
+    dismiss(settings, 0);
+
+    GameScene* fresh = menu->getPreparedTable();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old.get());
+    EXPECT_EQ(old->getChildrenCount(), 0u) << "the old table is taken apart";
+    EXPECT_EQ(seatedOpponents(), base + fresh->getGame()->players.size() - 1)
+        << "only the new table's opponents are seated: the old one's went back";
+    EXPECT_EQ(menu->getChipsLabel()->getString(), "7,777");
+}
+
+TEST_F(MenuSceneTest, AMenuThrownAwayUnplayedGivesItsTablesOpponentsBack) {
+    const std::size_t base = seatedOpponents();
+    {
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_GT(seatedOpponents(), base);
+        menu->removeFromParent();
+    }
+    frames(2);  // the release pool lets the menu go
+    EXPECT_EQ(seatedOpponents(), base);
 }
 
 TEST_F(MenuSceneTest, PlayHandsThePreparedTableOverAndForgetsIt) {
