@@ -1,5 +1,7 @@
 #include "dialogs/BaseDialog.h"
 
+#include <algorithm>
+
 #include "app/SFX.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Sprite.h"
@@ -25,10 +27,14 @@ stage::NineSlice* buttonBackground(const char* image) {
     return slice;
 }
 
+// A title wider than the label's width keeps to one line, drawn smaller to that width.
 stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
-    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font, layout::BUTTON_LABEL_WIDTH,
-                                                           stage::TextAlign::Center);
-    if (label) label->setScale(scale);
+    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font);
+    if (!label) return nullptr;
+    const float natural = label->getContentSize().width;
+    label->setWidth(std::max(layout::BUTTON_LABEL_WIDTH, natural));
+    label->setAlignment(stage::TextAlign::Center);
+    BaseDialog::fitLabel(label, scale, layout::BUTTON_LABEL_WIDTH * scale);
     return label;
 }
 

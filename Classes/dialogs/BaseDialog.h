@@ -75,7 +75,8 @@ public:
     bool initWithSize(stage::Layer* parent, DialogSize size);
 
     // --- Builders (each adds what it builds to the background unless said otherwise) ----
-    // The game's text button at (x, y), firing onButtonClicked.
+    // The game's text button at (x, y), firing onButtonClicked. Its title is centred in
+    // BUTTON_LABEL_WIDTH; a longer title stays on one line, drawn smaller to that width.
     stage::ControlButton* createButton(float x, float y, const char* title, float scale);
     // Gives a button built by createButton its pressed look while it is disabled.
     void showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale);

@@ -23,7 +23,7 @@ bool DialogResetStats::initWithParent(stage::Layer* parent) {
     LabelSpec message;
     message.text = layout::MESSAGE;
     message.position = layout::MESSAGE_AT;
-    message.width = layout::MESSAGE_WIDTH;
+    message.maxWidth = layout::MESSAGE_WIDTH;
     message.align = stage::TextAlign::Center;
     message.scale = layout::MESSAGE_SCALE;
     createLabel(message);

@@ -43,6 +43,8 @@ inline constexpr const char* YES = "Yes";
 
 inline constexpr const char* MESSAGE = "Reset statistics?\nAll game progress will be lost";
 inline constexpr stage::Vec2 MESSAGE_AT{285.0f, 185.0f};
+// The message keeps its two lines: centred, at MESSAGE_SCALE, or smaller so that it is
+// at most MESSAGE_WIDTH wide on screen (wrapping it would run it into the buttons).
 inline constexpr float MESSAGE_WIDTH = 450.0f;
 inline constexpr float MESSAGE_SCALE = 0.8f;
 

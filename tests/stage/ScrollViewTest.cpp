@@ -125,3 +125,44 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewAreNotClaimedAndTheContentIsClipped)
 }
 
 }  // namespace
+
+namespace {
+
+// A one-way view moves its container only along its own axis, also when the container
+// is narrower (or shorter) than the view and the owner placed it off the resting point.
+TEST_F(ScrollViewTest, AOneWayViewLeavesTheOtherAxisWhereTheOwnerPutIt) {
+    const struct {
+        ScrollView::Direction direction;
+        Vec2 placed;   // where the owner puts the narrow container
+        Vec2 drag;
+        Vec2 settled;  // after the drag and the slide back
+    } cases[] = {
+        {ScrollView::Direction::Vertical, Vec2(50, -200), Vec2(0, 60), Vec2(50, -140)},
+        {ScrollView::Direction::Horizontal, Vec2(-400, 10), Vec2(-40, 0), Vec2(-400, 10)},
+    };
+    for (const auto& c : cases) {
+        ScrollView* view = addView();
+        view->setDirection(c.direction);
+        if (c.direction == ScrollView::Direction::Vertical) {
+            view->getContainer()->setContentSize(Size(150, 300));  // narrower than the 200 x 100 view
+        } else {
+            view->getContainer()->setContentSize(Size(600, 70));   // shorter than it
+        }
+        view->updateInset();
+        view->setContentOffset(c.placed);
+        drag(Vec2(200, 150), c.drag);
+        backend.touchUp(0, Vec2(200, 150) + c.drag);
+        frames(15);
+        const Vec2 offset = view->getContentOffset();
+        if (c.direction == ScrollView::Direction::Vertical) {
+            EXPECT_EQ(offset.x, c.settled.x);
+            EXPECT_NEAR(offset.y, c.settled.y, 0.01f);
+        } else {
+            EXPECT_EQ(offset.y, c.settled.y);
+            EXPECT_EQ(offset.x, c.settled.x) << "dragged past the start, it slides back to it";
+        }
+        view->removeFromParent();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The statistics dialog (with stored records and a best hand), the reset question and the
+// four help pages drawn by the SDL software renderer off-screen and written as PNGs
+// (screenshots/*.png under the working directory), for a person to look at. The checks
+// are the few pixels that show the dialogs are drawn, and that each help page differs
+// from the one before.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dialogs/DialogHelp.h"
+#include "dialogs/DialogResetStats.h"
+#include "dialogs/DialogStats.h"
+#include "profile/GameStore.h"
+#include "profile/Settings.h"
+#include "stage/base/FileUtils.h"
+#include "stage/headless/ScopedDataDir.h"
+#include "stage/render/Image.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+#include "stage/sdl/SdlBackend.h"
+#include "stage/ui/ControlButton.h"
+#include "stage/ui/ScrollView.h"
+
+namespace {
+
+constexpr stage::Color4B kTable{20, 110, 60, 255};
+constexpr int kSettle = 60;
+
+class StatsHelpPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage::Stage::instance().reset();
+        backend = stage::SdlBackend::createOffscreen(1024, 600);
+        ASSERT_TRUE(backend);
+        stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
+        scene = stage::Scene::create();
+        stage::Stage::instance().runWithScene(scene.get());
+        table = stage::ColorLayer::create(kTable);
+        scene->addChild(table);
+    }
+    void TearDown() override {
+        scene = nullptr;
+        stage::Stage::instance().reset();
+        backend.reset();
+        stage::FileUtils::setAssetRoot("");
+    }
+    void settle() {
+        for (int i = 0; i < kSettle; ++i) backend->step(1.0f / 60.0f);
+    }
+    // Captures the screen into screenshots/<name>.png.
+    std::optional<stage::Image> shoot(const std::string& name) {
+        settle();
+        std::optional<stage::Image> picture = backend->capture();
+        if (!picture) return picture;
+        const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(picture->savePng(path));
+        std::printf("picture: %s\n", path.c_str());
+        return picture;
+    }
+    static bool near(stage::Color4B a, stage::Color4B b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    // Pixels that differ between two pictures of the same size.
+    static int differing(const stage::Image& a, const stage::Image& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2) n += near(a.at(x, y), b.at(x, y), 8) ? 0 : 1;
+        return n;
+    }
+
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
+    std::unique_ptr<stage::SdlBackend> backend;
+    stage::Ref<stage::Scene> scene;
+    stage::ColorLayer* table = nullptr;
+};
+
+TEST_F(StatsHelpPictureTest, StatisticsWithRecordsAndABestHand) {
+    for (int i = 0; i < 1234; ++i) Settings::statsIncreaseHandPlayed();
+    for (int i = 0; i < 321; ++i) Settings::statsIncreaseHandsWon();
+    Settings::statsUpdateLargestPotWon(2'500'000);
+    Settings::statsUpdateHighestChipsLevel(18'446'744'073'709'551'615ull);
+    Settings::statsUpdateBestHand(8u << 24, {51, 50, 49, 48, 47});
+    stage::Ref<poker::DialogStats> dialog = poker::DialogStats::create(table);
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    std::optional<stage::Image> picture = shoot("stats_dialog");
+    ASSERT_TRUE(picture);
+    // The first best-hand card's face (white) sits right of x = 370 on the row at y = 80
+    // of the 720 x 420 background centred on the screen.
+    const stage::Color4B card = picture->at(512 - 360 + 370 + 8, 600 - (300 - 210 + 80));
+    EXPECT_GT(card.r + card.g + card.b, 3 * 200);
+}
+
+TEST_F(StatsHelpPictureTest, TheResetQuestion) {
+    stage::Ref<poker::DialogResetStats> dialog = poker::DialogResetStats::create(table);
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    std::optional<stage::Image> picture = shoot("reset_stats_dialog");
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(near(picture->at(512, 300), picture->at(20, 20), 20));
+}
+
+TEST_F(StatsHelpPictureTest, EveryHelpPage) {
+    stage::Ref<poker::DialogHelp> dialog = poker::DialogHelp::create(table);
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    std::optional<stage::Image> previous;
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) dialog->onButtonClicked(dialog->getNextButton(), stage::ControlEvent::TouchUpInside);
+        std::optional<stage::Image> picture = shoot("help_page" + std::to_string(page + 1));
+        ASSERT_TRUE(picture);
+        if (previous) {
+            EXPECT_GT(differing(*previous, *picture), 500);
+        }
+        previous = std::move(picture);
+    }
+}
+
+TEST_F(StatsHelpPictureTest, TheEndOfTheRankPage) {
+    stage::Ref<poker::DialogHelp> dialog = poker::DialogHelp::create(table);
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    settle();
+    stage::ScrollView* view = dialog->getScrollView();
+    view->setContentOffset(stage::Vec2(view->getContentOffset().x, view->maxContainerOffset().y));
+    std::optional<stage::Image> picture = shoot("help_page1_end");
+    ASSERT_TRUE(picture);
+}
+
+}  // namespace
