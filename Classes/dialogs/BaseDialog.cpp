@@ -26,8 +26,17 @@ stage::NineSlice* buttonBackground(const char* image) {
 }
 
 stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
-    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font, layout::BUTTON_LABEL_WIDTH,
-                                                           stage::TextAlign::Center);
+    // The width is what the caption may take on the button, after its scale. A caption
+    // wider than that on one line is scaled down to fit rather than broken, so
+    // "Stakes/Speed" stays one word.
+    const std::string text = title ? title : "";
+    if (scale <= 0.0f) scale = 1.0f;
+    if (stage::BitmapLabel* line = stage::BitmapLabel::create(text, font)) {
+        const float natural = line->getContentSize().width;
+        if (natural * scale > layout::BUTTON_LABEL_WIDTH) scale = layout::BUTTON_LABEL_WIDTH / natural;
+    }
+    stage::BitmapLabel* label =
+        stage::BitmapLabel::create(text, font, layout::BUTTON_LABEL_WIDTH / scale, stage::TextAlign::Center);
     if (label) label->setScale(scale);
     return label;
 }

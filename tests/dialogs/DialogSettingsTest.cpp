@@ -72,6 +72,7 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
         {layout::CARD_STYLE, "Card style", {560.0f, 70.0f}},  {layout::RESET_STATS, "Reset stats", {160.0f, 140.0f}},
         {layout::AVATARS, "Avatars", {360.0f, 140.0f}},       {layout::STAKES_SPEED, "Stakes/Speed", {560.0f, 140.0f}},
     };
+    const float oneLine = stage::BitmapLabel::create("Avatars", poker::dialog_layout::BUTTON_FONT)->getContentSize().height;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         stage::ControlButton* button = dialog->getButton(c.button);
@@ -81,7 +82,13 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
         auto* label = dynamic_cast<stage::BitmapLabel*>(button->getTitleLabelForState(stage::ControlState::Normal));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.title);
-        EXPECT_FLOAT_EQ(label->getScale(), 0.7f);
+        // 0.7, or less for a caption that would not fit the button on one line.
+        EXPECT_LE(label->getScale(), 0.7f);
+        if (c.button != layout::STAKES_SPEED) {
+            EXPECT_FLOAT_EQ(label->getScale(), 0.7f);
+        }
+        EXPECT_LE(label->getContentSize().width * label->getScale(), poker::dialog_layout::BUTTON_LABEL_WIDTH + 0.5f);
+        EXPECT_EQ(label->getContentSize().height, oneLine);
     }
     EXPECT_TRUE(dialog->getCrossButton()->isVisible());
     EXPECT_FALSE(dialog->isShowOnlyIfAlone());

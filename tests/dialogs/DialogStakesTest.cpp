@@ -58,7 +58,7 @@ TEST_F(DialogStakesTest, TheLayoutHasTheLabelPickerCaptionAndThreeSpeeds) {
     EXPECT_FALSE(dialog->isShowOnlyIfAlone());
     EXPECT_EQ(dialog->getStakesLabel()->getPosition(), stage::Vec2(360.0f, 280.0f));
     EXPECT_FLOAT_EQ(dialog->getStakesLabel()->getScale(), 0.8f);
-    EXPECT_FLOAT_EQ(dialog->getStakesLabel()->getWidth(), 450.0f);
+    EXPECT_FLOAT_EQ(dialog->getStakesLabel()->getWidth() * 0.8f, 450.0f);
     EXPECT_EQ(dialog->getStakesLabel()->getAlignment(), stage::TextAlign::Center);
     EXPECT_EQ(dialog->getSpeedCaption()->getString(), "Game speed");
     EXPECT_EQ(dialog->getSpeedCaption()->getPosition(), stage::Vec2(360.0f, 130.0f));
