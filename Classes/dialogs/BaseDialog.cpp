@@ -101,6 +101,16 @@ stage::ControlButton* BaseDialog::createButton(float x, float y, const char* tit
     return button;
 }
 
+void BaseDialog::showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale) {
+    if (!button) return;
+    if (stage::NineSlice* down = buttonBackground(layout::BUTTON_PRESSED_IMAGE)) {
+        button->setBackgroundForState(down, stage::ControlState::Disabled);
+    }
+    if (stage::BitmapLabel* pressed = buttonLabel(title, layout::BUTTON_PRESSED_FONT, scale)) {
+        button->setTitleLabelForState(pressed, stage::ControlState::Disabled);
+    }
+}
+
 stage::ControlButton* BaseDialog::createImageButton(const char* image, stage::Vec2 position, int tag) {
     stage::NineSlice* slice = buttonBackground(image);
     stage::ControlButton* button = slice ? stage::ControlButton::create(slice) : nullptr;
@@ -142,9 +152,15 @@ stage::BitmapLabel* BaseDialog::createLabel(const LabelSpec& spec) {
     if (!label) return nullptr;
     label->setAnchorPoint(spec.anchor);
     label->setPosition(spec.position);
-    label->setScale(spec.scale);
+    fitLabel(label, spec.scale, spec.maxWidth);
     addDialogChild(label);
     return label;
+}
+
+void BaseDialog::fitLabel(stage::BitmapLabel* label, float scale, float maxWidth) {
+    if (!label) return;
+    const float width = label->getContentSize().width * scale;
+    label->setScale(maxWidth > 0.0f && width > maxWidth ? scale * maxWidth / width : scale);
 }
 
 stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale) {

@@ -51,6 +51,8 @@ public:
         float scale = 1.0f;
         float width = 0.0f;  // 0: no wrapping
         stage::TextAlign align = stage::TextAlign::Left;
+        // Above 0: a text wider than this at `scale` is drawn smaller, just this wide.
+        float maxWidth = 0.0f;
     };
     // A horizontal picker built by createPickerHor; `position` is where its anchor goes.
     struct PickerSpec {
@@ -75,6 +77,8 @@ public:
     // --- Builders (each adds what it builds to the background unless said otherwise) ----
     // The game's text button at (x, y), firing onButtonClicked.
     stage::ControlButton* createButton(float x, float y, const char* title, float scale);
+    // Gives a button built by createButton its pressed look while it is disabled.
+    void showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale);
     // A button drawn by the nine-slice image at its own size, with no caption, tagged
     // `tag`, firing onButtonClicked.
     stage::ControlButton* createImageButton(const char* image, stage::Vec2 position, int tag);
@@ -84,6 +88,9 @@ public:
     stage::Menu* createMenu(const std::vector<MenuEntry>& entries);
     // A label; null (nothing added) when its font cannot be loaded.
     stage::BitmapLabel* createLabel(const LabelSpec& spec);
+    // Shrinks the label's scale so it is at most `maxWidth` wide at `scale`; a label that
+    // fits keeps `scale`. For texts that change after the build (and by createLabel).
+    static void fitLabel(stage::BitmapLabel* label, float scale, float maxWidth);
     // The title, centred at the top of the background.
     stage::BitmapLabel* createTitle(const std::string& text, float scale = 1.0f);
     // A horizontal picker (range and value are the caller's to set).

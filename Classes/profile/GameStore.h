@@ -1,7 +1,9 @@
 #pragma once
 // The store that the game's settings, profiles and statistics live in: the engine's
 // shared store, opened on the game's own file ("nineseats.db" in the game's data
-// directory, which NINESEATS_DATA_DIR moves) the first time the game reaches for it.
+// directory, which NINESEATS_DATA_DIR moves) the first time the game reaches for it. A
+// second copy of the game started while one runs reads that copy's file and keeps its own
+// changes for the run only (the engine's store says so in the log).
 
 #include "stage/services/Store.h"
 

@@ -95,6 +95,7 @@ void Store::openInMemory() {
 
 void Store::openInMemoryLocked() {
     database_.reset();
+    lock_.reset();  // only once the connection, which may write as it closes, is gone
     changes_.clear();
     path_.clear();
     mode_ = Mode::Memory;
@@ -134,6 +135,11 @@ bool Store::openLocked(const std::string& path) {
     const bool existed = fs::exists(file, ec);
 
     using Outcome = StoreDatabase::Outcome;
+    // The claim comes before anything that could write the file (moving it aside
+    // included). Unless it is kept below, it is let go on return.
+    StoreLock::Result claim = StoreLock::take(path);
+    if (claim.outcome != StoreLock::Outcome::Taken) return openUnclaimedLocked(path, existed, claim);
+
     StoreDatabase::Result r;
     // A file that is plainly not a database is refused before SQLite sees it: SQLite
     // would delete a log file lying beside it when the failed connection closes.
@@ -167,9 +173,30 @@ bool Store::openLocked(const std::string& path) {
         return false;
     }
     database_ = std::move(r.database);
+    lock_ = std::move(claim.lock);
     path_ = path;
     mode_ = Mode::Writable;
     return true;
+}
+
+bool Store::openUnclaimedLocked(const std::string& path, bool existed, const StoreLock::Result& claim) {
+    const bool elsewhere = claim.outcome == StoreLock::Outcome::HeldElsewhere;
+    const std::string why = elsewhere ? "another copy of the game is running and writes " + path
+                                      : "cannot claim " + path + " for writing: " + claim.message;
+    // Read as it is, whatever shape it is in: a file another copy writes is that copy's
+    // to repair.
+    if (existed) {
+        StoreDatabase::Result view = StoreDatabase::openForReading(path);
+        if (view.outcome == StoreDatabase::Outcome::Open) {
+            log("store: %s; reading it as it is, changes will not be kept", why.c_str());
+            database_ = std::move(view.database);
+            path_ = path;
+            mode_ = Mode::ReadOnly;
+            return false;
+        }
+    }
+    log("store: %s; keeping the store in memory, changes will not be kept", why.c_str());
+    return false;
 }
 
 std::string Store::path() const {

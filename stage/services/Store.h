@@ -15,6 +15,12 @@
 //     memory, where the getters see them. The same happens when a write fails later in
 //     the run; after that no write is tried again. With no file at all the store lives in
 //     memory. Nothing is reported to the callers of get/set.
+//   - One process at a time writes a file: the store claims it at open, before any write,
+//     with a lock held until the store closes or moves to another file (see StoreLock;
+//     the side file "<file>.lock" lies beside the database while it is held). A second
+//     running copy of the program finds the claim taken and reads the file as above, with
+//     one log line; its setters never wait on the file. Stores of one process share the
+//     claim, so re-opening a file, or a second Store on it, stays writable.
 //   - A getter returns the default when the key is absent or holds a value of another
 //     kind (see each getter). Keys and values are bound parameters, never SQL text.
 //
@@ -30,6 +36,7 @@
 #include <string_view>
 
 #include "stage/services/StoreDatabase.h"
+#include "stage/services/StoreLock.h"
 
 namespace stage {
 
@@ -54,8 +61,9 @@ public:
 
     // Closes the current database and opens the one at `path`, creating the file and its
     // directory as needed and moving a broken file aside. Returns true when changes will
-    // be kept in that file; false when the store reads the file without changing it, or
-    // fell back to memory.
+    // be kept in that file; false when the store reads the file without changing it (it
+    // cannot be written, or another running copy of the program writes it), or fell back
+    // to memory.
     bool open(const std::string& path);
     // open(pathForApp(app)); memory (and false) when there is no data directory.
     bool openForApp(std::string_view app);
@@ -98,6 +106,8 @@ private:
 
     // The *Locked helpers expect mutex_ to be held.
     bool openLocked(const std::string& path);
+    // The rest of openLocked when this process may not write `path`.
+    bool openUnclaimedLocked(const std::string& path, bool existed, const StoreLock::Result& claim);
     void openInMemoryLocked();
     bool moveAsideLocked(const std::string& path, const std::string& reason);
     std::optional<StoredValue> lookupLocked(std::string_view key) const;
@@ -105,6 +115,9 @@ private:
     bool writeLocked(std::string_view key, std::optional<StoredValue> value);
 
     mutable std::mutex mutex_;
+    // Declared before the database so that it is released after the connection has
+    // closed: SQLite's last connection writes (checkpoints) as it closes.
+    std::unique_ptr<StoreLock> lock_;
     std::unique_ptr<StoreDatabase> database_;
     // Changes that the file does not keep, by key; nullopt marks a removed key.
     std::map<std::string, std::optional<StoredValue>, std::less<>> changes_;

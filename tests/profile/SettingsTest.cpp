@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "LogCapture.h"
+#include "RunningCopy.h"
 #include "stage/services/Store.h"
 #include "profile/GameStore.h"
 #include "stage/headless/ScopedDataDir.h"
@@ -232,6 +234,42 @@ TEST_F(SettingsTest, SettingsOutliveTheStoreBeingReopened) {
     stage::Store::shared().openForApp(poker::GameStore::kAppName);
     EXPECT_EQ(Settings::getNickName(), "Ace");
     EXPECT_FALSE(Settings::isMusic());
+}
+
+// The game started a second time while the first copy runs: the settings read the first
+// copy's file, and what the second changes lasts only for its run.
+TEST_F(SettingsTest, SecondRunningCopyReadsTheSettingsAndKeepsItsChangesForTheRun) {
+    const std::uint64_t fiveBillion = 5'000'000'000;
+    Settings::setNickName("Ace");
+    Settings::setMinimumBid(fiveBillion);
+    // The first copy opens the file in a process of its own.
+    store.openInMemory();
+    enginetest::RunningCopy first(dataDir.storePath(), "first", "running");
+    ASSERT_EQ(first.state(), 'w');
+
+    {
+        enginetest::LogCapture log;
+        EXPECT_FALSE(store.openForApp(poker::GameStore::kAppName));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.countStartingWith("store: another copy of the game is running"), 1);
+    }
+    EXPECT_TRUE(store.isReadOnly());
+    EXPECT_EQ(Settings::getNickName(), "Ace");
+    EXPECT_EQ(Settings::getMinimumBid(), fiveBillion);
+    EXPECT_TRUE(Settings::setNickName("Bo"));
+    Settings::setMinimumBid(100);
+    Settings::setMusic(false);
+    EXPECT_EQ(Settings::getNickName(), "Bo");
+    EXPECT_EQ(Settings::getMinimumBid(), 100u);
+    EXPECT_FALSE(Settings::isMusic());
+
+    store.openInMemory();
+    ASSERT_TRUE(first.finish());
+    EXPECT_TRUE(store.openForApp(poker::GameStore::kAppName));
+    EXPECT_EQ(Settings::getNickName(), "Ace");
+    EXPECT_EQ(Settings::getMinimumBid(), fiveBillion);
+    EXPECT_TRUE(Settings::isMusic());
+    EXPECT_EQ(store.getText("first"), "running");
 }
 
 }  // namespace

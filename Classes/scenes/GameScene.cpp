@@ -1,0 +1,307 @@
+#include "scenes/GameScene.h"
+
+#include "app/SFX.h"
+#include "dialogs/DialogGetFreeChips.h"
+#include "dialogs/DialogLeaveTable.h"
+#include "dialogs/DialogLevelUp.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/Player.h"
+#include "scenes/ActionButtons.h"
+#include "profile/PlayersBuilder.h"
+#include "profile/Settings.h"
+#include "scenes/GameSceneLayout.h"
+#include "scenes/TableSettingsDialog.h"
+#include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
+#include "stage/scene/Stage.h"
+#include "stage/scene/TransitionTileFade.h"
+#include "stage/text/BitmapLabel.h"
+#include "widgets/LevelPanel.h"
+#include "widgets/NumberPicker.h"
+#include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
+
+namespace layout = table_layout;
+
+namespace {
+
+constexpr const char* kSource = "Classes/scenes/GameScene";
+
+GameScene::SceneMaker& menuSceneMaker() {
+    static GameScene::SceneMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+GameScene::GameScene()
+    : winnerDelay(layout::WINNER_DELAY),
+      game(stage::make<poker::Game>(this, layout::SEAT_COUNT, static_cast<int>(Settings::getMinimumBid()))),
+      winnerQueue(layout::WINNER_DELAY) {}
+
+GameScene::~GameScene() {
+    stage::log("destroy game scene");
+    stage::KeyDispatcher::shared().removeHandler(this);
+    // The game may outlive the table (a seat still thinking holds it); it must not call
+    // back into a table that has gone.
+    if (game) game.leak()->detachDisplayAndRelease();
+}
+
+GameScene* GameScene::create() {
+    stage::Ref<GameScene> table = stage::adopt(new GameScene());
+    if (!table->init()) return nullptr;
+    return table.autorelease();
+}
+
+stage::Scene* GameScene::scene() {
+    stage::Scene* scene = stage::Scene::create();
+    GameScene* table = create();
+    if (!scene || !table) return nullptr;
+    scene->addChild(table);
+    return scene;
+}
+
+void GameScene::setMenuSceneMaker(SceneMaker maker) { menuSceneMaker() = std::move(maker); }
+
+bool GameScene::init() {
+    if (!stage::Layer::init()) return false;
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    scheduleUpdate();
+    if (!layOutTable()) return false;
+
+    disableButtons();
+    poker::NO_HUMAN_MODE = true;
+    newDeal();
+    showBoardMessage(layout::NEXT_HAND_MESSAGE);
+    dimUntilSeen();
+    return true;
+}
+
+bool GameScene::layOutTable() {
+    if (stage::Sprite* background = stage::Sprite::create(layout::BACKGROUND)) {
+        background->setPosition(layout::BACKGROUND_AT);
+        addChild(background);
+    }
+    backButton = createButton(0, 600, layout::BACK_IMAGE, nullptr, nullptr);
+    optionsButton = createButton(1024, 600, layout::OPTIONS_IMAGE, nullptr, nullptr);
+    if (!backButton || !optionsButton) return false;
+    const struct {
+        stage::ControlButton* button;
+        stage::Vec2 anchor;
+        const char* pressed;
+    } corners[] = {{backButton, {0, 1}, layout::BACK_PRESSED_IMAGE}, {optionsButton, {1, 1}, layout::OPTIONS_PRESSED_IMAGE}};
+    for (const auto& corner : corners) {
+        corner.button->setAnchorPoint(corner.anchor);
+        corner.button->setZoomOnTouchDown(false);
+        if (stage::NineSlice* pressed = stage::NineSlice::create(corner.pressed)) {
+            corner.button->setBackgroundForState(pressed, stage::ControlState::Highlighted);
+        }
+        addChild(corner.button);
+    }
+
+    boardMessage = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
+    if (!boardMessage) return false;
+    boardMessage->setPosition(layout::BOARD_MESSAGE_AT);
+    addChild(boardMessage);
+
+    picker = poker::NumberPicker::create();
+    if (!picker) return false;
+    picker->setAnchorPoint(stage::Vec2(1, 0));
+    picker->setPosition(1030, -picker->getContentSize().height);
+    picker->listener = this;
+    addChild(picker);
+
+    const layout::ActionButtonLook* looks[] = {&layout::CALL_BUTTON, &layout::CHECK_BUTTON, &layout::FOLD_BUTTON,
+                                               &layout::RAISE_BUTTON};
+    stage::ControlButton** buttons[] = {&callButton, &checkButton, &foldButton, &raiseButton};
+    const char* keys[] = {"C", "C", "F", "R"};
+    for (int i = 0; i < 4; ++i) {
+        const layout::ActionButtonLook& look = *looks[i];
+        *buttons[i] = createControlButton(look.at.x, look.at.y, look.anchor, look.title, look.image, look.pressedImage);
+        if (!*buttons[i]) return false;
+        addKeyHint(*buttons[i], keys[i]);
+    }
+    raiseButton->setTag(poker::RAISE_TAG_RAISE);
+    if (stage::ControlButton* allIn = picker->getButton(poker::NumberPicker::Shortcut::ALL_IN)) addKeyHint(allIn, "A");
+
+    levelPanel = poker::LevelPanel::create(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo());
+    if (!levelPanel) return false;
+    levelPanel->setPosition(layout::LEVEL_PANEL_AT);
+    levelPanel->setScaleX(layout::LEVEL_PANEL_SCALE);
+    levelPanel->setScaleY(layout::LEVEL_PANEL_SCALE);
+    levelPanel->animated = true;
+    addChild(levelPanel);
+
+    potGui = poker::PotGui::create();
+    if (!potGui) return false;
+    potGui->setAnchorPoint(stage::Vec2(0.5f, 0));
+    potGui->setPosition(layout::POT_PANEL_AT);
+    addChild(potGui);
+    return true;
+}
+
+// A dark veil over the table for its first seconds on screen, with the human's seat and
+// its hints above it. Actions wait while the table is off screen, so all of this starts
+// when the player arrives.
+void GameScene::dimUntilSeen() {
+    stage::ColorLayer* veil = stage::ColorLayer::create(stage::Color4B(0, 0, 0, layout::ARRIVAL_DIM_OPACITY));
+    if (veil) {
+        addChild(veil, static_cast<int>(getChildrenCount()));
+        veil->runAction(stage::Sequence::create({stage::DelayTime::create(layout::ARRIVAL_DIM_WAIT),
+                                                 stage::FadeTo::create(layout::ARRIVAL_DIM_FADE, 0),
+                                                 stage::RemoveSelf::create()}));
+    }
+    for (poker::PlayerGui* widget : seats) {
+        if (!widget || !game->isHuman(widget->getSeat())) continue;
+        reorderChild(widget, static_cast<int>(getChildrenCount()));
+        widget->showPlayerInfoLabels();
+    }
+}
+
+void GameScene::retainGui() { retain(); }
+void GameScene::releaseGui() { release(); }
+
+void GameScene::update(float dt) {
+    // The human's clock waits while a dialog or the amount entry covers the table.
+    holdHumanTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
+    std::optional<poker::WinnerPacing::Step> step = winnerQueue.update(dt);
+    if (!step) return;
+    if (step->nextDeal) {
+        newDeal();
+    } else {
+        showWinner(std::move(step->record));
+    }
+}
+
+void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
+    stage::Layer::onTouchesBegan(touches);
+    if (winnerQueue.isWaiting()) winnerQueue.skip();
+}
+
+void GameScene::setTouchEnabled(bool enabled) {
+    stage::Layer::setTouchEnabled(enabled);
+    for (stage::ControlButton* button : {backButton, optionsButton, callButton, checkButton, foldButton, raiseButton}) {
+        if (button) button->setTouchEnabled(enabled);
+    }
+}
+
+void GameScene::keyBackClicked() {
+    if (left) return;
+    poker::DialogLeaveTable* dialog = poker::DialogLeaveTable::create(this);
+    if (!dialog) return;
+    dialog->setListener(this);
+    dialog->show();
+}
+
+void GameScene::onEnter() {
+    stage::Layer::onEnter();
+    stage::KeyDispatcher::shared().addHandler(this, 0);
+}
+
+void GameScene::onExit() {
+    stage::KeyDispatcher::shared().removeHandler(this);
+    stage::Layer::onExit();
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    stage::Layer::onEnterTransitionDidFinish();
+    poker::NO_HUMAN_MODE = false;
+    reloadChips();
+    std::vector<poker::Winner> result;
+    result.swap(pendingWinners);
+    if (result.empty()) return;
+    if (result.size() == 1 && result[0].cards.empty() && result[0].player) {
+        showWinnerAllOpponentsFold(result[0].player->id, result[0].amount);
+    } else {
+        showWinners(result);
+    }
+}
+
+void GameScene::pause() {
+    tablePaused = true;
+    game->pause();
+    stage::Layer::pause();
+    for (poker::PlayerGui* widget : seats) {
+        if (widget) widget->pause();
+    }
+}
+
+void GameScene::resume() {
+    tablePaused = false;
+    for (poker::PlayerGui* widget : seats) {
+        if (widget) widget->resume();
+    }
+    humanTimerHeld = false;
+    stage::Layer::resume();
+    game->resume();
+}
+
+void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
+    if (dynamic_cast<poker::DialogGetFreeChips*>(dialog)) {
+        if (code == 1) {
+            refillChips();
+        } else {
+            freeChipsDeclined = true;
+        }
+    } else if (dynamic_cast<poker::DialogLeaveTable*>(dialog)) {
+        if (code == 1) leaveTable();
+    } else if (isTableSettingsDialog(dialog)) {
+        applySettingsDismissal();
+    } else if (dynamic_cast<poker::DialogLevelUp*>(dialog)) {
+        if (tablePaused) resume();
+    }
+    // A level-up that waited for this dialog to go comes now.
+    if (!left) showHeldLevelUp();
+}
+
+// Leaving stops the old table before anything is saved, so nothing it had scheduled (a
+// deal, a payout, a newcomer) can seat or pay anybody after the profiles are written.
+void GameScene::leaveTable() {
+    left = true;
+    closeHumanTurn();
+    game->gui = nullptr;
+    game->pause();
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    stopAllActions();
+    for (poker::PlayerGui* widget : seats) {
+        if (widget) widget->stopAllActions();
+    }
+    savePlayersInfo();
+    const SceneMaker& maker = menuSceneMaker();
+    stage::Scene* menu = maker ? maker() : nullptr;
+    if (menu) {
+        stage::Stage::instance().replaceScene(stage::TransitionTileFade::create(
+            layout::LEAVE_TRANSITION, menu, stage::TransitionTileFade::Direction::TowardsTopRight));
+    } else {
+        STAGE_LOG_ERROR_AT(kSource);
+    }
+    SFX::fadeInBg();
+}
+
+void GameScene::applySettingsDismissal() {
+    if (tablePaused) resume();
+    const poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    levelPanel->refresh(profile);
+    if (poker::PlayerGui* human = seats[0]) {
+        // A reset of the statistics starts the player again; its chips come with the next deal.
+        if (profile.score < human->info.score || profile.level < human->info.level) resetChips = profile.cash;
+        human->setName(profile.name);
+        human->info.name = profile.name;
+        human->info.level = profile.level;
+        human->info.score = profile.score;
+        human->info.scoreNextLevel = profile.scoreNextLevel;
+        if (human->getAvatarId() != Settings::getAvatar()) showBoardMessage(layout::AVATAR_MESSAGE);
+    }
+    const bool noTimer = Settings::isNoTimer();
+    for (poker::PlayerGui* widget : seats) {
+        if (!widget) continue;
+        widget->timerEnabled = !noTimer;
+        if (noTimer) widget->stopTimer();
+    }
+}

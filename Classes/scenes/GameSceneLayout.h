@@ -1,0 +1,143 @@
+#pragma once
+// The table's layout, captions, asset paths and timings: the nine fixed seats with their
+// widget, hole-card and bet-label points, where bets meet the pot panel, the words of the
+// hands, and every caption and image the table scene shows. Positions are in the
+// 1024 x 600 design space, origin bottom-left.
+
+#include "stage/base/Geometry.h"
+#include "stage/input/KeyDispatcher.h"
+
+namespace table_layout {
+
+struct SeatPoints {
+    stage::Vec2 widget;
+    stage::Vec2 firstCard;
+    stage::Vec2 secondCard;
+    stage::Vec2 bet;
+};
+
+// Seat 0 is the human's; the seats run clockwise from the lower left.
+inline constexpr SeatPoints SEAT_POSITIONS[9] = {
+    {{90, 180}, {210, 190}, {230, 190}, {280, 215}},  {{82, 372}, {200, 290}, {220, 290}, {270, 265}},
+    {{220, 485}, {290, 360}, {310, 360}, {295, 303}}, {{377, 490}, {390, 365}, {410, 365}, {380, 305}},
+    {{512, 490}, {495, 365}, {515, 365}, {490, 305}}, {{650, 490}, {620, 365}, {640, 365}, {590, 305}},
+    {{800, 485}, {720, 365}, {740, 365}, {670, 305}}, {{945, 372}, {805, 295}, {825, 295}, {700, 267}},
+    {{940, 180}, {805, 207}, {825, 207}, {700, 235}},
+};
+inline constexpr int SEAT_COUNT = 9;
+
+// Where bets and winnings meet the pot panel.
+inline constexpr stage::Vec2 POT_POSITION{512, 45};
+
+// The speech bubble's words for a hand type 0..8; type 0 says nothing.
+inline constexpr const char* HAND_NAMES[9] = {
+    "", "One pair", "Two pair", "Three of a kind", "Straight", "Flush", "Full House", "Four of a kind", "Straight flush",
+};
+inline constexpr const char* HIGH_CARD = "High card";
+// The words of an action 0..5 (FOLD .. ALL_IN).
+inline constexpr const char* ACTION_WORDS[6] = {"FOLD", "CHECK", "CALL", "BET", "RAISE", "ALL IN"};
+
+// --- Images and fonts --------------------------------------------------------------
+inline constexpr const char* BACKGROUND = "game/bg.png";
+inline constexpr stage::Vec2 BACKGROUND_AT{512, 300};
+inline constexpr const char* BACK_IMAGE = "game/btn_back.png";
+inline constexpr const char* BACK_PRESSED_IMAGE = "game/btn_back_pressed.png";
+inline constexpr const char* OPTIONS_IMAGE = "game/btn_options.png";
+inline constexpr const char* OPTIONS_PRESSED_IMAGE = "game/btn_options_pressed.png";
+inline constexpr const char* BOARD_FONT = "fonts/arial40by_sh.fnt";
+inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 165};
+inline constexpr const char* ACTION_FONT = "fonts/clarendon30by.fnt";
+inline constexpr const char* ACTION_PRESSED_FONT = "fonts/clarendon30bd.fnt";
+
+// An action button: where it stands, its anchor, its first caption and its images.
+struct ActionButtonLook {
+    stage::Vec2 at;
+    stage::Vec2 anchor;
+    const char* title;
+    const char* image;
+    const char* pressedImage;
+};
+inline constexpr ActionButtonLook CALL_BUTTON{{0, 0}, {0, 0}, "Call", "game/btn1.png", "game/btn1_pressed.png"};
+inline constexpr ActionButtonLook CHECK_BUTTON{{128, 0}, {0, 0}, "Check", "game/btn2.png", "game/btn2_pressed.png"};
+inline constexpr ActionButtonLook FOLD_BUTTON{{898, 0}, {1, 0}, "Fold", "game/btn3.png", "game/btn3_pressed.png"};
+inline constexpr ActionButtonLook RAISE_BUTTON{{1024, 0}, {1, 0}, "Raise", "game/btn1.png", "game/btn1_pressed.png"};
+
+// Captions of one line and of two lines ("Call\n" and an amount) use other fonts and images.
+struct CaptionLook {
+    const char* normalFont;
+    const char* pressedFont;
+    const char* normalImage;
+    const char* pressedImage;
+};
+inline constexpr CaptionLook ONE_LINE_CAPTION{"fonts/clarendon30by.fnt", "fonts/clarendon30bd.fnt", "game/btn1.png",
+                                              "game/btn1_pressed.png"};
+inline constexpr CaptionLook TWO_LINE_CAPTION{"fonts/clarendon30by_2.fnt", "fonts/clarendon30bd_2.fnt",
+                                              "game/btn1_2.png", "game/btn1_2_pressed.png"};
+inline constexpr float CAPTION_SCALE = 1.0f;
+inline constexpr float CALL_AMOUNT_SCALE = 0.9f;
+inline constexpr float CONFIRM_SCALE = 0.8f;
+inline constexpr const char* CALL_CAPTION = "Call";
+inline constexpr const char* CONFIRM_CAPTION = "Confirm";
+
+// The key hints on the action buttons (desktop play).
+inline constexpr const char* KEY_HINT_FONT = "fonts/arial16yellow.fnt";
+inline constexpr stage::Vec2 KEY_HINT_MARGIN{14, 12};  // from the button's top-left corner
+inline constexpr float KEY_HINT_SCALE = 0.9f;
+inline constexpr stage::Key FOLD_KEY = stage::Key('F');
+inline constexpr stage::Key CHECK_OR_CALL_KEY = stage::Key('C');
+inline constexpr stage::Key RAISE_KEY = stage::Key('R');
+inline constexpr stage::Key ALL_IN_KEY = stage::Key('A');
+// One wheel step or arrow key moves the picker's handle this far along its track.
+inline constexpr float PICKER_KEY_STEP = 15.0f;
+
+inline constexpr stage::Vec2 LEVEL_PANEL_AT{512, 585};
+inline constexpr float LEVEL_PANEL_SCALE = 0.8f;
+inline constexpr stage::Vec2 POT_PANEL_AT{512, 5};
+
+// --- Captions of the board -----------------------------------------------------------
+inline constexpr const char* NEXT_HAND_MESSAGE = "You will be dealt\nin the next available hand";
+inline constexpr const char* AVATAR_MESSAGE = "Avatar will be changed\nwhen you re-enter the room";
+inline constexpr const char* WAITING_MESSAGE = "Waiting for players";
+inline constexpr const char* WINNER_MESSAGE = "WINNER: %s\n%s\nPOT SIZE: %s";
+inline constexpr const char* STAGE_MESSAGES[4] = {"", "Flop", "Turn", "River"};
+
+// --- Timings (seconds) -------------------------------------------------------------
+inline constexpr float WINNER_DELAY = 5.0f;
+inline constexpr float PICKER_SLIDE = 0.2f;
+inline constexpr float BOARD_GROW = 0.5f;
+inline constexpr float BOARD_STAY = 8.0f;
+inline constexpr float BOARD_FADE = 0.5f;
+inline constexpr float ARRIVAL_DIM_WAIT = 5.0f;
+inline constexpr float ARRIVAL_DIM_FADE = 0.5f;
+inline constexpr unsigned char ARRIVAL_DIM_OPACITY = 128;
+inline constexpr float DEAL_STEP = 0.2f;
+inline constexpr float DEAL_FLIGHT = 0.2f;
+inline constexpr float FAN_SECONDS = 0.2f;
+inline constexpr stage::Vec2 FAN_SHIFT{10, 0};
+inline constexpr float FAN_FIRST_TURN = -15.0f;
+inline constexpr float FAN_SECOND_TURN = 20.0f;
+inline constexpr float BET_FLIGHT = 0.5f;
+inline constexpr float POT_WAIT = 1.0f;
+inline constexpr float POT_FLIGHT = 0.5f;
+inline constexpr float POT_SOUND_DELAY = 1.0f;
+inline constexpr float WINNINGS_FLIGHT = 1.0f;
+inline constexpr float FOLD_WIN_DELAY = 2.0f;
+inline constexpr float FOLD_WIN_NEXT_DEAL = 1.5f;
+inline constexpr float SHOWDOWN_CARD_MOVE = 0.2f;
+inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 15};
+inline constexpr float NEWCOMER_FADE = 0.5f;
+inline constexpr float LEAVE_TRANSITION = 0.5f;
+
+// --- Board cards ---------------------------------------------------------------------
+inline constexpr float BOARD_Y = 250;
+inline constexpr double FLOP_X = 380;
+inline constexpr double FLOP_GAP = 5;
+inline constexpr double CARD_SCALE = 0.6;
+inline constexpr float TURN_X = 580.4f;
+inline constexpr float RIVER_X = 647.2f;
+
+// Z-orders of the table's own layers.
+inline constexpr int Z_WINNER_WIDGET = 1;
+inline constexpr int Z_FLYING = 2;
+
+}  // namespace table_layout
