@@ -7,6 +7,7 @@
 #include "dialogs/DialogCardStyle.h"
 #include "dialogs/DialogChangeAvatar.h"
 #include "dialogs/DialogNickName.h"
+#include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStakes.h"
 #include "profile/Settings.h"
@@ -14,11 +15,6 @@
 #include "stage/ui/ControlButton.h"
 #include "stage/ui/MenuItemToggle.h"
 #include "widgets/NumberPickerHor.h"
-
-#if __has_include("dialogs/DialogResetStats.h")
-#include "dialogs/DialogResetStats.h"
-#define HAS_RESET_STATS_DIALOG 1
-#endif
 
 namespace {
 
@@ -226,9 +222,7 @@ TEST_F(DialogSettingsTest, EachButtonOpensItsDialogOnTopOfTheSettings) {
         {layout::CARD_BACKS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogCardBacks*>(d) != nullptr; }},
         {layout::AVATARS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogChangeAvatar*>(d) != nullptr; }},
         {layout::STAKES_SPEED, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogStakes*>(d) != nullptr; }},
-#ifdef HAS_RESET_STATS_DIALOG
         {layout::RESET_STATS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogResetStats*>(d) != nullptr; }},
-#endif
     };
     DialogSettings* dialog = open();
     ASSERT_NE(dialog, nullptr);
@@ -253,17 +247,6 @@ TEST_F(DialogSettingsTest, EachButtonOpensItsDialogOnTopOfTheSettings) {
         EXPECT_TRUE(dialog->getButton(c.button)->isTouchEnabled());
     }
 }
-
-#ifndef HAS_RESET_STATS_DIALOG
-TEST_F(DialogSettingsTest, WithoutAResetStatsDialogItsButtonOnlyClicks) {
-    DialogSettings* dialog = open();
-    ASSERT_NE(dialog, nullptr);
-    tapButton(dialog, layout::RESET_STATS);
-    frames(kSettle);
-    EXPECT_EQ(clicks(), 1);
-    EXPECT_TRUE(subDialogs(dialog).empty());
-}
-#endif
 
 TEST_F(DialogSettingsTest, ThePlayersPickerTakesNoTouchUnderASubDialog) {
     Settings::setMaxPlayers(9);
