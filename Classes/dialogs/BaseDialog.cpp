@@ -1,7 +1,5 @@
 #include "dialogs/BaseDialog.h"
 
-#include <algorithm>
-
 #include "app/SFX.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Sprite.h"
@@ -27,14 +25,19 @@ stage::NineSlice* buttonBackground(const char* image) {
     return slice;
 }
 
-// A title wider than the label's width keeps to one line, drawn smaller to that width.
 stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
-    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font);
-    if (!label) return nullptr;
-    const float natural = label->getContentSize().width;
-    label->setWidth(std::max(layout::BUTTON_LABEL_WIDTH, natural));
-    label->setAlignment(stage::TextAlign::Center);
-    BaseDialog::fitLabel(label, scale, layout::BUTTON_LABEL_WIDTH * scale);
+    // The width is what the caption may take on the button, after its scale. A caption
+    // wider than that on one line is scaled down to fit rather than broken, so
+    // "Stakes/Speed" stays one word.
+    const std::string text = title ? title : "";
+    if (scale <= 0.0f) scale = 1.0f;
+    if (stage::BitmapLabel* line = stage::BitmapLabel::create(text, font)) {
+        const float natural = line->getContentSize().width;
+        if (natural * scale > layout::BUTTON_LABEL_WIDTH) scale = layout::BUTTON_LABEL_WIDTH / natural;
+    }
+    stage::BitmapLabel* label =
+        stage::BitmapLabel::create(text, font, layout::BUTTON_LABEL_WIDTH / scale, stage::TextAlign::Center);
+    if (label) label->setScale(scale);
     return label;
 }
 

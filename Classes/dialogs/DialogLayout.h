@@ -44,6 +44,7 @@ inline constexpr const char* BUTTON_IMAGE = "dialog/button.png";
 inline constexpr const char* BUTTON_PRESSED_IMAGE = "dialog/button_pressed.png";
 inline constexpr const char* BUTTON_FONT = "fonts/arial40by.fnt";
 inline constexpr const char* BUTTON_PRESSED_FONT = "fonts/arial40bd.fnt";
+// The caption's width on the button (on screen, after the caption's scale).
 inline constexpr float BUTTON_LABEL_WIDTH = 170.0f;
 // The scale of every dialog button but the settings dialog's six.
 inline constexpr float BUTTON_SCALE = 0.8f;

@@ -7,17 +7,13 @@
 #include "dialogs/DialogCardStyle.h"
 #include "dialogs/DialogChangeAvatar.h"
 #include "dialogs/DialogNickName.h"
+#include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogStakes.h"
 #include "profile/Settings.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 #include "stage/ui/MenuItemToggle.h"
 #include "widgets/NumberPickerHor.h"
-
-#if __has_include("dialogs/DialogResetStats.h")
-#include "dialogs/DialogResetStats.h"
-#define NINESEATS_HAS_RESET_STATS_DIALOG 1
-#endif
 
 namespace poker {
 
@@ -91,16 +87,10 @@ void DialogSettings::openSubDialog(layout::SettingsButton button) {
         case layout::CARD_STYLE: showOn<DialogCardStyle>(this); break;
         case layout::CARD_BACKS: showOn<DialogCardBacks>(this); break;
         case layout::AVATARS: showOn<DialogChangeAvatar>(this); break;
-        case layout::RESET_STATS: openResetStatsDialog(); break;
+        case layout::RESET_STATS: showOn<DialogResetStats>(this); break;
         case layout::STAKES_SPEED: showOn<DialogStakes>(this); break;
         case layout::SETTINGS_BUTTON_COUNT: break;
     }
-}
-
-void DialogSettings::openResetStatsDialog() {
-#ifdef NINESEATS_HAS_RESET_STATS_DIALOG
-    showOn<DialogResetStats>(this);
-#endif
 }
 
 void DialogSettings::onMenuClicked(stage::MenuItem* sender) {

@@ -47,8 +47,6 @@ protected:
 
 private:
     void openSubDialog(settings_layout::SettingsButton button);
-    // The reset-statistics dialog, where this build has one.
-    void openResetStatsDialog();
     void switchSound(bool on);
 
     // Children of the background.

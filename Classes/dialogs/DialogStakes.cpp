@@ -44,7 +44,7 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
 
     LabelSpec stakes;
     stakes.position = layout::STAKES_LABEL_AT;
-    stakes.width = layout::STAKES_LABEL_WIDTH;
+    stakes.width = layout::STAKES_LABEL_WIDTH / layout::STAKES_LABEL_SCALE;
     stakes.align = stage::TextAlign::Center;
     stakes.scale = layout::STAKES_LABEL_SCALE;
     stakesLabel_ = createLabel(stakes);
@@ -52,7 +52,7 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
     LabelSpec caption;
     caption.text = layout::SPEED_CAPTION;
     caption.position = layout::SPEED_CAPTION_AT;
-    caption.width = layout::SPEED_CAPTION_WIDTH;
+    caption.width = layout::SPEED_CAPTION_WIDTH / layout::SPEED_CAPTION_SCALE;
     caption.scale = layout::SPEED_CAPTION_SCALE;
     speedCaption_ = createLabel(caption);
     if (!stakesLabel_ || !speedCaption_) return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "stage/base/FileUtils.h"
 #include "stage/base/Utf8.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/ui/EditBox.h"
@@ -51,7 +52,8 @@ NickNameRules::Checked NickNameRules::check(std::string_view typed, const std::v
         }
     }
     for (const std::string& path : fonts) {
-        const std::shared_ptr<const stage::BitmapFont> font = stage::BitmapFontCache::shared().font(path);
+        const std::shared_ptr<const stage::BitmapFont> font = 
+            stage::BitmapFontCache::shared().font(stage::FileUtils::fullPath(path));
         if (!font) continue;
         for (std::uint32_t c : characters) {
             if (!font->glyph(c)) {

@@ -60,6 +60,7 @@ inline constexpr float PLAYERS_LABEL_SCALE = 0.6f;
 inline constexpr const char* PLAYERS_FORMAT = "Max. players: %lld";
 
 // --- Stakes and speed ---------------------------------------------------------------
+// Label widths are on screen (after the label's scale), so the longest stakes fit one line.
 
 inline constexpr stage::Vec2 STAKES_LABEL_AT{360.0f, 280.0f};
 inline constexpr float STAKES_LABEL_WIDTH = 450.0f;

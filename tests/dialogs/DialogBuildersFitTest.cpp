@@ -34,7 +34,7 @@ TEST_F(GameDialogTest, AButtonTitleStaysOnOneLineWithinTheLabelWidth) {
             EXPECT_EQ(label->getString(), c.title);
             EXPECT_FLOAT_EQ(label->getContentSize().height, static_cast<float>(label->getFont()->lineHeight()))
                 << "one line";
-            EXPECT_LE(label->getContentSize().width * label->getScale(), layout::BUTTON_LABEL_WIDTH * c.scale + 0.01f);
+            EXPECT_LE(label->getContentSize().width * label->getScale(), layout::BUTTON_LABEL_WIDTH + 0.01f) << "on screen";
             EXPECT_GE(label->getWidth(), layout::BUTTON_LABEL_WIDTH);
             EXPECT_EQ(label->getAlignment(), stage::TextAlign::Center);
             if (c.shrunk) {

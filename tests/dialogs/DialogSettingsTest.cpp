@@ -7,6 +7,7 @@
 #include "dialogs/DialogCardStyle.h"
 #include "dialogs/DialogChangeAvatar.h"
 #include "dialogs/DialogNickName.h"
+#include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStakes.h"
 #include "profile/Settings.h"
@@ -14,11 +15,6 @@
 #include "stage/ui/ControlButton.h"
 #include "stage/ui/MenuItemToggle.h"
 #include "widgets/NumberPickerHor.h"
-
-#if __has_include("dialogs/DialogResetStats.h")
-#include "dialogs/DialogResetStats.h"
-#define HAS_RESET_STATS_DIALOG 1
-#endif
 
 namespace {
 
@@ -72,6 +68,7 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
         {layout::CARD_STYLE, "Card style", {560.0f, 70.0f}},  {layout::RESET_STATS, "Reset stats", {160.0f, 140.0f}},
         {layout::AVATARS, "Avatars", {360.0f, 140.0f}},       {layout::STAKES_SPEED, "Stakes/Speed", {560.0f, 140.0f}},
     };
+    const float oneLine = stage::BitmapLabel::create("Avatars", poker::dialog_layout::BUTTON_FONT)->getContentSize().height;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         stage::ControlButton* button = dialog->getButton(c.button);
@@ -81,7 +78,13 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
         auto* label = dynamic_cast<stage::BitmapLabel*>(button->getTitleLabelForState(stage::ControlState::Normal));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.title);
-        EXPECT_FLOAT_EQ(label->getScale(), 0.7f);
+        // 0.7, or less for a caption that would not fit the button on one line.
+        EXPECT_LE(label->getScale(), 0.7f);
+        if (c.button != layout::STAKES_SPEED) {
+            EXPECT_FLOAT_EQ(label->getScale(), 0.7f);
+        }
+        EXPECT_LE(label->getContentSize().width * label->getScale(), poker::dialog_layout::BUTTON_LABEL_WIDTH + 0.5f);
+        EXPECT_EQ(label->getContentSize().height, oneLine);
     }
     EXPECT_TRUE(dialog->getCrossButton()->isVisible());
     EXPECT_FALSE(dialog->isShowOnlyIfAlone());
@@ -219,9 +222,7 @@ TEST_F(DialogSettingsTest, EachButtonOpensItsDialogOnTopOfTheSettings) {
         {layout::CARD_BACKS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogCardBacks*>(d) != nullptr; }},
         {layout::AVATARS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogChangeAvatar*>(d) != nullptr; }},
         {layout::STAKES_SPEED, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogStakes*>(d) != nullptr; }},
-#ifdef HAS_RESET_STATS_DIALOG
         {layout::RESET_STATS, [](poker::BaseDialog* d) { return dynamic_cast<poker::DialogResetStats*>(d) != nullptr; }},
-#endif
     };
     DialogSettings* dialog = open();
     ASSERT_NE(dialog, nullptr);
@@ -246,17 +247,6 @@ TEST_F(DialogSettingsTest, EachButtonOpensItsDialogOnTopOfTheSettings) {
         EXPECT_TRUE(dialog->getButton(c.button)->isTouchEnabled());
     }
 }
-
-#ifndef HAS_RESET_STATS_DIALOG
-TEST_F(DialogSettingsTest, WithoutAResetStatsDialogItsButtonOnlyClicks) {
-    DialogSettings* dialog = open();
-    ASSERT_NE(dialog, nullptr);
-    tapButton(dialog, layout::RESET_STATS);
-    frames(kSettle);
-    EXPECT_EQ(clicks(), 1);
-    EXPECT_TRUE(subDialogs(dialog).empty());
-}
-#endif
 
 TEST_F(DialogSettingsTest, ThePlayersPickerTakesNoTouchUnderASubDialog) {
     Settings::setMaxPlayers(9);
