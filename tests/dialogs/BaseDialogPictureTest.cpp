@@ -58,7 +58,7 @@ TEST_F(BaseDialogPictureTest, ADialogWithTitleButtonToggleAndCross) {
     std::optional<stage::Image> picture = backend->capture();
     ASSERT_TRUE(picture);
 
-    const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+    const std::filesystem::path dir = std::filesystem::path(NINESEATS_TEST_OUTPUT) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(picture->savePng((dir / "base_dialog.png").string()));
     std::printf("picture: %s\n", (dir / "base_dialog.png").string().c_str());

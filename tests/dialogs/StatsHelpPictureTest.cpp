@@ -59,7 +59,7 @@ protected:
         settle();
         std::optional<stage::Image> picture = backend->capture();
         if (!picture) return picture;
-        const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+        const std::filesystem::path dir = std::filesystem::path(NINESEATS_TEST_OUTPUT) / "screenshots";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / (name + ".png")).string();
         EXPECT_TRUE(picture->savePng(path));
