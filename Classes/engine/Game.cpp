@@ -9,6 +9,7 @@
 #include "engine/Player.h"
 #include "engine/WinningCombination.h"
 #include "stage/base/Log.h"
+#include "stage/base/Ref.h"
 
 namespace poker {
 
@@ -90,9 +91,12 @@ void Game::resume() { scheduler_.resumeTarget(this); }
 
 void Game::detachDisplayAndRelease() {
     gui = nullptr;
+    // Held through the call: without a registered tick (the scheduler emptied, as a stage
+    // reset does) the caller's reference may be the last one.
+    stage::Ref<Game> self(this);
     release();
-    // Still alive: the scheduler holds a reference while the tick is registered.
-    if (isSingleReference()) scheduler_.unscheduleUpdate(this);
+    // Only the tick's reference and ours left: nothing else needs the game.
+    if (referenceCount() == 2 && scheduler_.isUpdateScheduled(this)) scheduler_.unscheduleUpdate(this);
 }
 
 // ---- seats ----

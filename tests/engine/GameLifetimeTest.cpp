@@ -77,6 +77,22 @@ TEST(GameLifetime, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
     EXPECT_EQ(scheduler.workCount(), 0u);
 }
 
+// A stage reset empties the scheduler before the table goes: the table's reference is
+// then the last one, and the game must be freed once without being read afterwards.
+TEST(GameLifetime, TheTableLeavingAfterTheSchedulerLetGoFreesTheGameOnce) {
+    enginetest::TurnsOnCallingThread turns;
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    poker::Game* game = makeGame(gui, scheduler, policy, clock, 2).leak();
+    scheduler.unscheduleAll();
+    ASSERT_EQ(game->referenceCount(), 1u);
+    game->detachDisplayAndRelease();
+    EXPECT_EQ(log.count("destroy game"), 1);
+}
+
 TEST(GameLifetime, AGameWhoseTableLeftWhileASeatThinksLivesUntilTheAnswerThenFreesItself) {
     LogCapture log;
     stage::Scheduler scheduler;
