@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameAssetsFixture.h"
+#include "TurnsOnCallingThread.h"
 #include "app/AppDelegate.h"
 #include "app/AppLauncher.h"
 #include "app/LogoScene.h"
@@ -41,6 +42,7 @@ protected:
         AppLauncher::registerWithStartUp();
     }
     void TearDown() override {
+        clearScreen();
         stage::Stage::instance().reset();
         AppLauncher::resetForTesting();
         zq::StartUp::resetForTesting();
@@ -48,6 +50,9 @@ protected:
         GameAssetsTest::TearDown();
     }
     stage::Scene* running() const { return stage::Stage::instance().getRunningScene(); }
+    // The prepared table's computer turns are decided at once, so none is in flight when
+    // a test ends.
+    enginetest::TurnsOnCallingThread turns;
 
     stage::HeadlessAudioBackend* sound = nullptr;
 };

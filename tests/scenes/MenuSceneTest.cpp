@@ -9,6 +9,7 @@
 #include "FakeWallClock.h"
 #include "GameAssetsFixture.h"
 #include "RecordingHost.h"
+#include "TurnsOnCallingThread.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/BonusTimer.h"
@@ -27,6 +28,14 @@ using zq::HostAction;
 
 class MenuSceneTest : public GameAssetsTest {
 protected:
+    void TearDown() override {
+        clearScreen();
+        GameAssetsTest::TearDown();
+    }
+    // The prepared tables' computer turns are decided at once, so none is in flight when
+    // a test ends.
+    enginetest::TurnsOnCallingThread turns;
+
     MenuScene* addMenu() {
         MenuScene* menu = MenuScene::create();
         EXPECT_NE(menu, nullptr);

@@ -37,6 +37,14 @@ protected:
         stage::Audio::shared().setBackend(nullptr);
         poker::NO_HUMAN_MODE = false;
     }
+    // Takes everything off the running scene and lets the frames run that free a table's
+    // game (its tick lets the queued answers go, which hold the game): call it before the
+    // stage is reset in tests that build tables, with turns on the calling thread.
+    void clearScreen() {
+        if (stage::Scene* running = stage::Stage::instance().getRunningScene()) running->removeAllChildren();
+        if (scene) scene->removeAllChildren();
+        frames(3);
+    }
     // Frames of kFrame until `seconds` have passed (rounded to whole frames).
     void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
