@@ -10,25 +10,36 @@
 namespace zq {
 namespace {
 
-std::mutex g_mutex;
-StartUp::Launcher g_launcher;
-bool g_launched = false;
+// Made on first use: the application registers its launcher from a static initialiser of
+// the same library, which may run before this file's globals would be constructed.
+struct State {
+    std::mutex mutex;
+    StartUp::Launcher launcher;
+    bool launched = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
 
 }  // namespace
 
 void StartUp::setLauncher(Launcher launcher) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_launcher = std::move(launcher);
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.launcher = std::move(launcher);
 }
 
 void StartUp::surfaceCreated(int width, int height) {
     Launcher launcher;
     bool first = false;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        first = !g_launched;
-        g_launched = true;
-        if (first) launcher = g_launcher;
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        first = !s.launched;
+        s.launched = true;
+        if (first) launcher = s.launcher;
     }
     if (!first) {
         // The host re-created its graphics context: the engine's textures live in memory
@@ -41,14 +52,16 @@ void StartUp::surfaceCreated(int width, int height) {
 }
 
 bool StartUp::hasLaunched() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_launched;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.launched;
 }
 
 void StartUp::resetForTesting() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_launched = false;
-    g_launcher = nullptr;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.launched = false;
+    s.launcher = nullptr;
 }
 
 }  // namespace zq

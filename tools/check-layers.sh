@@ -9,8 +9,9 @@ cd "$root" || exit 2
 # folder (as a path prefix) -> allowed include prefixes of ours (space separated).
 # An include is "ours" when it starts with one of the project's top folders or a
 # Classes/ subfolder; anything else (system, third-party) is not checked here except SDL.
-# The game's sound (app/SFX.h) is the one part of Classes/app the screens may use; it is
-# its own unit in the loop check below, so the application above the scenes stays on top.
+# The game's sound (app/SFX.h) is the one part of Classes/app the screens may use; it and
+# its music ramp (app/CrossfadeBg) are their own unit in the loop check below, so the
+# application above the scenes stays on top.
 core='stage/base/ stage/render/ stage/input/ stage/services/ stage/scene/ stage/actions/ stage/text/ stage/ui/'
 declare -A allowed=(
   [handeval/]="handeval/"
@@ -45,7 +46,7 @@ ours='^(handeval|stage|platform|common|engine|profile|widgets|dialogs|scenes|app
 unit_of() {
   local path=$1
   case $path in
-    Classes/app/SFX.*|app/SFX.*) echo "Classes/app/sound"; return ;;
+    Classes/app/SFX.*|app/SFX.*|Classes/app/CrossfadeBg.*|app/CrossfadeBg.*) echo "Classes/app/sound"; return ;;
   esac
   [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|widgets|dialogs|scenes|app)/ ]] \
     && path=Classes/${path#Classes/}

@@ -8,6 +8,7 @@
 #include "stage/ui/Menu.h"
 #include "stage/ui/MenuItemImage.h"
 #include "stage/ui/MenuItemToggle.h"
+#include "widgets/NumberPickerHor.h"
 
 namespace poker {
 
@@ -25,8 +26,17 @@ stage::NineSlice* buttonBackground(const char* image) {
 }
 
 stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
-    stage::BitmapLabel* label = stage::BitmapLabel::create(title ? title : "", font, layout::BUTTON_LABEL_WIDTH,
-                                                           stage::TextAlign::Center);
+    // The width is what the caption may take on the button, after its scale. A caption
+    // wider than that on one line is scaled down to fit rather than broken, so
+    // "Stakes/Speed" stays one word.
+    const std::string text = title ? title : "";
+    if (scale <= 0.0f) scale = 1.0f;
+    if (stage::BitmapLabel* line = stage::BitmapLabel::create(text, font)) {
+        const float natural = line->getContentSize().width;
+        if (natural * scale > layout::BUTTON_LABEL_WIDTH) scale = layout::BUTTON_LABEL_WIDTH / natural;
+    }
+    stage::BitmapLabel* label =
+        stage::BitmapLabel::create(text, font, layout::BUTTON_LABEL_WIDTH / scale, stage::TextAlign::Center);
     if (label) label->setScale(scale);
     return label;
 }
@@ -91,6 +101,30 @@ stage::ControlButton* BaseDialog::createButton(float x, float y, const char* tit
     return button;
 }
 
+void BaseDialog::showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale) {
+    if (!button) return;
+    if (stage::NineSlice* down = buttonBackground(layout::BUTTON_PRESSED_IMAGE)) {
+        button->setBackgroundForState(down, stage::ControlState::Disabled);
+    }
+    if (stage::BitmapLabel* pressed = buttonLabel(title, layout::BUTTON_PRESSED_FONT, scale)) {
+        button->setTitleLabelForState(pressed, stage::ControlState::Disabled);
+    }
+}
+
+stage::ControlButton* BaseDialog::createImageButton(const char* image, stage::Vec2 position, int tag) {
+    stage::NineSlice* slice = buttonBackground(image);
+    stage::ControlButton* button = slice ? stage::ControlButton::create(slice) : nullptr;
+    if (!button) return nullptr;
+    button->setPreferredSize(slice->getOriginalSize());
+    button->setZoomOnTouchDown(false);
+    button->setTag(tag);
+    button->addHandler(stage::ControlEvent::TouchUpInside,
+                       [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
+    button->setPosition(position);
+    addDialogChild(button);
+    return button;
+}
+
 stage::MenuItemToggle* BaseDialog::createToggle(const char* title, bool on) {
     stage::MenuItemImage* off = checkItem(layout::CHECK_OFF_IMAGE, title);
     stage::MenuItemImage* ticked = checkItem(layout::CHECK_ON_IMAGE, title);
@@ -118,9 +152,15 @@ stage::BitmapLabel* BaseDialog::createLabel(const LabelSpec& spec) {
     if (!label) return nullptr;
     label->setAnchorPoint(spec.anchor);
     label->setPosition(spec.position);
-    label->setScale(spec.scale);
+    fitLabel(label, spec.scale, spec.maxWidth);
     addDialogChild(label);
     return label;
+}
+
+void BaseDialog::fitLabel(stage::BitmapLabel* label, float scale, float maxWidth) {
+    if (!label) return;
+    const float width = label->getContentSize().width * scale;
+    label->setScale(maxWidth > 0.0f && width > maxWidth ? scale * maxWidth / width : scale);
 }
 
 stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale) {
@@ -130,6 +170,22 @@ stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale
     spec.position = stage::Vec2(size.width * 0.5f, size.height - layout::TITLE_TOP_MARGIN);
     spec.scale = scale;
     return createLabel(spec);
+}
+
+NumberPickerHor* BaseDialog::createPickerHor(const PickerSpec& spec) {
+    NumberPickerHor* picker = NumberPickerHor::create();
+    if (!picker) return nullptr;
+    picker->listener = spec.listener;
+    picker->linear = spec.linear;
+    picker->setAnchorPoint(spec.anchor);
+    picker->setPosition(spec.position);
+    picker->setScale(spec.scale);
+    addDialogChild(picker);
+    return picker;
+}
+
+stage::Vec2 BaseDialog::placeOf(const dialog_layout::Place& place) const {
+    return stage::Vec2(background_->getContentSize().width * place.widthShare + place.x, place.y);
 }
 
 void BaseDialog::addDialogChild(stage::Node* node) {
@@ -179,6 +235,8 @@ void BaseDialog::setTouchEnabled(bool enabled) {
             item->setEnabled(enabled);
         } else if (auto* menu = dynamic_cast<stage::Menu*>(child)) {
             menu->setEnabled(enabled);
+        } else if (auto* picker = dynamic_cast<NumberPicker*>(child)) {
+            picker->setTouchEnabled(enabled);
         }
     }
 }

@@ -11,8 +11,9 @@
 // another does not react until that one has gone.
 //
 // Where it departs from what a reader might assume: the touch switch also reaches menus
-// among the background's children (the toggles), not only buttons and loose items, so a
-// toggle under a sub-dialog's box cannot be flipped through it.
+// (the toggles) and pickers among the background's children, not only buttons and loose
+// items, so a toggle or a picker under a sub-dialog's box cannot be worked through it
+// (the framework lets touches inside a box through to what lies beneath).
 //
 // Main thread only.
 
@@ -36,6 +37,9 @@ class Sprite;
 
 namespace poker {
 
+class NumberPickerHor;
+class NumberPickerListener;
+
 class BaseDialog : public zq::ZQBaseDialog {
 public:
     // A label built by createLabel.
@@ -47,6 +51,16 @@ public:
         float scale = 1.0f;
         float width = 0.0f;  // 0: no wrapping
         stage::TextAlign align = stage::TextAlign::Left;
+        // Above 0: a text wider than this at `scale` is drawn smaller, just this wide.
+        float maxWidth = 0.0f;
+    };
+    // A horizontal picker built by createPickerHor; `position` is where its anchor goes.
+    struct PickerSpec {
+        NumberPickerListener* listener = nullptr;
+        bool linear = false;
+        stage::Vec2 position;
+        stage::Vec2 anchor{0.0f, 0.0f};
+        float scale = 1.0f;
     };
     // A menu entry for createMenu: the item and its offset from the design screen's centre.
     struct MenuEntry {
@@ -63,15 +77,27 @@ public:
     // --- Builders (each adds what it builds to the background unless said otherwise) ----
     // The game's text button at (x, y), firing onButtonClicked.
     stage::ControlButton* createButton(float x, float y, const char* title, float scale);
+    // Gives a button built by createButton its pressed look while it is disabled.
+    void showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale);
+    // A button drawn by the nine-slice image at its own size, with no caption, tagged
+    // `tag`, firing onButtonClicked.
+    stage::ControlButton* createImageButton(const char* image, stage::Vec2 position, int tag);
     // A check box (ticked when `on`) with its caption, firing onMenuClicked; not added.
     stage::MenuItemToggle* createToggle(const char* title, bool on);
     // A menu of the entries (toggles), placed so that offsets count from the design centre.
     stage::Menu* createMenu(const std::vector<MenuEntry>& entries);
     // A label; null (nothing added) when its font cannot be loaded.
     stage::BitmapLabel* createLabel(const LabelSpec& spec);
+    // Shrinks the label's scale so it is at most `maxWidth` wide at `scale`; a label that
+    // fits keeps `scale`. For texts that change after the build (and by createLabel).
+    static void fitLabel(stage::BitmapLabel* label, float scale, float maxWidth);
     // The title, centred at the top of the background.
     stage::BitmapLabel* createTitle(const std::string& text, float scale = 1.0f);
+    // A horizontal picker (range and value are the caller's to set).
+    NumberPickerHor* createPickerHor(const PickerSpec& spec);
     void addDialogChild(stage::Node* node);
+    // Where a layout's place is in this dialog's background.
+    stage::Vec2 placeOf(const dialog_layout::Place& place) const;
 
     // Shows or hides the close cross (hidden after the build).
     void setCrossShown(bool shown);
@@ -94,7 +120,7 @@ public:
     virtual void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
     virtual void onMenuClicked(stage::MenuItem* sender);
 
-    // The layer's own switch, then the background's buttons, items and menus.
+    // The layer's own switch, then the background's buttons, items, menus and pickers.
     void setTouchEnabled(bool enabled) override;
 
 protected:

@@ -17,6 +17,14 @@ enum DialogSize {
 
 namespace dialog_layout {
 
+// A place in a background: `widthShare` of the background's width plus (x, y), so a
+// layout can name "the middle" or "a quarter across" without knowing the image's size.
+struct Place {
+    float widthShare;
+    float x;
+    float y;
+};
+
 struct BackgroundLook {
     const char* image;
     stage::Vec2 cross;  // the cross's centre in the background's coordinates
@@ -36,6 +44,7 @@ inline constexpr const char* BUTTON_IMAGE = "dialog/button.png";
 inline constexpr const char* BUTTON_PRESSED_IMAGE = "dialog/button_pressed.png";
 inline constexpr const char* BUTTON_FONT = "fonts/arial40by.fnt";
 inline constexpr const char* BUTTON_PRESSED_FONT = "fonts/arial40bd.fnt";
+// The caption's width on the button (on screen, after the caption's scale).
 inline constexpr float BUTTON_LABEL_WIDTH = 170.0f;
 // The scale of every dialog button but the settings dialog's six.
 inline constexpr float BUTTON_SCALE = 0.8f;

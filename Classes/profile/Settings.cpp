@@ -27,6 +27,7 @@ constexpr std::string_view BONUS_TIME_STAMP = "bonusTimeStamp";
 constexpr std::string_view NO_TIMER = "notimer";
 constexpr std::string_view MINIMUM_BID = "minimumBid";
 constexpr std::string_view MAX_PLAYERS = "maxPlayers";
+constexpr std::string_view ADS_KEY = "ads_key";
 }  // namespace key
 
 namespace fallback {
@@ -68,6 +69,13 @@ int readIntIn(std::string_view k, int def, Range r) {
 }
 
 void writeInt(std::string_view k, int v) { store().setInteger(k, v); }
+
+bool isLowerHex(std::string_view text, std::size_t length) {
+    if (text.size() != length) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
 
 int now() { return static_cast<int>(std::time(nullptr)); }
 
@@ -146,3 +154,10 @@ void Settings::setMinimumBid(std::uint64_t bigBlind) { store().setText(key::MINI
 
 int Settings::getMaxPlayers() { return readIntIn(key::MAX_PLAYERS, fallback::MAX_PLAYERS, range::MAX_PLAYERS); }
 void Settings::setMaxPlayers(int seats) { writeInt(key::MAX_PLAYERS, seats); }
+
+std::string Settings::getAdsKey() {
+    const std::string stored = store().getText(key::ADS_KEY, "");
+    return isLowerHex(stored, kAdsKeyLength) ? stored : std::string(kDefaultAdsKey);
+}
+
+void Settings::setAdsKey(const std::string& key) { store().setText(key::ADS_KEY, key); }

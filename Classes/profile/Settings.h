@@ -14,6 +14,7 @@
 //   - getBonusTimeStamp reads a stored time that is not a finite number within the range
 //     of int as "never stored" (the current time).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,14 @@ public:
 
     static int getMaxPlayers();
     static void setMaxPlayers(int seats);
+
+    // The application key handed to the ads bridge ("ads_key"): 32 lowercase hexadecimal
+    // characters. Never stored, or stored in any other form, it reads as kDefaultAdsKey,
+    // the key the build ships with.
+    static constexpr std::size_t kAdsKeyLength = 32;
+    static constexpr const char* kDefaultAdsKey = "9f3c2a71d04b4e8e86b5c1f07a2d6e93";
+    static std::string getAdsKey();
+    static void setAdsKey(const std::string& key);
 
     // The player's lifetime statistics ("stats_" keys; SettingsStats.cpp). A stored count
     // outside 0..INT_MAX, a chip record that is not plain digits and a best-hand value

@@ -190,7 +190,12 @@ void NumberPicker::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (handle_) handle_->setVisible(enabled);
     if (valueLabel_) valueLabel_->setVisible(enabled);
-    touch_.setEnabled(enabled);
+    touch_.setEnabled(enabled && touchEnabled_);
+}
+
+void NumberPicker::setTouchEnabled(bool enabled) {
+    touchEnabled_ = enabled;
+    touch_.setEnabled(enabled_ && enabled);
 }
 
 void NumberPicker::fireListener() {

@@ -59,6 +59,10 @@ public:
     void onEditTextChanged(const char* text) override;
 
     void setEnabled(bool enabled);
+    // Whether the picker takes touches, apart from setEnabled and keeping its look: the
+    // owner's switch while something covers it (a dialog opened over the picker's dialog).
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
     void fireListener();
 
     // The curve at x in [0, 1]: minValue at 0, maxValue at 1, and at 0.5 the fraction
@@ -106,6 +110,7 @@ protected:
     float ratioHigh_ = 0.05f;
     float ratioLow_ = 0.00005f;
     bool enabled_ = true;
+    bool touchEnabled_ = true;
     stage::Sprite* handle_ = nullptr;  // the parts are children, held by their parents
 
 private:

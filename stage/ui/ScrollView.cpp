@@ -70,8 +70,11 @@ Vec2 ScrollView::clampToRange(Vec2 offset) const {
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
     // A container shorter than the view rests where reading starts: at the left edge
     // (the maximum x) and at the top (the minimum y).
-    const float x = lo.x > hi.x ? hi.x : std::clamp(offset.x, lo.x, hi.x);
-    const float y = lo.y > hi.y ? lo.y : std::clamp(offset.y, lo.y, hi.y);
+    float x = lo.x > hi.x ? hi.x : std::clamp(offset.x, lo.x, hi.x);
+    float y = lo.y > hi.y ? lo.y : std::clamp(offset.y, lo.y, hi.y);
+    // An axis the view does not scroll stays where the owner put it.
+    if (direction_ == Direction::Vertical) x = offset.x;
+    if (direction_ == Direction::Horizontal) y = offset.y;
     return Vec2(x, y);
 }
 

@@ -4,7 +4,8 @@
 // the view. The content offset is the container's position in the view; offsets run from
 // minContainerOffset() (the container's far end showing) to maxContainerOffset() (0, 0,
 // its origin at the view's). A container smaller than the view rests at its top and its
-// left edge.
+// left edge. Along an axis the view does not scroll (a vertical or a horizontal view)
+// the container stays where its owner put it.
 //
 // Dragging moves the container along the allowed direction. A bounceable view lets the
 // drag go past either end by up to a fifth of the view (the insets, recomputed by

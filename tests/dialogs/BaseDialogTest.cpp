@@ -101,7 +101,8 @@ TEST_F(GameDialogTest, TheTextButtonIsTheGamesLook) {
         EXPECT_EQ(label->getString(), "No");
         EXPECT_EQ(label->getFontFile(), l.font);
         EXPECT_FLOAT_EQ(label->getScale(), 0.8f);
-        EXPECT_FLOAT_EQ(label->getWidth(), layout::BUTTON_LABEL_WIDTH);
+        // 170 on the button: in the label's own units, 170 / 0.8.
+        EXPECT_FLOAT_EQ(label->getWidth() * label->getScale(), layout::BUTTON_LABEL_WIDTH);
         EXPECT_EQ(label->getAlignment(), stage::TextAlign::Center);
     }
 }

@@ -1,0 +1,53 @@
+#include "app/AppDelegate.h"
+
+#include <chrono>
+#include <vector>
+#include <string>
+
+#include "app/LogoScene.h"
+#include "app/SFX.h"
+#include "common/NotificationManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuScene.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    const auto started = std::chrono::steady_clock::now();
+    // Before anything can post: the framework's news is delivered by the main loop.
+    zq::NotificationManager::init();
+
+    stage::Stage& stage = stage::Stage::instance();
+    stage.setDesignResolution(stage::Size(kDesignWidth, kDesignHeight), stage::FitPolicy::ExactFit);
+    stage.setDisplayStats(false);
+    stage.setAnimationInterval(kFrameSeconds);
+
+    // Leaving the table goes back to a new menu.
+    GameScene::setMenuSceneMaker([] { return MenuScene::scene(); });
+    stage::Scene* menu = MenuScene::scene();
+    if (!menu) {
+        stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the menu could not be built");
+        return false;
+    }
+    stage::Scene* logo = LogoScene::scene(menu, std::vector<std::string>());
+    if (!logo) {
+        stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the logo could not be built");
+        return false;
+    }
+    stage.runWithScene(logo);
+    SFX::playBg();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    stage::platformLog(stage::LogPriority::Info, "nineseats", "start-up: menu, table and logo built in %.1f ms", ms);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    stage::Stage::instance().pause();
+    SFX::pauseBg();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    stage::Stage::instance().resume();
+    SFX::resumeBg();
+}

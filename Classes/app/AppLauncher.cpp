@@ -1,0 +1,43 @@
+#include "app/AppLauncher.h"
+
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "common/StartUp.h"
+
+namespace {
+
+std::unique_ptr<AppDelegate>& slot() {
+    static std::unique_ptr<AppDelegate> app;
+    return app;
+}
+
+bool& launchedFlag() {
+    static bool launched = false;
+    return launched;
+}
+
+// The library's load: the host's surface hook finds the launcher waiting.
+const bool g_registered = [] {
+    AppLauncher::registerWithStartUp();
+    return true;
+}();
+
+}  // namespace
+
+void AppLauncher::registerWithStartUp() { zq::StartUp::setLauncher(&AppLauncher::launch); }
+
+void AppLauncher::launch(int, int) {
+    if (slot()) return;
+    slot() = std::make_unique<AppDelegate>();
+    launchedFlag() = slot()->applicationDidFinishLaunching();
+}
+
+AppDelegate* AppLauncher::application() { return slot().get(); }
+
+bool AppLauncher::isLaunched() { return slot() && launchedFlag(); }
+
+void AppLauncher::resetForTesting() {
+    slot().reset();
+    launchedFlag() = false;
+}

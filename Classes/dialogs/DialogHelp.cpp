@@ -1,0 +1,172 @@
+#include "dialogs/DialogHelp.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/SFX.h"
+#include "dialogs/HandSample.h"
+#include "dialogs/HelpTexts.h"
+#include "stage/scene/Sprite.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/ControlButton.h"
+#include "stage/ui/ScrollView.h"
+
+namespace poker {
+
+namespace layout = help_layout;
+namespace texts = help_texts;
+
+DialogHelp* DialogHelp::create(stage::Layer* parent) {
+    stage::Ref<DialogHelp> dialog = stage::adopt(new DialogHelp());
+    if (!dialog->initWithParent(parent)) return nullptr;
+    return dialog.autorelease();
+}
+
+bool DialogHelp::initWithParent(stage::Layer* parent) {
+    if (!initWithSize(parent, DIALOG_BIG2)) return false;
+    setCrossShown(true);
+    const stage::Size box = getBackground()->getContentSize();
+
+    LabelSpec label;
+    label.font = layout::PAGE_LABEL_FONT;
+    label.position = stage::Vec2(box.width * 0.5f, layout::PAGE_LABEL_Y);
+    pageLabel_ = createLabel(label);
+
+    for (int tag = 0; tag < layout::PAGE_COUNT; ++tag) {
+        pages_[tag] = stage::Node::create();
+        if (!pages_[tag]) return false;
+        pages_[tag]->setTag(tag);
+    }
+    createPage0();
+    createPage1();
+    createPage2();
+    createPage3();
+    pageHeights_.fill(0.0f);
+
+    const float scale = dialog_layout::BUTTON_SCALE;
+    prevButton_ = createButton(layout::PREV_X, layout::BUTTONS_Y, layout::PREV, scale);
+    nextButton_ = createButton(box.width - layout::NEXT_FROM_RIGHT, layout::BUTTONS_Y, layout::NEXT, scale);
+    if (!pageLabel_ || !prevButton_ || !nextButton_) return false;
+    showPressedWhileDisabled(prevButton_, layout::PREV, scale);
+    showPressedWhileDisabled(nextButton_, layout::NEXT, scale);
+
+    scrollView_ = stage::ScrollView::create(
+        stage::Size(box.width - layout::VIEW_NARROWER, box.height - layout::VIEW_SHORTER), pages_[0].get());
+    if (!scrollView_) return false;
+    scrollView_->setAnchorPoint(stage::Vec2());
+    scrollView_->setPosition(0.0f, layout::VIEW_Y);
+    scrollView_->setDirection(stage::ScrollView::Direction::Vertical);
+    scrollView_->setBounceable(true);
+    addDialogChild(scrollView_);
+
+    turnTo(0);
+    return true;
+}
+
+stage::Node* DialogHelp::getPage(int index) const {
+    return index >= 0 && index < layout::PAGE_COUNT ? pages_[index].get() : nullptr;
+}
+
+void DialogHelp::createPage0() {
+    stage::Node* page = pages_[0].get();
+    addHeader(page, texts::RANKS_HEADER);
+    addString(page, 0.0f, texts::RANKS_INTRO, false);
+    for (const layout::RankSample& sample : layout::RANK_SAMPLES) {
+        const int* c = sample.cards;
+        HandSample* cards = HandSample::create(c[0], c[1], c[2], c[3], c[4]);
+        if (!cards) continue;
+        cards->highlightCards(std::vector<int>(sample.ranked, sample.ranked + sample.rankedCount));
+        addNodeCenter(page, cards);
+        addHeader(page, sample.caption, layout::TEXT_FONT);
+    }
+    addString(page, 0.0f, texts::RANKS_END, false);
+    addString(page, 0.0f, "", true);
+}
+
+void DialogHelp::createPage1() { createTextPage(1); }
+void DialogHelp::createPage2() { createTextPage(2); }
+void DialogHelp::createPage3() { createTextPage(3); }
+
+void DialogHelp::createTextPage(int tag) {
+    stage::Node* page = pages_[tag].get();
+    const texts::TextPage& text = texts::TEXT_PAGES[tag - 1];
+    addHeader(page, text.header);
+    for (int i = 0; i < text.paragraphCount; ++i) addString(page, 0.0f, text.paragraphs[i], false);
+    addString(page, 0.0f, "", true);
+}
+
+void DialogHelp::addHeader(stage::Node* page, const char* text) { addHeader(page, text, layout::HEADER_FONT); }
+
+void DialogHelp::addHeader(stage::Node* page, const char* text, const char* font) {
+    stage::BitmapLabel* label = stage::BitmapLabel::create(text ? text : "", font, layout::TEXT_WIDTH,
+                                                           stage::TextAlign::Center);
+    if (!label || !page) return;
+    grow(page, label->getContentSize().height + layout::TEXT_GAP);
+    label->setAnchorPoint(stage::Vec2(0.5f, 1.0f));
+    label->setPosition((getBackground()->getContentSize().width - layout::HEADER_INSET) * 0.5f, 0.0f);
+    page->addChild(label);
+}
+
+void DialogHelp::addString(stage::Node* page, float x, const char* text, bool layOut) {
+    stage::BitmapLabel* label = stage::BitmapLabel::create(text ? text : "", layout::TEXT_FONT, layout::TEXT_WIDTH,
+                                                           stage::TextAlign::Left);
+    if (!label || !page) return;
+    grow(page, label->getContentSize().height + layout::TEXT_GAP);
+    label->setAnchorPoint(stage::Vec2(0.0f, 1.0f));
+    label->setPosition(x, 0.0f);
+    page->addChild(label);
+    if (layOut) stackEntries(page);
+}
+
+void DialogHelp::addNodeCenter(stage::Node* page, stage::Node* node) {
+    if (!page || !node) return;
+    grow(page, node->getContentSize().height + layout::NODE_GAP);
+    node->setAnchorPoint(stage::Vec2(0.5f, 1.0f));
+    node->setPosition((getBackground()->getContentSize().width - layout::NODE_INSET) * 0.5f, 0.0f);
+    page->addChild(node);
+}
+
+void DialogHelp::grow(stage::Node* page, float by) {
+    const int tag = page->getTag();
+    if (tag < 0 || tag >= layout::PAGE_COUNT) return;
+    pageHeights_[tag] += by;
+    page->setContentSize(stage::Size(layout::PAGE_WIDTH, pageHeights_[tag]));
+}
+
+void DialogHelp::stackEntries(stage::Node* page) {
+    float y = page->getContentSize().height - layout::STACK_TOP_GAP;
+    for (stage::Node* child : page->getChildren()) {
+        child->setPositionY(y);
+        y -= child->getContentSize().height + layout::STACK_GAP;
+    }
+}
+
+void DialogHelp::showPage() {
+    scrollView_->setContainer(pages_[pageIndex_].get());
+    scrollView_->updateInset();
+    scrollView_->setContentOffset(scrollView_->minContainerOffset(), false);
+    char text[32];
+    std::snprintf(text, sizeof text, layout::PAGE_LABEL_FORMAT, pageIndex_ + 1, layout::PAGE_COUNT);
+    pageLabel_->setString(text);
+}
+
+void DialogHelp::turnTo(int index) {
+    pageIndex_ = index;
+    showPage();
+    prevButton_->setEnabled(pageIndex_ > 0);
+    nextButton_->setEnabled(pageIndex_ < layout::PAGE_COUNT - 1);
+}
+
+void DialogHelp::onButtonClicked(stage::Node* sender, stage::ControlEvent event) {
+    BaseDialog::onButtonClicked(sender, event);
+    // The buttons are disabled at the ends; the bounds hold all the same.
+    if (sender == prevButton_ && pageIndex_ > 0) {
+        SFX::playClick();
+        turnTo(pageIndex_ - 1);
+    } else if (sender == nextButton_ && pageIndex_ < layout::PAGE_COUNT - 1) {
+        SFX::playClick();
+        turnTo(pageIndex_ + 1);
+    }
+}
+
+}  // namespace poker

@@ -1,0 +1,104 @@
+#include "dialogs/DialogStakes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/SFX.h"
+#include "profile/NumberFormat.h"
+#include "profile/PlayersBuilder.h"
+#include "profile/Settings.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/MenuItemToggle.h"
+#include "widgets/NumberPickerHor.h"
+
+namespace poker {
+
+namespace layout = settings_layout;
+
+DialogStakes* DialogStakes::create(stage::Layer* parent) {
+    stage::Ref<DialogStakes> dialog = stage::adopt(new DialogStakes());
+    if (!dialog->initWithParent(parent)) return nullptr;
+    return dialog.autorelease();
+}
+
+std::uint64_t DialogStakes::highestStake(std::uint64_t chips) {
+    return std::clamp(chips, layout::MIN_STAKE, layout::MAX_STAKE);
+}
+
+std::string DialogStakes::stakesText(std::uint64_t bigBlind) {
+    const std::uint64_t smallBlind = bigBlind >> 1;
+    char text[96];
+    if (bigBlind >= layout::SHORT_STAKES_FROM) {
+        std::snprintf(text, sizeof text, layout::STAKES_SHORT_FORMAT, formatBigNumber(smallBlind).c_str(),
+                      formatBigNumber(bigBlind).c_str());
+    } else {
+        std::snprintf(text, sizeof text, layout::STAKES_FORMAT, static_cast<long long>(smallBlind),
+                      static_cast<long long>(bigBlind));
+    }
+    return text;
+}
+
+bool DialogStakes::initWithParent(stage::Layer* parent) {
+    if (!initWithSize(parent, DIALOG_BIG)) return false;
+    setCrossShown(true);
+
+    LabelSpec stakes;
+    stakes.position = layout::STAKES_LABEL_AT;
+    stakes.width = layout::STAKES_LABEL_WIDTH / layout::STAKES_LABEL_SCALE;
+    stakes.align = stage::TextAlign::Center;
+    stakes.scale = layout::STAKES_LABEL_SCALE;
+    stakesLabel_ = createLabel(stakes);
+
+    LabelSpec caption;
+    caption.text = layout::SPEED_CAPTION;
+    caption.position = layout::SPEED_CAPTION_AT;
+    caption.width = layout::SPEED_CAPTION_WIDTH / layout::SPEED_CAPTION_SCALE;
+    caption.scale = layout::SPEED_CAPTION_SCALE;
+    speedCaption_ = createLabel(caption);
+    if (!stakesLabel_ || !speedCaption_) return false;
+
+    speed_ = Settings::getGameSpeed();
+    std::vector<MenuEntry> entries;
+    for (int i = 0; i < layout::SPEED_COUNT; ++i) {
+        speedToggles_[i] = createToggle(layout::SPEED_TOGGLES[i].title, i == speed_);
+        if (!speedToggles_[i]) return false;
+        entries.push_back({speedToggles_[i], layout::SPEED_TOGGLES[i].offset});
+    }
+    if (!createMenu(entries)) return false;
+
+    PickerSpec picker;
+    picker.listener = this;
+    picker.position = layout::STAKES_PICKER_AT;
+    picker.anchor = stage::Vec2(0.5f, 0.5f);
+    stakesPicker_ = createPickerHor(picker);
+    if (!stakesPicker_) return false;
+    stakesPicker_->setMinValue(layout::MIN_STAKE);
+    stakesPicker_->setMaxValue(highestStake(PlayersBuilder::getInstance()->loadHumanPlayerInfo().cash));
+    stakesPicker_->setValue(std::min(Settings::getMinimumBid(), layout::MAX_STAKE));
+    return true;
+}
+
+void DialogStakes::onNumberPickerValueChanged(NumberPicker*, unsigned long long value) {
+    bigBlind_ = value;
+    if (stakesLabel_) stakesLabel_->setString(stakesText(value));
+}
+
+void DialogStakes::onMenuClicked(stage::MenuItem* sender) {
+    int tapped = -1;
+    for (int i = 0; i < layout::SPEED_COUNT; ++i) {
+        if (sender == speedToggles_[i]) tapped = i;
+    }
+    if (tapped < 0) return;
+    SFX::playClick();
+    // A radio group: the tapped speed is ticked even when the tap has just unticked it.
+    for (int i = 0; i < layout::SPEED_COUNT; ++i) speedToggles_[i]->setSelectedIndex(i == tapped ? 1 : 0);
+    speed_ = tapped;
+}
+
+void DialogStakes::onExit() {
+    BaseDialog::onExit();
+    Settings::setMinimumBid(bigBlind_);
+    Settings::setGameSpeed(static_cast<GameSpeed>(speed_));
+}
+
+}  // namespace poker

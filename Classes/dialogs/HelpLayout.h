@@ -1,0 +1,70 @@
+#pragma once
+// The help dialog's layout: where the page label, the two page buttons and the scroll
+// view stand (in the background's coordinates, B x H its size), how a page stacks its
+// headers, paragraphs and card rows, and the hand samples of the first page.
+
+#include "dialogs/DialogLayout.h"
+#include "stage/base/Geometry.h"
+
+namespace poker {
+namespace help_layout {
+
+inline constexpr int PAGE_COUNT = 4;
+
+// The page label ("2 of 4") centred at (B x 0.5, PAGE_LABEL_Y).
+inline constexpr const char* PAGE_LABEL_FONT = "fonts/arial28_black.fnt";
+inline constexpr const char* PAGE_LABEL_FORMAT = "%d of %d";  // page number, page count
+inline constexpr float PAGE_LABEL_Y = 55.0f;
+
+// "Prev. page" at (PREV_X, BUTTONS_Y), "Next page" at (B - NEXT_FROM_RIGHT, BUTTONS_Y).
+inline constexpr const char* PREV = "Prev. page";
+inline constexpr const char* NEXT = "Next page";
+inline constexpr float PREV_X = 300.0f;
+inline constexpr float NEXT_FROM_RIGHT = 300.0f;
+inline constexpr float BUTTONS_Y = 55.0f;
+
+// The scroll view: (B - VIEW_NARROWER, H - VIEW_SHORTER) from (0, VIEW_Y), vertical.
+inline constexpr float VIEW_NARROWER = 30.0f;
+inline constexpr float VIEW_SHORTER = 120.0f;
+inline constexpr float VIEW_Y = 100.0f;
+
+// A page: PAGE_WIDTH wide; each entry adds its height and a gap to the page's height.
+inline constexpr float PAGE_WIDTH = 880.0f;
+inline constexpr float TEXT_WIDTH = 850.0f;
+inline constexpr float TEXT_GAP = 40.0f;      // after a header or a paragraph
+inline constexpr float NODE_GAP = 20.0f;      // after a centred node, in the height only
+inline constexpr float STACK_GAP = 40.0f;     // between entries as they are stacked
+inline constexpr float STACK_TOP_GAP = 5.0f;  // above the first entry
+// Headers are centred at ((B - HEADER_INSET) x 0.5), centred nodes at ((B - NODE_INSET) x 0.5).
+inline constexpr float HEADER_INSET = 100.0f;
+inline constexpr float NODE_INSET = 40.0f;
+inline constexpr const char* HEADER_FONT = "fonts/arial32_bold_black.fnt";
+inline constexpr const char* TEXT_FONT = "fonts/arial28_black.fnt";
+
+// A hand sample's cards.
+inline constexpr float SAMPLE_CARD_SCALE = 0.6f;
+inline constexpr float SAMPLE_CARD_GAP = 5.0f;
+
+// One hand rank on the first page: five cards, the ones that make the rank (framed), and
+// the caption under them.
+struct RankSample {
+    int cards[5];
+    int ranked[5];
+    int rankedCount;
+    const char* caption;
+};
+
+inline constexpr RankSample RANK_SAMPLES[] = {
+    {{51, 11, 35, 44, 26}, {51}, 1, "High Card: highest numeric card rank wins"},
+    {{51, 12, 35, 44, 26}, {51, 12}, 2, "Pair: two cards with the same numeric rank"},
+    {{51, 12, 18, 44, 26}, {51, 12, 18, 44}, 4, "Two pair: two separate pairs"},
+    {{51, 12, 25, 44, 26}, {51, 12, 25}, 3, "3 of a Kind: three cards with the same numeric rank"},
+    {{51, 11, 49, 22, 47}, {51, 11, 49, 22, 47}, 5, "Straight: five cards in sequence, but not same suit"},
+    {{51, 50, 48, 44, 39}, {51, 50, 48, 44, 39}, 5, "Flush: five cards of the same suit, but not in sequence"},
+    {{51, 12, 25, 44, 31}, {51, 12, 25, 44, 31}, 5, "Full House: three of a kind and a pair"},
+    {{51, 12, 25, 38, 28}, {51, 12, 25, 38}, 4, "4 of a Kind: four cards with the same numeric rank"},
+    {{51, 50, 49, 48, 47}, {51, 50, 49, 48, 47}, 5, "Straight Flush: a suited straight"},
+};
+
+}  // namespace help_layout
+}  // namespace poker

@@ -1,0 +1,63 @@
+#pragma once
+// What the help dialog says: the first page's header, introduction and closing space
+// (its hand samples are in HelpLayout.h), and the header and paragraphs of each page
+// after it.
+
+namespace poker {
+namespace help_texts {
+
+inline constexpr const char* RANKS_HEADER = "Rank of Hands";
+inline constexpr const char* RANKS_INTRO = "Poker hands are ranked in the order specified below, lowest to highest.";
+// Room under the last caption, so it scrolls clear of the view's lower edge.
+inline constexpr const char* RANKS_END = "\n\n\n";
+
+struct TextPage {
+    const char* header;
+    const char* paragraphs[4];
+    int paragraphCount;
+};
+
+// Pages 2 to 4, in order.
+inline constexpr TextPage TEXT_PAGES[] = {
+    {"Texas hold 'em",
+     {"Texas hold 'em is one of the many variants of poker. Every player is dealt two cards "
+      "of his own, face down. Then five community cards, shared by everyone, are dealt face "
+      "up in the middle of the table: first three at once (the flop), then a single card "
+      "(the turn) and one last card (the river); the turn and the river are also called "
+      "fourth and fifth street. After each deal the players may check, bet, raise or fold, "
+      "so there is a round of betting before the flop, and again on the flop, on the turn "
+      "and on the river."},
+     1},
+    {"Betting structures",
+     {"Every hand starts with two forced bets, the small blind and the big blind. A dealer "
+      "button marks the dealer's seat and moves one seat clockwise after each hand. The "
+      "player to the left of the dealer posts the small blind, usually half of the big "
+      "blind; the next player posts the big blind, which is also the minimum bet. The "
+      "first betting round starts with the player after the blinds, and each later round "
+      "with the first player still in the hand to the left of the dealer.",
+      "When only two players are left, head to head, the dealer posts the small blind and "
+      "the opponent the big blind. The dealer acts first before the flop and last on the "
+      "flop, the turn and the river.",
+      "In no-limit play a bet or a raise may be any amount from the minimum raise up to all "
+      "of a player's chips, which is going all-in. The minimum raise is the size of the "
+      "previous bet or raise, so a player who re-raises must raise by at least as much as "
+      "the raise before him.",
+      "Side pots appear when a player cannot cover a bet, or when someone raises while "
+      "another player is already all-in. The main pot holds only what every player put in "
+      "equally; anything more goes into side pots, which the all-in player cannot win. "
+      "Several players all-in make several side pots. The last side pot is awarded first "
+      "and the main pot last. A player who folded has no claim on any pot."},
+     4},
+    {"The showdown",
+     {"When everyone else folds, the last player left takes the pot without showing his "
+      "cards. Otherwise a showdown follows the last betting round: each player makes the "
+      "best five-card hand he can from his two hole cards and the five community cards, "
+      "using both, one or none of his own cards. A player whose best hand is the board "
+      "itself can at best split the pot.",
+      "Equal best hands split the pot. Hands of fewer than five cards, such as two pair or "
+      "three of a kind, are decided by the kickers: the highest cards left over."},
+     2},
+};
+
+}  // namespace help_texts
+}  // namespace poker

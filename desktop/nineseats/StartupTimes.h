@@ -1,0 +1,34 @@
+#pragma once
+// Logs how long the program took from its start to the logo's first frame on screen and
+// to the menu being ready (on screen, its transition over), one line each with the
+// milliseconds. It watches through a per-frame callback on the shared scheduler and
+// stops watching once the menu is ready. Main thread only.
+
+#include <chrono>
+
+#include "stage/base/RefCounted.h"
+
+namespace desktop {
+
+class StartupTimes : public stage::RefCounted {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit StartupTimes(Clock::time_point programStart) : start_(programStart) {}
+    ~StartupTimes() override;
+
+    void watch();
+    double firstFrameMs() const { return firstFrameMs_; }
+    double menuReadyMs() const { return menuReadyMs_; }
+
+private:
+    void onFrame();
+    double sinceStart() const;
+
+    Clock::time_point start_;
+    int frames_ = 0;
+    double firstFrameMs_ = -1.0;
+    double menuReadyMs_ = -1.0;
+};
+
+}  // namespace desktop

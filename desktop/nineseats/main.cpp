@@ -1,0 +1,177 @@
+// nineseats: the game in a desktop window. The program plays the host's part: it opens
+// the window, starts the application through the drawing-surface hook as the phone's
+// host does, installs the desktop host for the game's host calls, and sends the game to
+// the background while the window is minimised or has lost the keyboard focus.
+//
+//   nineseats [--seconds N] [--help]
+//
+// It ends on the menu's back key (Escape), on closing the window, after N seconds when
+// asked, and on SIGINT or SIGTERM (status 128 + the signal), each time with the store
+// flushed. Without a display it says so and exits with status 2.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/AppLauncher.h"
+#include "common/StartUp.h"
+#include "common/ZQServerHelper.h"
+#include "desktop/host/DesktopHost.h"
+#include "gallery/StopSignals.h"
+#include "nineseats/ForegroundTracker.h"
+#include "nineseats/StartupTimes.h"
+#include "profile/GameStore.h"
+#include "stage/base/Application.h"
+#include "stage/base/FileUtils.h"
+#include "stage/base/Scheduler.h"
+#include "stage/scene/Stage.h"
+#include "stage/sdl/SdlAudioBackend.h"
+#include "stage/sdl/SdlBackend.h"
+#include "stage/services/Audio.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: nineseats [--seconds N] [--help]\n"
+    "  --seconds N  end after N seconds (0, the default: run until the window closes)\n"
+    "Escape in the menu or closing the window ends the game.\n";
+constexpr int kWindowWidth = 1024, kWindowHeight = 600;
+constexpr int kSignalStatusBase = 128;
+constexpr int kUsageStatus = 2;
+constexpr int kNoDisplayStatus = 2;
+
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+void useGeneratedAssets() {
+    const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
+    if ((!env || !*env) && stage::FileUtils::exists(std::string(NINESEATS_ASSET_DIR) + "/manifest.txt")) {
+        stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
+    }
+}
+
+// Window focus comes to SDL's event watchers as it is pumped, on the main thread.
+int watchFocus(void* tracker, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    auto* foreground = static_cast<desktop::ForegroundTracker*>(tracker);
+    if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) foreground->setFocused(false);
+    if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) foreground->setFocused(true);
+    return 1;
+}
+
+void tellApplication(bool foreground) {
+    stage::Application* app = stage::Application::shared();
+    if (!app) return;
+    if (foreground) {
+        app->applicationWillEnterForeground();
+    } else {
+        app->applicationDidEnterBackground();
+    }
+}
+
+struct Options {
+    double seconds = 0.0;
+};
+
+// False (and a message) for arguments it does not know; `help` set for --help.
+bool parse(int argc, char** argv, Options& options, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--seconds" && i + 1 < argc) {
+            char* end = nullptr;
+            options.seconds = std::strtod(argv[++i], &end);
+            if (!end || *end || options.seconds < 0) {
+                std::fprintf(stderr, "nineseats: --seconds wants a number of seconds, not '%s'\n", argv[i]);
+                return false;
+            }
+        } else {
+            std::fprintf(stderr, "nineseats: unknown argument '%s'\nTry 'nineseats --help'.\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+int play(const Options& options, gallery::StopSignals& signals, desktop::StartupTimes::Clock::time_point start) {
+    stage::SdlBackend::WindowOptions window;
+    window.title = "Nine Seats Hold'em";
+    window.width = kWindowWidth;
+    window.height = kWindowHeight;
+    std::unique_ptr<stage::SdlBackend> backend = stage::SdlBackend::createWindow(window);
+    if (!backend) {
+        std::fprintf(stderr, "nineseats: cannot open a window (%s); try xvfb-run, or nineseats-sim without one\n",
+                     SDL_GetError());
+        return kNoDisplayStatus;
+    }
+    const gallery::StopSignals::Forwarding forwarding(signals);
+    stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
+    zq::ZQServerHelper::setDesktopHost(std::make_shared<desktop::DesktopHost>());
+
+    stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
+    times->watch();
+    const stage::Size pixels = backend->windowSize();
+    // The phone's host creates its drawing surface here; the hook launches the application.
+    zq::StartUp::surfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    int status = 0;
+    if (!AppLauncher::isLaunched()) {
+        std::fprintf(stderr, "nineseats: the game could not start (see the log above)\n");
+        status = 1;
+    } else {
+        desktop::ForegroundTracker foreground(&tellApplication);
+        backend->setForegroundHandler([&foreground](bool shown) { foreground.setMinimised(!shown); });
+        SDL_AddEventWatch(&watchFocus, &foreground);
+        if (options.seconds > 0) {
+            stage::Scheduler::shared().schedule(
+                times.get(), "quit", [](float) { stage::Stage::instance().end(); }, static_cast<float>(options.seconds));
+        }
+        backend->run();
+        SDL_DelEventWatch(&watchFocus, &foreground);
+        backend->setForegroundHandler({});
+    }
+    // The scenes leave first (the bonus timer stores its countdown), then the store is flushed.
+    stage::Stage::instance().reset();
+    poker::GameStore::get().flush();
+    times = nullptr;
+    zq::ZQServerHelper::setDesktopHost(nullptr);
+    stage::Audio::shared().setBackend(nullptr);
+    if (const int signal = signals.received()) {
+        std::fprintf(stderr, "nineseats: stopped by signal %d\n", signal);
+        return kSignalStatusBase + signal;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = desktop::StartupTimes::Clock::now();
+    // First: every thread started later inherits the blocked stop signals.
+    gallery::StopSignals signals;
+    Options options;
+    bool help = false;
+    if (!parse(argc, argv, options, help)) return kUsageStatus;
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!hasDisplay()) {
+        std::fputs("nineseats: no display (DISPLAY is not set): run it as 'xvfb-run build/desktop/nineseats', "
+                   "or play without a window with nineseats-sim\n",
+                   stderr);
+        return kNoDisplayStatus;
+    }
+    useGeneratedAssets();
+    return play(options, signals, start);
+}

@@ -1,0 +1,112 @@
+// The application's start-up through the host's surface hook, and the background and
+// foreground: the engine's clock and the music stop and start again, the scene stays.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameAssetsFixture.h"
+#include "app/AppDelegate.h"
+#include "app/AppLauncher.h"
+#include "app/LogoScene.h"
+#include "common/StartUp.h"
+#include "profile/Settings.h"
+#include "scenes/MenuScene.h"
+#include "stage/headless/HeadlessAudioBackend.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+#include "stage/services/Audio.h"
+
+namespace {
+
+using Kind = stage::AudioCall::Kind;
+
+template <class T>
+T* layerOf(stage::Scene* scene) {
+    if (!scene) return nullptr;
+    for (stage::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child)) return layer;
+    return nullptr;
+}
+
+class AppDelegateTest : public GameAssetsTest {
+protected:
+    void SetUp() override {
+        GameAssetsTest::SetUp();
+        auto audio = std::make_unique<stage::HeadlessAudioBackend>();
+        sound = audio.get();
+        stage::Audio::shared().setBackend(std::move(audio));
+        zq::StartUp::resetForTesting();
+        AppLauncher::resetForTesting();
+        AppLauncher::registerWithStartUp();
+    }
+    void TearDown() override {
+        stage::Stage::instance().reset();
+        AppLauncher::resetForTesting();
+        zq::StartUp::resetForTesting();
+        stage::Audio::shared().setBackend(nullptr);
+        GameAssetsTest::TearDown();
+    }
+    stage::Scene* running() const { return stage::Stage::instance().getRunningScene(); }
+
+    stage::HeadlessAudioBackend* sound = nullptr;
+};
+
+TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic) {
+    zq::StartUp::surfaceCreated(1280, 720);
+    ASSERT_TRUE(AppLauncher::isLaunched());
+    const stage::Stage& stage = stage::Stage::instance();
+    EXPECT_EQ(stage.getDesignSize().width, AppDelegate::kDesignWidth);
+    EXPECT_EQ(stage.getDesignSize().height, AppDelegate::kDesignHeight);
+    EXPECT_EQ(stage.getFitPolicy(), stage::FitPolicy::ExactFit);
+    EXPECT_DOUBLE_EQ(stage.getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_FALSE(stage.isDisplayStats());
+    frame();
+    LogoScene* logo = layerOf<LogoScene>(running());
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(logo->getNextScene(), nullptr);
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built before anything shows";
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+
+    frames(static_cast<int>(3.2f / kFrame));
+    EXPECT_NE(layerOf<MenuScene>(running()), nullptr);
+    EXPECT_FALSE(stage.isInTransition());
+}
+
+TEST_F(AppDelegateTest, ALaterSurfaceNeitherRestartsTheApplicationNorTheLogo) {
+    zq::StartUp::surfaceCreated(1024, 600);
+    AppDelegate* app = AppLauncher::application();
+    frame();
+    stage::Scene* first = running();
+    zq::StartUp::surfaceCreated(1024, 600);
+    frame();
+    EXPECT_EQ(AppLauncher::application(), app);
+    EXPECT_EQ(running(), first);
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+}
+
+TEST_F(AppDelegateTest, TheBackgroundStopsTheClockAndTheMusicAndTheForegroundStartsThem) {
+    zq::StartUp::surfaceCreated(1024, 600);
+    AppDelegate* app = AppLauncher::application();
+    ASSERT_NE(app, nullptr);
+    frame();
+    stage::Scene* logoScene = running();
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(stage::Stage::instance().isPaused());
+    EXPECT_EQ(sound->count(Kind::PauseMusic), 1u);
+    frames(static_cast<int>(4.0f / kFrame));
+    EXPECT_EQ(running(), logoScene) << "the logo waits while in the background";
+
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(stage::Stage::instance().isPaused());
+    EXPECT_EQ(sound->count(Kind::ResumeMusic), 1u);
+
+    // With the music switched off, coming back leaves it paused.
+    Settings::setMusic(false);
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    EXPECT_EQ(sound->count(Kind::ResumeMusic), 1u);
+    EXPECT_FALSE(stage::Stage::instance().isPaused());
+}
+
+}  // namespace
