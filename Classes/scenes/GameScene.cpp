@@ -290,7 +290,9 @@ void GameScene::applySettingsDismissal() {
     levelPanel->refresh(profile);
     if (poker::PlayerGui* human = seats[0]) {
         // A reset of the statistics starts the player again; its chips come with the next deal.
-        if (profile.score < human->info.score || profile.level < human->info.level) resetChips = profile.cash;
+        const bool reset = Settings::statsHandsPlayed() < handsPlayedAtSettings || profile.score < human->info.score ||
+                           profile.level < human->info.level;
+        if (reset) resetChips = profile.cash;
         human->setName(profile.name);
         human->info.name = profile.name;
         human->info.level = profile.level;

@@ -265,5 +265,6 @@ private:
     bool left = false;               // "leave" was confirmed: the table has stopped
     std::optional<std::uint64_t> resetChips;  // a statistics reset's stack, for the next deal
     bool loggedNoPlayers = false;    // the failed seating was logged once
+    int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog
     bool playersReleased = false;    // the identities went back to the roster
 };

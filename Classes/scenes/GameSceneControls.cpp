@@ -8,6 +8,7 @@
 #include "common/ZQBaseDialog.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
+#include "profile/Settings.h"
 #include "scenes/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
@@ -138,6 +139,7 @@ void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
 }
 
 void GameScene::openSettingsDialog() {
+    handsPlayedAtSettings = Settings::statsHandsPlayed();
     pause();
     // The table waits only for a dialog that is really there.
     if (!openTableSettingsDialog(this, this)) resume();

@@ -158,3 +158,40 @@ TEST_F(TableTest, WithoutAutomaticRefillTheFreeChipsOfferRefillsOrIsNotMadeAgain
         table = nullptr;
     }
 }
+
+TEST_F(TableTest, TheSettingsDialogPausesTheTableAndItsChangesReachTheHumansSeatWhenItCloses) {
+    Settings::setMaxPlayers(3);
+    Settings::setNoTimer(false);
+    arriveAndPlayToHumanTurn();
+    table->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
+    ASSERT_TRUE(table->getSeat(0)->isTimerRunning());
+    tapButton(table->getOptionsButton());
+    frames(30);
+    zq::ZQBaseDialog* dialog = nullptr;
+    for (stage::Node* child : table->getChildren()) {
+        if (auto* d = dynamic_cast<zq::ZQBaseDialog*>(child)) dialog = d;
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(table->isTablePaused());
+    // What the dialog changed: the name, a reset of the statistics, unlimited time.
+    Settings::resetStats();
+    poker::PlayerInfo profile = storedHuman();
+    profile.name = "Renamed";
+    poker::PlayersBuilder::getInstance()->save(profile);
+    Settings::setNoTimer(true);
+    dialog->dismiss(0);
+    frames(30);
+    EXPECT_FALSE(table->isTablePaused());
+    poker::PlayerGui* seat = table->getSeat(0);
+    EXPECT_EQ(seat->getName(), "Renamed");
+    EXPECT_EQ(seat->info.level, 1);
+    EXPECT_EQ(seat->info.score, 0);
+    EXPECT_EQ(seat->info.scoreNextLevel, 15);
+    EXPECT_FALSE(seat->isTimerRunning());
+    EXPECT_FALSE(seat->timerEnabled);
+    // The reset's chips come with the next deal.
+    table->getGame()->pendingActions.clear();
+    table->newDeal();
+    EXPECT_EQ(human()->cash + table->getGame()->getPlayerBid(human()), storedHuman().cash);
+    EXPECT_EQ(storedHuman().cash, 1000u);
+}
