@@ -46,9 +46,11 @@ GameScene::GameScene()
 GameScene::~GameScene() {
     stage::log("destroy game scene");
     stage::KeyDispatcher::shared().removeHandler(this);
+    // A table that goes without being left or thrown away still hands its opponents back.
+    releaseAllPlayersId();
     // The game may outlive the table (a seat still thinking holds it); it must not call
     // back into a table that has gone.
-    if (game) game.leak()->detachDisplayAndRelease();
+    game.leak()->detachDisplayAndRelease();
 }
 
 GameScene* GameScene::create() {

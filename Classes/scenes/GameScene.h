@@ -33,6 +33,8 @@
 //     saved profile holds the stack without them.
 //   - The free-chips offer is made once per visit after "Not now".
 //   - The raise tag switch is per table, not per process.
+//   - A table destroyed without being left or thrown away hands its opponents back to
+//     the roster, so the pool stays whole.
 //
 // Main thread only; the seats' threads reach the table only through the game's tick.
 

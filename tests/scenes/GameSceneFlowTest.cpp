@@ -115,7 +115,7 @@ TEST_F(TableTest, LeavingSavesEveryProfileAndStopsTheOldTable) {
     }
     // Nothing of the old table seats anybody any more.
     frames(600);
-    EXPECT_EQ(freeOpponents(), 20);
+    EXPECT_EQ(freeOpponents(), poolAtStart);
 }
 
 TEST_F(TableTest, LeavingAndComingBackFiftyTimesLeavesTheRosterWhole) {
@@ -131,5 +131,5 @@ TEST_F(TableTest, LeavingAndComingBackFiftyTimesLeavesTheRosterWhole) {
         stage::Stage::instance().replaceScene(scene.get());
         frame();
     }
-    EXPECT_EQ(freeOpponents(), 20);
+    EXPECT_EQ(freeOpponents(), poolAtStart);
 }

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         GameAssetsTest::SetUp();
         poker::seedRandom48(kSeed);
+        poolAtStart = freeOpponents();
         GameScene::setMenuSceneMaker([this] {
             ++menusMade;
             return stage::Scene::create();
@@ -46,6 +47,8 @@ protected:
             table->removeFromParent();
             table = nullptr;
         }
+        // Every table of a test hands its opponents back to the roster.
+        EXPECT_EQ(freeOpponents(), poolAtStart);
         GameScene::setMenuSceneMaker(nullptr);
         GameAssetsTest::TearDown();
     }
@@ -142,4 +145,5 @@ protected:
     bool closeLevelUps = true;
     RecordingHost::Installed host;
     int menusMade = 0;
+    int poolAtStart = 0;  // opponents the roster could hand out when the test began
 };
