@@ -105,7 +105,8 @@ TEST_F(GameDialogTest, ASecondTableDialogWhileOneIsUpIsNotShownAndTellsNoListene
     levelUp->setListener(&listener);
     levelUp->show();
     frames(kSettle);
-    poker::DialogGetFreeChips* offer = poker::DialogGetFreeChips::create(parent.get(), 2);
+    // Held, since a refused dialog goes with its last reference.
+    stage::Ref<poker::DialogGetFreeChips> offer = poker::DialogGetFreeChips::create(parent.get(), 2);
     offer->setListener(&listener);
     offer->show();
     frames(kSettle);
