@@ -114,6 +114,7 @@ void GameScene::disableButtons() {
 bool GameScene::isPickerOpen() const { return picker && picker->isEnabled(); }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
+    if (!game) return;  // left or thrown away
     if (sender == backButton) {
         SFX::playClick();
         keyBackClicked();
@@ -156,6 +157,7 @@ void GameScene::openPicker() {
 }
 
 void GameScene::confirmPicker() {
+    if (!game) return;
     poker::Player* human = game->getHumanPlayer();
     if (!human) return;
     const unsigned long long amount = picker->getValue() + game->getPlayerBid(human);
@@ -169,6 +171,7 @@ void GameScene::confirmPicker() {
 
 // The whole stack, whatever the picker shows: an all-in that left chips behind would not be one.
 void GameScene::goAllIn() {
+    if (!game) return;
     poker::Player* human = game->getHumanPlayer();
     if (!human) return;
     sendHumanAction(poker::ALL_IN, human->cash + game->getPlayerBid(human));
@@ -228,6 +231,7 @@ void GameScene::onNumberPickerValueChanged(poker::NumberPicker* sender, unsigned
 }
 
 void GameScene::onTimerDone() {
+    if (!game) return;
     poker::Player* current = game->current;
     if (!current) return;
     if (current->type == poker::COMPUTER) {

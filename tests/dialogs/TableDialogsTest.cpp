@@ -72,7 +72,7 @@ TEST_F(GameDialogTest, TheBackKeyAtTheLeaveQuestionMeansStaying) {
 
 TEST_F(GameDialogTest, TheLevelUpShowsLevelBonusAndStarsAndClosesOnAnyTouchAfterHalfASecond) {
     RecordingListener listener;
-    poker::DialogLevelUp* dialog = poker::DialogLevelUp::create(parent.get(), 7, 7000);
+    stage::Ref<poker::DialogLevelUp> dialog = poker::DialogLevelUp::create(parent.get(), 7, 7000);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getLevelLabel()->getString(), "7");
     EXPECT_EQ(dialog->getBonusLabel()->getString(), "7,000");

@@ -110,7 +110,7 @@ TEST_F(TableTest, TheTurnTimerChecksWhenCheckingIsOfferedAndFoldsOtherwise) {
     holdAtHumanTurn();
     for (bool canCheck : {true, false}) {
         SCOPED_TRACE(canCheck);
-        table->getGame()->pendingActions.clear();
+        dropPendingMoves();
         table->showPlayerButtons(canCheck ? std::vector<poker::Action>{poker::FOLD, poker::CHECK, poker::BET}
                                           : std::vector<poker::Action>{poker::FOLD, poker::CALL, poker::RAISE});
         EXPECT_TRUE(table->getSeat(0)->isTimerRunning());
@@ -121,7 +121,7 @@ TEST_F(TableTest, TheTurnTimerChecksWhenCheckingIsOfferedAndFoldsOtherwise) {
         EXPECT_EQ(lastMove().action, canCheck ? poker::CHECK : poker::FOLD);
         EXPECT_FALSE(table->isHumanTurn());
     }
-    table->getGame()->pendingActions.clear();
+    dropPendingMoves();
 }
 
 TEST_F(TableTest, TheHumansClockWaitsWhileADialogCoversTheTable) {
@@ -155,12 +155,12 @@ TEST_F(TableTest, MovesOutsideTheHumansTurnReachNothing) {
     frame();
     EXPECT_EQ(pendingMoves(), 1u);
     // An action that was not offered is refused too.
-    table->getGame()->pendingActions.clear();
+    dropPendingMoves();
     table->showPlayerButtons({poker::FOLD, poker::CHECK});
     table->onButtonClicked(table->getCallButton(), stage::ControlEvent::TouchUpInside);
     key(stage::Key('A'));
     EXPECT_EQ(pendingMoves(), 0u);
-    table->getGame()->pendingActions.clear();
+    dropPendingMoves();
 }
 
 TEST_F(TableTest, KeysPressTheButtonsTheirHintsShowAndNothingWhileADialogIsUp) {
@@ -194,7 +194,7 @@ TEST_F(TableTest, KeysPressTheButtonsTheirHintsShowAndNothingWhileADialogIsUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sent));
-        table->getGame()->pendingActions.clear();
+        dropPendingMoves();
         table->showPlayerButtons(c.offered);
         // A dialog over the table: no key reaches a button.
         backend.backKey();
@@ -207,7 +207,7 @@ TEST_F(TableTest, KeysPressTheButtonsTheirHintsShowAndNothingWhileADialogIsUp) {
         ASSERT_EQ(pendingMoves(), 1u);
         EXPECT_EQ(lastMove().action, c.sent);
     }
-    table->getGame()->pendingActions.clear();
+    dropPendingMoves();
 }
 
 TEST_F(TableTest, TheWheelAndTheArrowKeysMoveTheOpenPicker) {

@@ -190,7 +190,7 @@ TEST_F(TableTest, TheSettingsDialogPausesTheTableAndItsChangesReachTheHumansSeat
     EXPECT_FALSE(seat->isTimerRunning());
     EXPECT_FALSE(seat->timerEnabled);
     // The reset's chips come with the next deal.
-    table->getGame()->pendingActions.clear();
+    dropPendingMoves();
     table->newDeal();
     EXPECT_EQ(human()->cash + table->getGame()->getPlayerBid(human()), storedHuman().cash);
     EXPECT_EQ(storedHuman().cash, 1000u);

@@ -46,6 +46,7 @@ protected:
             table->releaseAllPlayersId();
             table->removeFromParent();
             table = nullptr;
+            frames(3);  // the game's tick lets its queued answers go
         }
         // Every table of a test hands its opponents back to the roster.
         EXPECT_EQ(freeOpponents(), poolAtStart);
@@ -90,6 +91,12 @@ protected:
     void holdAtHumanTurn() {
         arriveAndPlayToHumanTurn();
         table->getGame()->pause();
+    }
+    // Forgets the queued moves with the game references they hold.
+    void dropPendingMoves() {
+        poker::Game* game = table->getGame();
+        for (size_t n = game->pendingActions.size(); n > 0; --n) game->release();
+        game->pendingActions.clear();
     }
     const poker::Bid& lastMove() const { return table->getGame()->pendingActions.back(); }
     void takeOverComputers() {
