@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include <mutex>
+
 #include "app/SFX.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
@@ -14,6 +16,7 @@
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
+#include "stage/base/Scheduler.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -46,9 +49,31 @@ GameScene::GameScene()
 GameScene::~GameScene() {
     stage::log("destroy game scene");
     stage::KeyDispatcher::shared().removeHandler(this);
+    // A table that goes without being left or thrown away still hands its opponents back.
+    releaseAllPlayersId();
     // The game may outlive the table (a seat still thinking holds it); it must not call
     // back into a table that has gone.
-    if (game) game.leak()->detachDisplayAndRelease();
+    detachGame();
+}
+
+// The game's tick drops the references of answers still queued once it has no display,
+// so the table lets go of its own reference at the same moment (and resumes the tick, or
+// those references are never dropped).
+void GameScene::detachGame() {
+    if (!game) return;
+    game->gui = nullptr;
+    if (!stage::Scheduler::shared().isUpdateScheduled(game.get())) {
+        // The engine was reset under the table: no tick will drop the references of the
+        // answers still queued, and the game's farewell would look at itself after
+        // freeing itself. The table lets all of them go.
+        std::lock_guard<std::mutex> lock(poker::g_mutex);
+        for (std::size_t n = game->pendingActions.size(); n > 0; --n) game->release();
+        game->pendingActions.clear();
+        game = nullptr;
+        return;
+    }
+    game->resume();
+    game.leak()->detachDisplayAndRelease();
 }
 
 GameScene* GameScene::create() {
@@ -224,7 +249,7 @@ void GameScene::onEnterTransitionDidFinish() {
 
 void GameScene::pause() {
     tablePaused = true;
-    game->pause();
+    if (game) game->pause();
     stage::Layer::pause();
     for (poker::PlayerGui* widget : seats) {
         if (widget) widget->pause();
@@ -238,7 +263,7 @@ void GameScene::resume() {
     }
     humanTimerHeld = false;
     stage::Layer::resume();
-    game->resume();
+    if (game) game->resume();
 }
 
 void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
@@ -264,8 +289,7 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
 void GameScene::leaveTable() {
     left = true;
     closeHumanTurn();
-    game->gui = nullptr;
-    game->pause();
+    detachGame();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     stopAllActions();
@@ -290,7 +314,9 @@ void GameScene::applySettingsDismissal() {
     levelPanel->refresh(profile);
     if (poker::PlayerGui* human = seats[0]) {
         // A reset of the statistics starts the player again; its chips come with the next deal.
-        if (profile.score < human->info.score || profile.level < human->info.level) resetChips = profile.cash;
+        const bool reset = Settings::statsHandsPlayed() < handsPlayedAtSettings || profile.score < human->info.score ||
+                           profile.level < human->info.level;
+        if (reset) resetChips = profile.cash;
         human->setName(profile.name);
         human->info.name = profile.name;
         human->info.level = profile.level;

@@ -33,6 +33,8 @@
 //     saved profile holds the stack without them.
 //   - The free-chips offer is made once per visit after "Not now".
 //   - The raise tag switch is per table, not per process.
+//   - A table destroyed without being left or thrown away hands its opponents back to
+//     the roster, so the pool stays whole.
 //
 // Main thread only; the seats' threads reach the table only through the game's tick.
 
@@ -158,6 +160,7 @@ public:
     void releaseAllPlayersId();
 
     // --- For tests and tools ---------------------------------------------------------------
+    // Null once the table was left or thrown away.
     poker::Game* getGame() const { return game.get(); }
     poker::PlayerGui* getSeat(int seat) const { return seat >= 0 && seat < 9 ? seats[seat] : nullptr; }
     stage::ControlButton* getCallButton() const { return callButton; }
@@ -210,6 +213,7 @@ private:
     void holdHumanTimer(bool hold);
     void openSettingsDialog();
     void leaveTable();
+    void detachGame();
     void applySettingsDismissal();
     // Display helpers (GameSceneDisplay.cpp).
     void updateBid(int seat, unsigned long long amount);
@@ -262,8 +266,9 @@ private:
     bool tablePaused = false;
     bool freeChipsDeclined = false;  // "Not now" was said during this visit
     bool waitingForPlayers = false;  // the last seating could not start a hand
-    bool left = false;               // "leave" was confirmed: the table has stopped
+    bool left = false;               // left or thrown away: the table has stopped
     std::optional<std::uint64_t> resetChips;  // a statistics reset's stack, for the next deal
     bool loggedNoPlayers = false;    // the failed seating was logged once
+    int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog
     bool playersReleased = false;    // the identities went back to the roster
 };

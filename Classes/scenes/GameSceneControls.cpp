@@ -8,6 +8,7 @@
 #include "common/ZQBaseDialog.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
+#include "profile/Settings.h"
 #include "scenes/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
@@ -113,6 +114,7 @@ void GameScene::disableButtons() {
 bool GameScene::isPickerOpen() const { return picker && picker->isEnabled(); }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
+    if (!game) return;  // left or thrown away
     if (sender == backButton) {
         SFX::playClick();
         keyBackClicked();
@@ -138,6 +140,7 @@ void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
 }
 
 void GameScene::openSettingsDialog() {
+    handsPlayedAtSettings = Settings::statsHandsPlayed();
     pause();
     // The table waits only for a dialog that is really there.
     if (!openTableSettingsDialog(this, this)) resume();
@@ -154,6 +157,7 @@ void GameScene::openPicker() {
 }
 
 void GameScene::confirmPicker() {
+    if (!game) return;
     poker::Player* human = game->getHumanPlayer();
     if (!human) return;
     const unsigned long long amount = picker->getValue() + game->getPlayerBid(human);
@@ -167,6 +171,7 @@ void GameScene::confirmPicker() {
 
 // The whole stack, whatever the picker shows: an all-in that left chips behind would not be one.
 void GameScene::goAllIn() {
+    if (!game) return;
     poker::Player* human = game->getHumanPlayer();
     if (!human) return;
     sendHumanAction(poker::ALL_IN, human->cash + game->getPlayerBid(human));
@@ -226,6 +231,7 @@ void GameScene::onNumberPickerValueChanged(poker::NumberPicker* sender, unsigned
 }
 
 void GameScene::onTimerDone() {
+    if (!game) return;
     poker::Player* current = game->current;
     if (!current) return;
     if (current->type == poker::COMPUTER) {

@@ -275,6 +275,7 @@ void GameScene::refillChips() {
 }
 
 void GameScene::reloadChips() {
+    if (!game) return;
     const poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
     poker::Player* human = game->getHumanPlayer();
     if (!human) return;

@@ -244,7 +244,8 @@ void GameScene::savePlayersInfo() {
 }
 
 void GameScene::releaseAllPlayersId() {
-    game->gui = nullptr;
+    left = true;
+    detachGame();
     if (playersReleased) return;
     playersReleased = true;
     for (poker::PlayerGui* widget : seats) {

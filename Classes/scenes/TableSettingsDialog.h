@@ -1,8 +1,8 @@
 #pragma once
 // The one seam between the table's options button and the settings dialog: opening it
 // over the table with the table as listener, and telling it apart among the dismissed
-// dialogs. Until the settings dialog is part of the game, opening reports false (and
-// logs), so the table is not paused for a dialog that never comes.
+// dialogs. Opening reports whether the dialog came on screen, so the table is not paused
+// for a dialog that never comes.
 
 namespace stage {
 class Layer;

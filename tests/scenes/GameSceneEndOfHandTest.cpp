@@ -1,0 +1,197 @@
+// The end of a hand at a real table: payouts that reach the stored profile at once, the
+// paced announcements, experience and the level-up with its pause (also when another
+// dialog is in the way), refills and the free-chips offer.
+
+#include "Cards.h"
+#include "TableFixture.h"
+#include "dialogs/DialogGetFreeChips.h"
+#include "dialogs/DialogLeaveTable.h"
+#include "dialogs/DialogLevelUp.h"
+#include "scenes/GameSceneLayout.h"
+#include "stage/text/BitmapLabel.h"
+
+namespace layout = table_layout;
+
+namespace {
+
+poker::Winner winner(poker::Player* player, unsigned long long amount, int handType) {
+    poker::Winner w;
+    w.player = player;
+    w.amount = amount;
+    w.handType = handType;
+    w.handValue = static_cast<std::uint32_t>(handType) << 24;
+    w.cards = enginetest::cards("Ah Ad Kc Qs Js");
+    return w;
+}
+
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+}  // namespace
+
+TEST_F(TableTest, AShowdownPaysIntoTheStoredProfileAtOnceAndAnnouncesEveryFiveSecondsOrOnATouch) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    poker::Player* opponent = computers().at(0);
+    table->getSeat(0)->info.scoreNextLevel = 1000;  // no level-up in the way here
+    const unsigned long long humanBefore = human()->cash, opponentBefore = opponent->cash;
+    table->showWinners({winner(human(), 500, 1), winner(opponent, 300, 0)});
+    EXPECT_EQ(human()->cash, humanBefore + 500);
+    EXPECT_EQ(opponent->cash, opponentBefore + 300);
+    EXPECT_EQ(table->getSeat(0)->info.cash, human()->cash);
+    EXPECT_EQ(storedHuman().cash, human()->cash);
+    EXPECT_EQ(table->getWinnerQueue().pending(), 3u);  // two records and the next deal
+
+    run(layout::WINNER_DELAY - 0.2f);
+    EXPECT_FALSE(startsWith(table->getBoardMessage()->getString(), "WINNER"));
+    run(0.4f);
+    const std::string first = table->getSeat(human()->id)->getName();
+    EXPECT_EQ(table->getBoardMessage()->getString(), "WINNER: " + first + "\nOne pair\nPOT SIZE: 500");
+    EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_WINNER);
+    // A touch on the table cuts the next wait short: the high card comes in the next frame.
+    tap(kEmptyFelt);
+    frame();
+    const std::string second = table->getSeat(opponent->id)->getName();
+    EXPECT_EQ(table->getBoardMessage()->getString(), "WINNER: " + second + "\nHigh card\nPOT SIZE: 300");
+    EXPECT_EQ(table->getWinnerQueue().pending(), 1u);
+}
+
+TEST_F(TableTest, AFoldWinReachesTheStoredProfileAtOnce) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    human()->cash += 700;  // the game pays a fold win itself
+    table->showWinnerAllOpponentsFold(0, 700);
+    EXPECT_EQ(storedHuman().cash, human()->cash);
+    EXPECT_EQ(table->getSeat(0)->info.cash, human()->cash);
+}
+
+TEST_F(TableTest, ALevelUpAddsItsBonusAtOnceShowsItsDialogAndPausesTheTableUntilClosed) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    poker::PlayerGui* seat = table->getSeat(0);
+    seat->info.level = 1;
+    seat->info.score = 14;
+    seat->info.scoreNextLevel = 15;
+    const unsigned long long before = human()->cash;
+    table->showWinners({winner(human(), 100, 1)});
+    EXPECT_EQ(seat->info.level, 2);
+    EXPECT_EQ(human()->cash, before + 100 + 2000);
+    EXPECT_EQ(storedHuman().cash, human()->cash);
+    EXPECT_EQ(storedHuman().level, 2);
+    auto* dialog = findDialog<poker::DialogLevelUp>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getLevelLabel()->getString(), "2");
+    EXPECT_EQ(dialog->getBonusLabel()->getString(), "2,000");
+    EXPECT_TRUE(table->isTablePaused());
+    // The pacing waits while the celebration is up; its first half second ignores touches.
+    run(layout::WINNER_DELAY + 1.0f);
+    EXPECT_FALSE(startsWith(table->getBoardMessage()->getString(), "WINNER"));
+    EXPECT_TRUE(table->isTablePaused());
+    tap(kEmptyFelt);
+    run(0.5f);
+    EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
+    EXPECT_FALSE(table->isTablePaused());
+}
+
+TEST_F(TableTest, ALevelUpWhileAnotherDialogIsUpWaitsForItWithoutPausing) {
+    Settings::setMaxPlayers(3);
+    closeLevelUps = false;
+    holdAtHumanTurn();
+    poker::PlayerGui* seat = table->getSeat(0);
+    seat->info.score = seat->info.scoreNextLevel - 1;
+    backend.backKey();
+    frames(30);
+    ASSERT_TRUE(findDialog<poker::DialogLeaveTable>());
+    table->showWinners({winner(human(), 100, 1)});
+    EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
+    EXPECT_FALSE(table->isTablePaused());
+    EXPECT_EQ(table->heldLevelUpCount(), 1u);
+    tapButton(findDialog<poker::DialogLeaveTable>()->getNoButton());
+    frames(30);
+    EXPECT_TRUE(findDialog<poker::DialogLevelUp>());
+    EXPECT_TRUE(table->isTablePaused());
+    EXPECT_EQ(table->heldLevelUpCount(), 0u);
+}
+
+TEST_F(TableTest, AnEmptyStackIsRefilledAtTheDealWithAutomaticRefillOn) {
+    Settings::setMaxPlayers(3);
+    Settings::setAutoRefill(true);
+    poker::PlayerInfo profile = storedHuman();
+    profile.cash = 0;
+    profile.level = 3;
+    poker::PlayersBuilder::getInstance()->save(profile);
+    arriveAndPlayToHumanTurn();
+    EXPECT_FALSE(findDialog<poker::DialogGetFreeChips>());
+    EXPECT_EQ(human()->cash + table->getGame()->getPlayerBid(human()), 3000u);
+    EXPECT_GE(Settings::statsHighestChipsLevel(), 3000u);
+}
+
+TEST_F(TableTest, WithoutAutomaticRefillTheFreeChipsOfferRefillsOrIsNotMadeAgainAfterNotNow) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        Settings::setMaxPlayers(3);
+        Settings::setAutoRefill(false);
+        poker::PlayerInfo profile = storedHuman();
+        profile.cash = 0;
+        profile.level = 7;
+        poker::PlayersBuilder::getInstance()->save(profile);
+        arrive();
+        ASSERT_TRUE(runUntil([this] { return findDialog<poker::DialogGetFreeChips>() != nullptr; }, 30.0f));
+        auto* offer = findDialog<poker::DialogGetFreeChips>();
+        EXPECT_EQ(offer->getMessage()->getString(), "Get free 7,000 chips?");
+        EXPECT_TRUE(human()->folded);
+        EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_OUT);
+        frames(30);
+        tapButton(accept ? offer->getYesButton() : offer->getNoButton());
+        frames(30);
+        EXPECT_EQ(storedHuman().cash, accept ? 7000u : 0u);
+        EXPECT_EQ(human()->cash, accept ? 7000u : 0u);
+        if (!accept) {
+            // The next deal keeps the human out and asks no more during this visit.
+            const int dealsBefore = Settings::statsHandsPlayed();
+            table->newDeal();
+            frames(30);
+            EXPECT_FALSE(findDialog<poker::DialogGetFreeChips>());
+            EXPECT_EQ(Settings::statsHandsPlayed(), dealsBefore);
+        }
+        table->releaseAllPlayersId();
+        table->removeFromParent();
+        table = nullptr;
+    }
+}
+
+TEST_F(TableTest, TheSettingsDialogPausesTheTableAndItsChangesReachTheHumansSeatWhenItCloses) {
+    Settings::setMaxPlayers(3);
+    Settings::setNoTimer(false);
+    arriveAndPlayToHumanTurn();
+    table->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
+    ASSERT_TRUE(table->getSeat(0)->isTimerRunning());
+    tapButton(table->getOptionsButton());
+    frames(30);
+    zq::ZQBaseDialog* dialog = nullptr;
+    for (stage::Node* child : table->getChildren()) {
+        if (auto* d = dynamic_cast<zq::ZQBaseDialog*>(child)) dialog = d;
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(table->isTablePaused());
+    // What the dialog changed: the name, a reset of the statistics, unlimited time.
+    Settings::resetStats();
+    poker::PlayerInfo profile = storedHuman();
+    profile.name = "Renamed";
+    poker::PlayersBuilder::getInstance()->save(profile);
+    Settings::setNoTimer(true);
+    dialog->dismiss(0);
+    frames(30);
+    EXPECT_FALSE(table->isTablePaused());
+    poker::PlayerGui* seat = table->getSeat(0);
+    EXPECT_EQ(seat->getName(), "Renamed");
+    EXPECT_EQ(seat->info.level, 1);
+    EXPECT_EQ(seat->info.score, 0);
+    EXPECT_EQ(seat->info.scoreNextLevel, 15);
+    EXPECT_FALSE(seat->isTimerRunning());
+    EXPECT_FALSE(seat->timerEnabled);
+    // The reset's chips come with the next deal.
+    dropPendingMoves();
+    table->newDeal();
+    EXPECT_EQ(human()->cash + table->getGame()->getPlayerBid(human()), storedHuman().cash);
+    EXPECT_EQ(storedHuman().cash, 1000u);
+}

@@ -1,0 +1,135 @@
+// The table's life: the unseen first hand and its result on arrival, a table that cannot
+// deal, newcomers, bet labels, and leaving with every profile saved.
+
+#include "TableFixture.h"
+#include "dialogs/DialogLeaveTable.h"
+#include "engine/GameGlobals.h"
+#include "scenes/GameSceneLayout.h"
+#include "stage/text/BitmapLabel.h"
+#include "widgets/BidUi.h"
+#include "widgets/Card.h"
+
+namespace layout = table_layout;
+
+TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComesOnArrival) {
+    Settings::setMaxPlayers(3);
+    build();
+    EXPECT_TRUE(poker::NO_HUMAN_MODE);
+    ASSERT_TRUE(table->getSeat(0));
+    EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_OUT);
+    EXPECT_TRUE(human()->folded);
+    EXPECT_EQ(computers().size(), 2u);
+    EXPECT_EQ(table->getBoardMessage()->getString(), layout::NEXT_HAND_MESSAGE);
+    EXPECT_TRUE(table->getHoleCards(0).empty());
+
+    ASSERT_TRUE(runUntil([this] { return !table->getPendingWinners().empty(); }, 60.0f));
+    // Nothing is paid or paced while unseen, and no next hand starts.
+    EXPECT_FALSE(table->getWinnerQueue().isWaiting());
+    frames(120);
+    EXPECT_FALSE(table->getPendingWinners().empty());
+
+    scene->addChild(table.get());
+    frame();
+    EXPECT_FALSE(poker::NO_HUMAN_MODE);
+    EXPECT_TRUE(table->getPendingWinners().empty());
+    // Either the paced showdown or the fold win (paid after two seconds, then a deal).
+    ASSERT_TRUE(runUntil([this] { return table->getHoleCards(0).size() == 2; }, 30.0f));
+    EXPECT_FALSE(table->getHoleCards(0)[0]->isFaceDown());
+    EXPECT_EQ(Settings::statsHandsPlayed(), 1);
+}
+
+TEST_F(TableTest, ATableThatCannotDealTwoSeatsWaitsSaysSoAndSeatsAgainLater) {
+    Settings::setMaxPlayers(2);  // the human sits out unseen, and only one opponent fits
+    build();
+    EXPECT_TRUE(table->getGame()->pendingActions.empty());
+    EXPECT_TRUE(table->getHoleCards(0).empty());
+    int logged = 0;
+    for (const std::string& line : logLines) logged += line.find("Classes/scenes/GameScene function:newDeal") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    // No card was dealt to a lone seat.
+    for (int seat = 0; seat < 9; ++seat) EXPECT_TRUE(table->getHoleCards(seat).empty()) << seat;
+
+    scene->addChild(table.get());
+    ASSERT_TRUE(runUntil([this] { return table->getHoleCards(0).size() == 2; }, layout::WINNER_DELAY + 2.0f));
+    EXPECT_EQ(computers().size(), 1u);
+}
+
+TEST_F(TableTest, ANewcomerSitsDownDarkFadesInAndPlaysFromTheNextHand) {
+    Settings::setMaxPlayers(4);
+    arrive();
+    const size_t before = table->getGame()->players.size();
+    table->addRandomPlayer();
+    ASSERT_EQ(table->getGame()->players.size(), before + 1);
+    poker::Player* newcomer = table->getGame()->players.back();
+    poker::PlayerGui* widget = table->getSeat(newcomer->id);
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(newcomer->folded);
+    EXPECT_EQ(widget->getState(), poker::PLAYER_OUT);
+    EXPECT_EQ(widget->getOpacity(), 0);
+    run(layout::NEWCOMER_FADE + 0.1f);
+    EXPECT_EQ(widget->getOpacity(), 255);
+    EXPECT_EQ(widget->getState(), poker::PLAYER_OUT);
+}
+
+TEST_F(TableTest, BetsLieOnTheTableAsLabelsAndARaiseReplacesTheSeatsLabel) {
+    Settings::setMaxPlayers(3);
+    arriveAndPlayToHumanTurn();
+    // The blinds lie as labels of their seats, each with its round total.
+    for (poker::BidUi* label : table->getRoundBids()) {
+        poker::Player* p = table->getGame()->getPlayer(label->getSeat());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(label->getAmount(), table->getGame()->getPlayerBid(p));
+    }
+    EXPECT_FALSE(table->getRoundBids().empty());
+    const unsigned long long mine = table->getGame()->getPlayerBid(human());
+    const unsigned long long total = std::max(table->getGame()->getMaxBid() * 3, mine + 1);
+    table->showBid(0, poker::RAISE, total);
+    int labelsOfSeat0 = 0;
+    for (poker::BidUi* label : table->getRoundBids()) labelsOfSeat0 += label->getSeat() == 0;
+    EXPECT_EQ(labelsOfSeat0, 1);
+    poker::BidUi* raised = table->getRoundBids().back();
+    EXPECT_EQ(raised->getAmount(), total);
+    run(layout::BET_FLIGHT + 0.1f);
+    EXPECT_EQ(raised->getPosition(), layout::SEAT_POSITIONS[0].bet);
+}
+
+TEST_F(TableTest, LeavingSavesEveryProfileAndStopsTheOldTable) {
+    Settings::setMaxPlayers(4);
+    arriveAndPlayToHumanTurn();
+    const unsigned long long stack = human()->cash;  // the blind already bid stays behind
+    std::vector<poker::PlayerInfo> seated;
+    for (int seat = 0; seat < 9; ++seat) {
+        if (table->getSeat(seat)) seated.push_back(table->getSeat(seat)->info);
+    }
+    backend.backKey();
+    frames(30);
+    auto* dialog = findDialog<poker::DialogLeaveTable>();
+    ASSERT_TRUE(dialog);
+    tapButton(dialog->getYesButton());
+    frames(30);
+    EXPECT_EQ(menusMade, 1);
+    EXPECT_EQ(storedHuman().cash, stack);
+    for (const poker::PlayerInfo& info : seated) {
+        if (!info.ai) continue;
+        EXPECT_EQ(poker::PlayersBuilder::getInstance()->load(info.id).cash, info.cash == 0 ? 1000u * info.level : info.cash);
+    }
+    // Nothing of the old table seats anybody any more.
+    frames(600);
+    EXPECT_EQ(freeOpponents(), poolAtStart);
+}
+
+TEST_F(TableTest, LeavingAndComingBackFiftyTimesLeavesTheRosterWhole) {
+    Settings::setMaxPlayers(9);
+    for (int visit = 0; visit < 50; ++visit) {
+        arrive();
+        frames(static_cast<int>(visit % 7) * 20);
+        table->onDismiss(poker::DialogLeaveTable::create(table.get()), 1);
+        frames(40);  // the transition to the menu
+        table->removeFromParent();
+        table = nullptr;
+        scene = stage::Scene::create();
+        stage::Stage::instance().replaceScene(scene.get());
+        frame();
+    }
+    EXPECT_EQ(freeOpponents(), poolAtStart);
+}
