@@ -91,12 +91,20 @@ void Game::resume() { scheduler_.resumeTarget(this); }
 
 void Game::detachDisplayAndRelease() {
     gui = nullptr;
-    // Held through the call: without a registered tick (the scheduler emptied, as a stage
-    // reset does) the caller's reference may be the last one.
+    // Held through the call: without a registered tick the caller's reference may be the
+    // last one.
     stage::Ref<Game> self(this);
     release();
+    if (!scheduler_.isUpdateScheduled(this)) {
+        // No tick will run again (the engine was reset under the table): the answers still
+        // queued hold references only the tick would drop, so they go here.
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (std::size_t n = pendingActions.size(); n > 0; --n) release();
+        pendingActions.clear();
+        return;
+    }
     // Only the tick's reference and ours left: nothing else needs the game.
-    if (referenceCount() == 2 && scheduler_.isUpdateScheduled(this)) scheduler_.unscheduleUpdate(this);
+    if (referenceCount() == 2) scheduler_.unscheduleUpdate(this);
 }
 
 // ---- seats ----
@@ -432,10 +440,10 @@ void Game::update(float /*dt*/) {
         scheduler_.unscheduleUpdate(this);
         return;
     }
-    if (!gui) return;  // no display: each frame drops one more reference
-
     Bid bid = pendingActions.front();
     pendingActions.pop_front();
+    if (!gui) return;  // no display: the answer goes with its reference, one a frame
+
     switchToNextPlayer();
     bid = putBid(bid);
     if (bid.action == FOLD) bid.player->folded = true;

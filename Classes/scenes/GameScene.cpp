@@ -56,22 +56,10 @@ GameScene::~GameScene() {
     detachGame();
 }
 
-// The game's tick drops the references of answers still queued once it has no display,
-// so the table lets go of its own reference at the same moment (and resumes the tick, or
-// those references are never dropped).
+// The game may outlive the table while a seat still thinks; it must not call back into a
+// table that has gone. Its tick runs again (a paused table) to let the queued answers go.
 void GameScene::detachGame() {
     if (!game) return;
-    game->gui = nullptr;
-    if (!stage::Scheduler::shared().isUpdateScheduled(game.get())) {
-        // The engine was reset under the table: no tick will drop the references of the
-        // answers still queued, and the game's farewell would look at itself after
-        // freeing itself. The table lets all of them go.
-        std::lock_guard<std::mutex> lock(poker::g_mutex);
-        for (std::size_t n = game->pendingActions.size(); n > 0; --n) game->release();
-        game->pendingActions.clear();
-        game = nullptr;
-        return;
-    }
     game->resume();
     game.leak()->detachDisplayAndRelease();
 }

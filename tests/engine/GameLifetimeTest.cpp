@@ -93,6 +93,48 @@ TEST(GameLifetime, TheTableLeavingAfterTheSchedulerLetGoFreesTheGameOnce) {
     EXPECT_EQ(log.count("destroy game"), 1);
 }
 
+// An answer is queued (the seat decided on the calling thread) when the engine is reset
+// under the table: no tick will drop the answer's reference, so the table's farewell does,
+// and the game is freed once.
+TEST(GameLifetime, TheTableLeavingAfterAResetWithAnAnswerQueuedFreesTheGameOnce) {
+    enginetest::TurnsOnCallingThread turns;
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    poker::Game* game = makeGame(gui, scheduler, policy, clock, 3).leak();
+    game->newDeal();
+    game->nextTurn();
+    ASSERT_EQ(pendingUnderLock(game), 1u);
+    scheduler.unscheduleAll();
+    game->detachDisplayAndRelease();
+    EXPECT_EQ(log.count("destroy game"), 1);
+}
+
+// A display cleared while the table still holds the game (a table thrown away): each
+// frame drops one queued answer with its reference, and the game stays for its table.
+TEST(GameLifetime, WithoutADisplayQueuedAnswersGoOneAFrameAndTheTablesReferenceStays) {
+    enginetest::TurnsOnCallingThread turns;
+    LogCapture log;
+    stage::Scheduler scheduler;
+    RecordingGui gui;
+    enginetest::ScriptedPolicy policy;
+    InstantClock clock;
+    stage::Ref<poker::Game> game = makeGame(gui, scheduler, policy, clock, 3);
+    game->newDeal();
+    game->nextTurn();
+    ASSERT_EQ(pendingUnderLock(game.get()), 1u);
+    ASSERT_EQ(game->referenceCount(), 3u) << "the table, the scheduler and the answer";
+    game->gui = nullptr;
+    frames(scheduler, 5);
+    EXPECT_EQ(pendingUnderLock(game.get()), 0u);
+    EXPECT_EQ(game->referenceCount(), 2u) << "the answer's reference went with it, once";
+    EXPECT_EQ(log.count("destroy game"), 0);
+    game.leak()->detachDisplayAndRelease();
+    EXPECT_EQ(log.count("destroy game"), 1);
+}
+
 TEST(GameLifetime, AGameWhoseTableLeftWhileASeatThinksLivesUntilTheAnswerThenFreesItself) {
     LogCapture log;
     stage::Scheduler scheduler;

@@ -15,6 +15,7 @@
 #include "profile/GameStore.h"
 #include "stage/base/FileUtils.h"
 #include "stage/headless/HeadlessAudioBackend.h"
+#include "stage/base/Scheduler.h"
 #include "stage/headless/ScopedDataDir.h"
 #include "stage/services/Audio.h"
 
@@ -37,13 +38,14 @@ protected:
         stage::Audio::shared().setBackend(nullptr);
         poker::NO_HUMAN_MODE = false;
     }
-    // Takes everything off the running scene and lets the frames run that free a table's
-    // game (its tick lets the queued answers go, which hold the game): call it before the
-    // stage is reset in tests that build tables, with turns on the calling thread.
+    // Takes everything off the running scene and runs the scheduler for the frames that
+    // free a table's game (its tick lets the queued answers go, which hold the game), even
+    // after the stage has ended: call it before the stage is reset in tests that build
+    // tables, with turns on the calling thread.
     void clearScreen() {
         if (stage::Scene* running = stage::Stage::instance().getRunningScene()) running->removeAllChildren();
         if (scene) scene->removeAllChildren();
-        frames(3);
+        for (int i = 0; i < 3; ++i) stage::Scheduler::shared().update(kFrame);
     }
     // Frames of kFrame until `seconds` have passed (rounded to whole frames).
     void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
