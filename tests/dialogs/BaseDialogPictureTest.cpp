@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogPictureFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,35 +18,9 @@
 
 namespace {
 
-constexpr stage::Color4B kTable{20, 110, 60, 255};
-
-bool near(stage::Color4B a, stage::Color4B b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-class BaseDialogPictureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        stage::Stage::instance().reset();
-        backend = stage::SdlBackend::createOffscreen(1024, 600);
-        ASSERT_TRUE(backend);
-        stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-        scene = stage::Scene::create();
-        stage::Stage::instance().runWithScene(scene.get());
-    }
-    void TearDown() override {
-        scene = nullptr;
-        stage::Stage::instance().reset();
-        backend.reset();
-        stage::FileUtils::setAssetRoot("");
-    }
-    std::unique_ptr<stage::SdlBackend> backend;
-    stage::Ref<stage::Scene> scene;
-};
+using BaseDialogPictureTest = DialogPictureTest;
 
 TEST_F(BaseDialogPictureTest, ADialogWithTitleButtonToggleAndCross) {
-    stage::ColorLayer* table = stage::ColorLayer::create(kTable);
-    scene->addChild(table);
     stage::Ref<poker::BaseDialog> dialog = poker::BaseDialog::create(table, poker::DIALOG_BIG);
     ASSERT_TRUE(dialog);
     ASSERT_NE(dialog->createTitle("Settings"), nullptr);
@@ -54,14 +30,8 @@ TEST_F(BaseDialogPictureTest, ADialogWithTitleButtonToggleAndCross) {
     ASSERT_NE(dialog->createMenu({{sound, {-250.0f, -110.0f}}, {refill, {-250.0f, -165.0f}}}), nullptr);
     dialog->setCrossShown(true);
     dialog->show();
-    for (int i = 0; i < 60; ++i) backend->step(1.0f / 60.0f);
-    std::optional<stage::Image> picture = backend->capture();
+    std::optional<stage::Image> picture = shoot("base_dialog");
     ASSERT_TRUE(picture);
-
-    const std::filesystem::path dir = std::filesystem::path(NINESEATS_TEST_OUTPUT) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(picture->savePng((dir / "base_dialog.png").string()));
-    std::printf("picture: %s\n", (dir / "base_dialog.png").string().c_str());
 
     // Outside the box the table shows through the dimming (black at 160 of 255).
     const float keep = 1.0f - 160.0f / 255.0f;

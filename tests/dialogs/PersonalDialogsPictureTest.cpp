@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogPictureFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,51 +34,19 @@
 
 namespace {
 
-constexpr stage::Color4B kTable{20, 110, 60, 255};
-
-class PersonalDialogsPictureTest : public ::testing::Test {
+class PersonalDialogsPictureTest : public DialogPictureTest {
 protected:
-    void SetUp() override {
-        stage::Stage::instance().reset();
-        backend = stage::SdlBackend::createOffscreen(1024, 600);
-        ASSERT_TRUE(backend);
-        stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-        scene = stage::Scene::create();
-        stage::Stage::instance().runWithScene(scene.get());
-        table = stage::ColorLayer::create(kTable);
-        scene->addChild(table);
-    }
-    void TearDown() override {
-        scene = nullptr;
-        stage::Stage::instance().reset();
-        backend.reset();
-        stage::FileUtils::setAssetRoot("");
-    }
-    void settle() {
-        for (int i = 0; i < 60; ++i) backend->step(1.0f / 60.0f);
-    }
     // Shows the dialog, lets it grow, writes the picture and checks the box was drawn.
     void shoot(poker::BaseDialog* dialog, const std::string& name) {
         ASSERT_NE(dialog, nullptr);
         dialog->show();
-        settle();
-        std::optional<stage::Image> picture = backend->capture();
+        std::optional<stage::Image> picture = DialogPictureTest::shoot(name);
         ASSERT_TRUE(picture);
-        const std::filesystem::path dir = std::filesystem::path(NINESEATS_TEST_OUTPUT) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(picture->savePng(path));
-        std::printf("picture: %s\n", path.c_str());
         // The box covers the middle and differs from the dimmed table outside it.
         const stage::Color4B outside = picture->at(20, 20);
         const stage::Color4B middle = picture->at(512, 300);
         EXPECT_GT(std::abs(outside.r - middle.r) + std::abs(outside.g - middle.g) + std::abs(outside.b - middle.b), 60);
     }
-
-    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
-    std::unique_ptr<stage::SdlBackend> backend;
-    stage::Ref<stage::Scene> scene;
-    stage::ColorLayer* table = nullptr;
 };
 
 TEST_F(PersonalDialogsPictureTest, Settings) {

@@ -1,10 +1,12 @@
 // The statistics dialog (with stored records and a best hand), the reset question and the
 // four help pages drawn by the SDL software renderer off-screen and written as PNGs
-// (screenshots/*.png under the working directory), for a person to look at. The checks
+// (screenshots/*.png in the build tree), for a person to look at. The checks
 // are the few pixels that show the dialogs are drawn, and that each help page differs
 // from the one before.
 
 #include <gtest/gtest.h>
+
+#include "DialogPictureFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,45 +32,8 @@
 
 namespace {
 
-constexpr stage::Color4B kTable{20, 110, 60, 255};
-constexpr int kSettle = 60;
-
-class StatsHelpPictureTest : public ::testing::Test {
+class StatsHelpPictureTest : public DialogPictureTest {
 protected:
-    void SetUp() override {
-        stage::Stage::instance().reset();
-        backend = stage::SdlBackend::createOffscreen(1024, 600);
-        ASSERT_TRUE(backend);
-        stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-        scene = stage::Scene::create();
-        stage::Stage::instance().runWithScene(scene.get());
-        table = stage::ColorLayer::create(kTable);
-        scene->addChild(table);
-    }
-    void TearDown() override {
-        scene = nullptr;
-        stage::Stage::instance().reset();
-        backend.reset();
-        stage::FileUtils::setAssetRoot("");
-    }
-    void settle() {
-        for (int i = 0; i < kSettle; ++i) backend->step(1.0f / 60.0f);
-    }
-    // Captures the screen into screenshots/<name>.png.
-    std::optional<stage::Image> shoot(const std::string& name) {
-        settle();
-        std::optional<stage::Image> picture = backend->capture();
-        if (!picture) return picture;
-        const std::filesystem::path dir = std::filesystem::path(NINESEATS_TEST_OUTPUT) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(picture->savePng(path));
-        std::printf("picture: %s\n", path.c_str());
-        return picture;
-    }
-    static bool near(stage::Color4B a, stage::Color4B b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
     // Pixels that differ between two pictures of the same size.
     static int differing(const stage::Image& a, const stage::Image& b) {
         int n = 0;
@@ -76,11 +41,6 @@ protected:
             for (int x = 0; x < a.width(); x += 2) n += near(a.at(x, y), b.at(x, y), 8) ? 0 : 1;
         return n;
     }
-
-    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
-    std::unique_ptr<stage::SdlBackend> backend;
-    stage::Ref<stage::Scene> scene;
-    stage::ColorLayer* table = nullptr;
 };
 
 TEST_F(StatsHelpPictureTest, StatisticsWithRecordsAndABestHand) {
