@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "TableFixture.h"
 #include "dialogs/DialogGetFreeChips.h"
@@ -92,6 +93,8 @@ protected:
     }
 
 private:
+    // A player and the profile it plays: a newcomer may be made where a leaver was.
+    using SeatKey = std::pair<poker::Player*, int>;
     struct Stake {
         std::uint64_t chips;  // stack and the round's bid
         int level;
@@ -104,13 +107,17 @@ private:
         for (const poker::Pot& pot : table->getGame()->pots) sum += pot.amount;
         return sum;
     }
+    SeatKey keyOf(poker::Player* p) const {
+        poker::PlayerGui* seat = table->getSeat(p->id);
+        return {p, seat ? seat->info.id : -1};
+    }
     int levelOf(poker::Player* p) const {
         poker::PlayerGui* seat = table->getSeat(p->id);
         return seat ? seat->info.level : 0;
     }
     void rebase() {
         stakes_.clear();
-        for (poker::Player* p : table->getGame()->players) stakes_[p] = {stakeOf(p), levelOf(p), p->id};
+        for (poker::Player* p : table->getGame()->players) stakes_[keyOf(p)] = {stakeOf(p), levelOf(p), p->id};
         pots_ = pots();
     }
 
@@ -121,25 +128,28 @@ private:
         std::int64_t grants = 0;
         const std::uint64_t before_pots = pots_;
         std::ostringstream previous;
-        for (const auto& [p, stake] : stakes_) previous << " seat " << stake.seat << ": " << stake.chips;
-        std::map<poker::Player*, Stake> next;
+        for (const auto& [key, stake] : stakes_) previous << " seat " << stake.seat << ": " << stake.chips;
+        std::map<SeatKey, Stake> next;
         for (poker::Player* p : game->players) {
-            next[p] = {stakeOf(p), levelOf(p), p->id};
-            auto old = stakes_.find(p);
+            const SeatKey key = keyOf(p);
+            next[key] = {stakeOf(p), levelOf(p), p->id};
+            auto old = stakes_.find(key);
             if (old == stakes_.end()) continue;  // a newcomer brings its own chips
+            // An empty opponent leaves at a deal and the roster may seat the same profile,
+            // refilled, where it was freed; only a showdown (pots paid) fills it in place.
+            if (p->type != poker::HUMAN && old->second.chips == 0 && pots() >= before_pots) continue;
             before += static_cast<std::int64_t>(old->second.chips);
-            now += static_cast<std::int64_t>(next[p].chips);
+            now += static_cast<std::int64_t>(next[key].chips);
             if (p->type != poker::HUMAN) continue;
-            for (int level = old->second.level + 1; level <= next[p].level; ++level) {
+            for (int level = old->second.level + 1; level <= next[key].level; ++level) {
                 grants += static_cast<std::int64_t>(poker::Experience::chipsForLevel(level));
                 ++f.levelUps;
             }
-            // A refill (automatic or the free chips) sets an empty stack to the level's chips.
-            const std::uint64_t refill = poker::Experience::chipsForLevel(next[p].level);
-            const std::int64_t rest = now - before - grants;
-            if (rest > 0 && old->second.chips < refill && next[p].chips >= refill &&
-                static_cast<std::uint64_t>(rest) == refill - old->second.chips) {
-                grants += rest;
+            // A refill (automatic or the free chips) gives an empty stack the level's chips at
+            // a deal; a level-up's bonus, paid at a showdown, can fill an all-in's stack too.
+            const std::uint64_t refill = poker::Experience::chipsForLevel(next[key].level);
+            if (old->second.chips == 0 && next[key].chips == refill && next[key].level == old->second.level) {
+                grants += static_cast<std::int64_t>(refill);
                 ++f.refills;
             }
         }
@@ -148,8 +158,8 @@ private:
         f.granted += static_cast<std::uint64_t>(grants);
         if (now == before + grants) return true;
         std::ostringstream seats;
-        for (const auto& [p, stake] : stakes_) {
-            seats << " seat " << stake.seat << (p->type == poker::HUMAN ? " (you)" : "") << ": " << stake.chips;
+        for (const auto& [key, stake] : stakes_) {
+            seats << " seat " << stake.seat << (key.first->type == poker::HUMAN ? " (you)" : "") << ": " << stake.chips;
         }
         ADD_FAILURE() << "chips went from " << before << " (+" << grants << " granted) to " << now << " at hand "
                       << f.hands << "; pots " << pots_ << " before " << before_pots << ";" << seats.str()
@@ -247,6 +257,6 @@ private:
         rebase();
     }
 
-    std::map<poker::Player*, Stake> stakes_;
+    std::map<SeatKey, Stake> stakes_;
     std::uint64_t pots_ = 0;
 };
