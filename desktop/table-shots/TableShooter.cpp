@@ -112,7 +112,7 @@ bool TableShooter::runUntil(const std::function<bool()>& done, float seconds) {
 
 bool TableShooter::shoot(const char* name) {
     const std::optional<stage::Image> image = backend_->capture();
-    const std::string path = (folder_ / (std::string(name) + ".png")).string();
+    const std::string path = (folder_ / std::filesystem::path(name).replace_extension("png")).string();
     if (image && image->savePng(path)) return true;
     std::fprintf(stderr, "table-shots: cannot write %s\n", path.c_str());
     return false;
