@@ -487,6 +487,10 @@ void Game::showdown() {
         const unsigned long long total = getTotalPot();
         winner->cash += total;
         if (gui) gui->showWinnerAllOpponentsFold(winner->id, total);
+        // The display has seen the pot; it now lies in the winner's stack only, and kept
+        // here too it would count twice until the next deal.
+        pots.assign(1, Pot{});
+        bids.clear();
         return;
     }
     openBoardAndCheckWinner();

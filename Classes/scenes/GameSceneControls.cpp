@@ -35,7 +35,7 @@ stage::ControlButton* GameScene::createButton(float x, float y, const char* imag
     if (!background) return nullptr;
     const stage::Size natural = background->getOriginalSize();
     stage::BitmapLabel* label = nullptr;
-    if (title && font) label = stage::BitmapLabel::create(title, font, natural.width - 5, stage::TextAlign::Center);
+    if (title && font) label = stage::BitmapLabel::create(title, font, natural.width - layout::CAPTION_INSET, stage::TextAlign::Center);
     stage::ControlButton* button = stage::ControlButton::create(label, background);
     if (!button) return nullptr;
     button->setPosition(x, y);
@@ -69,13 +69,19 @@ void GameScene::setButtonLabel(stage::ControlButton* button, const char* text, f
     const layout::CaptionLook& look = twoLines ? layout::TWO_LINE_CAPTION : layout::ONE_LINE_CAPTION;
     for (stage::ControlState state : kCaptionStates) {
         const bool normal = state == stage::ControlState::Normal;
+        stage::NineSlice* background = stage::NineSlice::create(normal ? look.normalImage : look.pressedImage);
         if (auto* label = dynamic_cast<stage::BitmapLabel*>(button->getTitleLabelForState(state))) {
             label->setScale(scale);
             label->setAlignment(stage::TextAlign::Center);
             label->setFontFile(normal ? look.normalFont : look.pressedFont);
+            // The wrap width is in the label's own units: a smaller caption may use more
+            // of them, so that it wraps at the button's edge and not before.
+            if (background && scale > 0) {
+                label->setWidth((background->getOriginalSize().width - layout::CAPTION_INSET) / scale);
+            }
         }
         button->setTitleForState(text, state);
-        if (stage::NineSlice* background = stage::NineSlice::create(normal ? look.normalImage : look.pressedImage)) {
+        if (background) {
             button->setBackgroundForState(background, state);
             button->setPreferredSize(background->getOriginalSize());
         }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Runs widget-shots into a fresh folder and checks that every page it lists was written as
-# a PNG of the design size (1024 x 600).
+# Runs a picture program (widget-shots, table-shots) into a fresh folder and checks that
+# every page it lists was written as a PNG of the design size (1024 x 600).
 set -u
 program=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-"$program" "$folder" || { echo "widget-shots failed"; exit 1; }
+name=$(basename "$program")
+"$program" "$folder" || { echo "$name failed"; exit 1; }
 pages=$("$program" --list)
-[[ -n $pages ]] || { echo "widget-shots lists no page"; exit 1; }
+[[ -n $pages ]] || { echo "$name lists no page"; exit 1; }
 status=0
 for page in $pages; do
   file=$folder/$page.png

@@ -136,6 +136,10 @@ TEST(GameHand, TheBigBlindKeepsItsOptionWhenEverybodyCalls) {
     EXPECT_TRUE(contains(calls, "pots 150"));
     EXPECT_TRUE(contains(calls, "foldWinner 1 150"));
     EXPECT_EQ(table.game->players[1]->cash, 1100u);
+    // The paid pot is in the winner's stack only, not still in the pots.
+    EXPECT_EQ(table.game->getTotalPot(), 0u);
+    EXPECT_EQ(table.game->getPlayerBid(table.game->players[1]), 0u);
+    EXPECT_EQ(table.chipsOnTable() + table.game->getTotalPot(), 3000u);
     expectScriptsPlayedOut(table);
 }
 

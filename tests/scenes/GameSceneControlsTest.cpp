@@ -68,6 +68,13 @@ TEST_F(TableTest, RaiseOpensThePickerConfirmSendsItsValueAndTheTopGoesAllInUntil
     tapButton(table->getRaiseButton());
     EXPECT_TRUE(table->isPickerOpen());
     EXPECT_EQ(caption(table->getRaiseButton()), layout::CONFIRM_CAPTION);
+    // The smaller caption keeps to one line inside the button.
+    for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted}) {
+        auto* title = dynamic_cast<stage::BitmapLabel*>(table->getRaiseButton()->getTitleLabelForState(state));
+        ASSERT_TRUE(title);
+        EXPECT_LT(title->getContentSize().height, 2.0f * title->getFont()->lineHeight()) << title->getString();
+        EXPECT_LE(title->getContentSize().width * title->getScale(), table->getRaiseButton()->getContentSize().width);
+    }
     EXPECT_FALSE(table->getOptionsButton()->isEnabled());
     run(layout::PICKER_SLIDE + 0.05f);
     EXPECT_EQ(picker->getPositionY(), 0.0f);

@@ -1,0 +1,207 @@
+#include "table-shots/TableShooter.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/DialogGetFreeChips.h"
+#include "dialogs/DialogLevelUp.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/Player.h"
+#include "engine/Winner.h"
+#include "profile/PlayersBuilder.h"
+#include "profile/Random48.h"
+#include "profile/Settings.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneLayout.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Stage.h"
+#include "stage/sdl/SdlBackend.h"
+#include "widgets/PlayerGui.h"
+
+namespace tableshots {
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 600;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr long kSeed = 20240611;
+constexpr int kSeats = 6;
+// Cards of the announced hands (suit * 13 + rank, ranks from the deuce).
+const std::vector<int> kTwoPairCards = {12, 25, 11, 24, 10};
+const std::vector<int> kPairCards = {9, 22, 7, 32, 44};
+
+poker::Winner winner(poker::Player* player, unsigned long long amount, int handType, std::vector<int> cards) {
+    poker::Winner w;
+    w.player = player;
+    w.amount = amount;
+    w.handType = handType;
+    w.handValue = static_cast<std::uint32_t>(handType) << 24;
+    w.cards = std::move(cards);
+    return w;
+}
+
+template <class D>
+D* findDialog(stage::Node* table) {
+    for (stage::Node* child : table->getChildren()) {
+        if (auto* d = dynamic_cast<D*>(child)) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TableShooter::TableShooter(std::filesystem::path folder)
+    : folder_(std::move(folder)), previousLauncher_(poker::BaseThread::launcher()) {
+    poker::BaseThread::setLauncher(&poker::BaseThread::noThread);
+    poker::NO_HUMAN_MODE = false;
+    stage::Stage& stage = stage::Stage::instance();
+    stage.reset();
+    stage.setDesignResolution(stage::Size(kWidth, kHeight), stage::FitPolicy::ExactFit);
+    backend_ = stage::SdlBackend::createOffscreen(kWidth, kHeight);
+    if (!backend_) return;
+    scene_ = stage::Scene::create();
+    stage.runWithScene(scene_);
+    GameScene::setMenuSceneMaker([] { return stage::Scene::create(); });
+}
+
+TableShooter::~TableShooter() {
+    leaveTable();
+    GameScene::setMenuSceneMaker(nullptr);
+    stage::Stage::instance().reset();
+    backend_.reset();
+    poker::BaseThread::setLauncher(previousLauncher_);
+}
+
+bool TableShooter::shootAll() {
+    if (!backend_) {
+        std::fprintf(stderr, "table-shots: no off-screen renderer\n");
+        return false;
+    }
+    Settings::setMaxPlayers(kSeats);
+    Settings::setNoTimer(true);  // the human's turn waits for the pictures
+    const bool hand = playHand();
+    leaveTable();
+    const bool offer = offerFreeChips();
+    leaveTable();
+    return hand && offer;
+}
+
+void TableShooter::leaveTable() {
+    if (!table_) return;
+    table_->releaseAllPlayersId();
+    table_->removeFromParent();
+    table_ = nullptr;
+    run(3 * kFrame);  // the game's tick lets its queued answers go
+}
+
+void TableShooter::run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) backend_->step(kFrame);
+}
+
+bool TableShooter::runUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+        if (done()) return true;
+        backend_->step(kFrame);
+    }
+    return done();
+}
+
+bool TableShooter::shoot(const char* name) {
+    const std::optional<stage::Image> image = backend_->capture();
+    const std::string path = (folder_ / std::filesystem::path(name).replace_extension("png")).string();
+    if (image && image->savePng(path)) return true;
+    std::fprintf(stderr, "table-shots: cannot write %s\n", path.c_str());
+    return false;
+}
+
+// A new table whose first hand plays unseen, brought on screen once that hand has ended.
+bool TableShooter::arrive() {
+    poker::seedRandom48(kSeed);
+    table_ = GameScene::create();
+    if (!table_) return false;
+    if (!runUntil([this] { return !table_->getPendingWinners().empty(); }, 60.0f)) return false;
+    scene_->addChild(table_.get());
+    return true;
+}
+
+bool TableShooter::playHand() {
+    bool ok = true;
+    auto fail = [&ok](const char* what) {
+        std::fprintf(stderr, "table-shots: %s\n", what);
+        ok = false;
+        return false;
+    };
+    if (!arrive()) return fail("the table was not built or its first hand never ended");
+    run(0.5f);
+    ok = shoot("table-seated") && ok;
+
+    // The next deal, once the human's two cards have landed and fanned out.
+    if (!runUntil([this] { return table_->getHoleCards(0).size() == 2; }, 60.0f)) return fail("the human was not dealt");
+    run(2.0f);
+    ok = shoot("table-dealt") && ok;
+
+    if (!runUntil([this] { return table_->isHumanTurn(); }, 60.0f)) return fail("the human was never asked");
+    stage::Stage::instance().injectKey(table_layout::RAISE_KEY);
+    run(0.6f);
+    if (!table_->isPickerOpen()) fail("the picker did not open");
+    ok = shoot("table-picker") && ok;
+    stage::Stage::instance().injectKey(table_layout::RAISE_KEY);  // confirms the raise
+
+    // The human calls or checks from here on, until the flop is on the board.
+    auto flopShown = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::CHECK_OR_CALL_KEY);
+        return table_->getBoardCards().size() >= 3;
+    };
+    if (!runUntil(flopShown, 60.0f)) return fail("no flop came");
+    run(1.5f);
+    ok = shoot("table-flop") && ok;
+
+    // A showdown of two pots fed as the game reports one: the human takes the main pot
+    // and an opponent the side pot. The hand stops where it is, so only the table pays.
+    poker::Game* game = table_->getGame();
+    game->pause();
+    poker::Player* human = game->getHumanPlayer();
+    poker::Player* opponent = nullptr;
+    for (poker::Player* p : game->players) {
+        if (p->type == poker::COMPUTER && !p->folded) opponent = p;
+    }
+    if (!human || !opponent) return fail("no two seats for a showdown");
+    table_->getSeat(human->id)->info.scoreNextLevel = table_->getSeat(human->id)->info.score + 1000;
+    table_->showWinners({winner(human, 1200, 2, kTwoPairCards), winner(opponent, 450, 1, kPairCards)});
+    run(table_layout::WINNER_DELAY + 0.8f);
+    ok = shoot("table-main-pot") && ok;
+    run(table_layout::WINNER_DELAY);
+    ok = shoot("table-side-pot") && ok;
+
+    // One more win brings the next level.
+    poker::PlayerGui* seat = table_->getSeat(human->id);
+    seat->info.score = seat->info.scoreNextLevel - 1;
+    table_->showWinners({winner(human, 300, 2, kTwoPairCards)});
+    run(1.0f);
+    if (!findDialog<poker::DialogLevelUp>(table_.get())) fail("no level-up dialog");
+    ok = shoot("table-level-up") && ok;
+    return ok;
+}
+
+bool TableShooter::offerFreeChips() {
+    Settings::setAutoRefill(false);
+    poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    profile.cash = 0;
+    poker::PlayersBuilder::getInstance()->save(profile);
+    if (!arrive()) {
+        std::fprintf(stderr, "table-shots: the second table was not built\n");
+        return false;
+    }
+    if (!runUntil([this] { return findDialog<poker::DialogGetFreeChips>(table_.get()) != nullptr; }, 30.0f)) {
+        std::fprintf(stderr, "table-shots: no free-chips offer\n");
+        return false;
+    }
+    run(1.0f);
+    return shoot("table-free-chips");
+}
+
+}  // namespace tableshots
