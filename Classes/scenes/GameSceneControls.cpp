@@ -36,7 +36,9 @@ stage::ControlButton* GameScene::createButton(float x, float y, const char* imag
     if (!background) return nullptr;
     const stage::Size natural = background->getOriginalSize();
     stage::BitmapLabel* label = nullptr;
-    if (title && font) label = stage::BitmapLabel::create(title, font, natural.width - 5, stage::TextAlign::Center);
+    if (title && font) {
+        label = stage::BitmapLabel::create(title, font, natural.width - layout::CAPTION_MARGIN, stage::TextAlign::Center);
+    }
     stage::ControlButton* button = stage::ControlButton::create(label, background);
     if (!button) return nullptr;
     button->setPosition(x, y);
@@ -71,6 +73,11 @@ void GameScene::setButtonLabel(stage::ControlButton* button, const char* text, f
     for (stage::ControlState state : kCaptionStates) {
         const bool normal = state == stage::ControlState::Normal;
         if (auto* label = dynamic_cast<stage::BitmapLabel*>(button->getTitleLabelForState(state))) {
+            // The wrap width is in the label's own units: a shrunk caption may take more of
+            // them, or "Confirm" at 0.8 would break in two on a button it fits.
+            if (label->getWidth() > 0 && scale > 0) {
+                label->setWidth((button->getPreferredSize().width - layout::CAPTION_MARGIN) / scale);
+            }
             label->setScale(scale);
             label->setAlignment(stage::TextAlign::Center);
             label->setFontFile(normal ? look.normalFont : look.pressedFont);

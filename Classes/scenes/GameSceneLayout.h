@@ -74,6 +74,8 @@ inline constexpr CaptionLook ONE_LINE_CAPTION{"fonts/clarendon30by.fnt", "fonts/
 inline constexpr CaptionLook TWO_LINE_CAPTION{"fonts/clarendon30by_2.fnt", "fonts/clarendon30bd_2.fnt",
                                               "game/btn1_2.png", "game/btn1_2_pressed.png"};
 inline constexpr float CAPTION_SCALE = 1.0f;
+// A caption wraps this much inside its button's width.
+inline constexpr float CAPTION_MARGIN = 5.0f;
 inline constexpr float CALL_AMOUNT_SCALE = 0.9f;
 inline constexpr float CONFIRM_SCALE = 0.8f;
 inline constexpr const char* CALL_CAPTION = "Call";
