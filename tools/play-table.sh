@@ -23,6 +23,9 @@ turn_timeout=40     # the opponents think at their own pace; a whole hand fits w
 
 fail() {
   echo "play-table: FAILED: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -d "$shots" ]; then
+    import -window root "$shots/failure.png" 2>/dev/null && echo "play-table: the screen then: $shots/failure.png" >&2
+  fi
   if [ -n "${log:-}" ] && [ -f "$log" ]; then
     echo "play-table: the game's log ends with:" >&2
     tail -n 20 "$log" >&2
@@ -88,10 +91,27 @@ click() {
 }
 
 turns=0 moves=0
-offered=""
-# Waits for the next "your turn" line and sets `offered` to the actions it names.
+press_key() {
+  xdotool key --clearmodifiers "$1"
+}
+
+offered="" levelups=0
+# Waits for the next "your turn" line and sets `offered` to the actions it names. A won
+# pot may level the player up: the celebration holds the table until it is closed, as a
+# player closes it, with the back key.
 next_turn() {
-  wait_for "$turn_timeout" "human's turn" "your turn:" "$turns"
+  local deadline=$((SECONDS + turn_timeout))
+  while [ "$(grep -c -- "your turn:" "$log" || true)" -le "$turns" ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for the human's turn"
+    [ $SECONDS -lt $deadline ] || fail "no human's turn within $turn_timeout s"
+    if [ "$(grep -c -- "level up:" "$log" || true)" -gt "$levelups" ]; then
+      levelups=$(grep -c -- "level up:" "$log")
+      sleep 1 # the celebration's bursts
+      shot "level-up"
+      press_key Escape
+    fi
+    sleep 0.1
+  done
   turns=$(grep -c -- "your turn:" "$log")
   offered=$(grep -- "your turn:" "$log" | tail -n1 | sed 's/.*your turn://')
   echo "play-table: your turn:$offered"
@@ -153,6 +173,7 @@ else
   click "${raise_at[@]}"
   expect_move "Raise" RAISE BET "ALL IN"
 fi
+sleep 0.4 # the picker slides away
 shot "after-raise"
 
 next_turn
@@ -163,7 +184,7 @@ sleep 0.5
 shot "after-fold"
 
 # The back key opens the leave-table question; the photograph shows it.
-xdotool key --window "$window" Escape 2>/dev/null || xdotool key Escape
+press_key Escape
 sleep 0.5
 shot "leave-question"
 
@@ -176,4 +197,4 @@ grep -q "ERROR\|^E/" "$log" && fail "the game logged an error"
 
 played=$(sqlite3 "$work/data/nineseats.db" "SELECT value FROM kv WHERE key = 'stats_hands_played'" 2>/dev/null || true)
 [ "${played:-0}" -gt 0 ] 2>/dev/null || fail "the store counts no hands played ('$played')"
-echo "play-table: ok: $turns turns, $moves moves, $played hands played; screenshots in $shots"
+echo "play-table: ok: $turns turns, $moves moves, $levelups level-ups, $played hands played; screenshots in $shots"
