@@ -20,6 +20,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
@@ -250,7 +251,10 @@ void GameScene::showHeldLevelUp() {
     if (!dialog) return;
     dialog->setListener(this);
     dialog->show();
-    if (dialog->getParent() == this) pause();
+    if (dialog->getParent() == this) {
+        pause();
+        stage::log("level up: %d", next.level);
+    }
 }
 
 void GameScene::setSeatChips(poker::PlayerGui* widget, poker::Player* player, std::uint64_t cash) {

@@ -98,6 +98,22 @@ TEST_F(TableTest, RaiseOpensThePickerConfirmSendsItsValueAndTheTopGoesAllInUntil
     EXPECT_FALSE(table->isHumanTurn());
 }
 
+TEST_F(TableTest, ShrunkCaptionsKeepToOneLineOnTheirButton) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    stage::ControlButton* raise = table->getRaiseButton();
+    auto label = [raise] {
+        return dynamic_cast<stage::BitmapLabel*>(raise->getTitleLabelForState(stage::ControlState::Normal));
+    };
+    ASSERT_NE(label(), nullptr);
+    const float oneLine = label()->getContentSize().height;
+    tapButton(raise);
+    ASSERT_EQ(caption(raise), layout::CONFIRM_CAPTION);
+    EXPECT_EQ(label()->getContentSize().height, oneLine);
+    EXPECT_LE(label()->getContentSize().width * label()->getScale(), raise->getPreferredSize().width);
+}
+
 TEST_F(TableTest, AllInAtThePickersTopSendsTheWholeStackPlusTheRoundsBid) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
