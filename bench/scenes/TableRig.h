@@ -3,18 +3,19 @@
 // beside the build, with a fresh store and silent audio: built off screen (its first hand
 // plays unseen, as the menu prepares it), brought on screen, then played hand after hand
 // with the human seat answering by keys (check when it costs nothing, call every tenth
-// hand, fold otherwise) and a
-// level-up celebration closed as a player would. Each frame's main-thread time is taken
-// around the backend's step, with what happened in it (a deal, a street, a showdown, a
+// hand, fold otherwise), a level-up celebration closed and free chips taken as a player
+// would. Each frame's main-thread time is taken around the backend's step, with what happened in it (a deal, a street, a showdown, a
 // newcomer, textures loaded) so that the slowest frame can be explained.
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <typeinfo>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "common/ZQBaseDialog.h"
+#include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/BaseThread.h"
 #include "engine/Game.h"
@@ -63,6 +65,7 @@ struct FrameNote {
     int hand = 0;
     bool deal = false, street = false, showdown = false, newcomer = false;
     std::size_t texturesLoaded = 0;
+    std::string loadedPaths;  // the assets whose textures this frame loaded
     std::string describe() const {
         std::string out;
         auto add = [&](bool on, const char* what) {
@@ -75,7 +78,8 @@ struct FrameNote {
         add(showdown, "showdown");
         add(newcomer, "newcomer");
         add(texturesLoaded > 0, "texture-load");
-        return out.empty() ? "plain" : out;
+        if (out.empty()) out = "plain";
+        return loadedPaths.empty() ? out : out + " (" + loadedPaths + ")";
     }
 };
 
@@ -134,7 +138,9 @@ public:
     using Pace = std::function<void(poker::Game*)>;
 
     // `tap` may be empty (a backend without injected touches): celebrations then stay up.
-    TablePlayer(GameScene* table, Step step, Tap tap) : table_(table), step_(std::move(step)), tap_(std::move(tap)) {}
+    TablePlayer(GameScene* table, Step step, Tap tap) : table_(table), step_(std::move(step)), tap_(std::move(tap)) {
+        newlyLoaded();  // what the table loaded when it was built is not news
+    }
 
     // One frame: the human's answer if it is the human's turn, then the step, timed.
     FrameNote frame() {
@@ -159,6 +165,7 @@ public:
         note.showdown = !winnersBefore && winnersShown();
         const std::size_t after = stage::TextureCache::shared().size();
         note.texturesLoaded = after > textures ? after - textures : 0;
+        if (note.texturesLoaded > 0) note.loadedPaths = newlyLoaded();
         return note;
     }
     void setPace(Pace pace) { pace_ = std::move(pace); }
@@ -168,6 +175,22 @@ public:
     const std::map<std::string, int>& blockers() const { return blockers_; }
 
 private:
+    // The pictures of the asset list now in the texture cache that were not before.
+    std::string newlyLoaded() {
+        if (assets_.empty()) {
+            std::ifstream manifest(assetDir() + "/manifest.txt");
+            for (std::string line; std::getline(manifest, line);) {
+                if (line.size() > 4 && line.compare(line.size() - 4, 4, ".png") == 0) assets_.push_back(line);
+            }
+        }
+        std::string out;
+        for (const std::string& path : assets_) {
+            if (!stage::TextureCache::shared().getTexture(path) || !seen_.insert(path).second) continue;
+            if (!out.empty()) out += ' ';
+            out += path;
+        }
+        return out;
+    }
     bool winnersShown() const { return !table_->getPendingWinners().empty(); }
     void actForHuman() {
         if (zq::ZQBaseDialog::hasDialogOn(table_)) {
@@ -176,6 +199,10 @@ private:
                 if (auto* dialog = dynamic_cast<zq::ZQBaseDialog*>(child)) ++blockers_[typeid(*dialog).name()];
                 auto* levelUp = dynamic_cast<poker::DialogLevelUp*>(child);
                 if (levelUp && levelUp->isListening() && !levelUp->isDismissing()) tapEmptyFelt();
+                // A player out of chips takes the free ones.
+                auto* freeChips = dynamic_cast<poker::DialogGetFreeChips*>(child);
+                if (freeChips && !freeChips->isDismissing() && freeChips->getYesButton())
+                    freeChips->onButtonClicked(freeChips->getYesButton(), stage::ControlEvent::TouchUpInside);
             }
             return;
         }
@@ -196,6 +223,8 @@ private:
     int hands_ = 0;
     int blocked_ = 0;
     std::map<std::string, int> blockers_;
+    std::vector<std::string> assets_;
+    std::set<std::string> seen_;
 };
 
 }  // namespace benchtable
