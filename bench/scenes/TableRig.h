@@ -259,23 +259,25 @@ public:
         }
     }
 
-    // With seat threads, a frame while a computer seat's answer is still to come keeps to
-    // the wall clock (1/60 s after the previous one), as a display's frames would, so the
-    // seat's thinking spans the frames it would on a phone; other stretches run at once.
+    // With seat threads, a frame while a computer seat is thinking keeps to the wall clock
+    // (1/60 s after the previous one), as a display's frames would, so the thinking spans
+    // the frames it would on a phone; every other stretch runs as fast as it can.
     void pace(poker::Game* game) {
         using Clock = std::chrono::steady_clock;
-        if (!onCallingThread_ && game->current && game->current->type == poker::COMPUTER && awaitingAnswer(game)) {
+        if (!onCallingThread_ && game->current && game->current->type == poker::COMPUTER && seatThinking()) {
             const Clock::time_point due = lastFrame_ + std::chrono::microseconds(static_cast<long>(kFrame * 1e6f));
             std::this_thread::sleep_until(due);
         }
         lastFrame_ = Clock::now();
+        // A seat thread just launched has not taken the lock yet: let it.
+        if (!onCallingThread_) std::this_thread::yield();
     }
 
 private:
-    // A seat holds the engine's lock while it thinks; its answer is queued under it.
-    static bool awaitingAnswer(poker::Game* game) {
+    // A seat holds the engine's lock while it thinks and queues its answer under it.
+    static bool seatThinking() {
         std::unique_lock<std::mutex> lock(poker::g_mutex, std::try_to_lock);
-        return !lock.owns_lock() || game->pendingActions.empty();
+        return !lock.owns_lock();
     }
 
     poker::BaseThread::Launcher previous_;
