@@ -4,8 +4,9 @@
 // plays unseen, as the menu prepares it), brought on screen, then played hand after hand
 // with the human seat answering by keys (check when it costs nothing, call every tenth
 // hand, fold otherwise), a level-up celebration closed and free chips taken as a player
-// would. Each frame's main-thread time is taken around the backend's step, with what happened in it (a deal, a street, a showdown, a
-// newcomer, textures loaded) so that the slowest frame can be explained.
+// would. Each frame's main-thread time is taken around the backend's step, with what
+// happened in it (a deal, a street, a showdown, a newcomer, textures loaded) so that the
+// slowest frame can be explained.
 
 #include <algorithm>
 #include <chrono>
