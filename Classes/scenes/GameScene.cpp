@@ -22,7 +22,9 @@
 #include "stage/scene/Sprite.h"
 #include "stage/scene/Stage.h"
 #include "stage/scene/TransitionTileFade.h"
+#include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
+#include "stage/render/TextureCache.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/PlayerGui.h"
@@ -86,6 +88,7 @@ bool GameScene::init() {
     setTouchEnabled(true);
     scheduleUpdate();
     if (!layOutTable()) return false;
+    preloadFirstUseAssets();
 
     disableButtons();
     poker::NO_HUMAN_MODE = true;
@@ -93,6 +96,12 @@ bool GameScene::init() {
     showBoardMessage(layout::NEXT_HAND_MESSAGE);
     dimUntilSeen();
     return true;
+}
+
+void GameScene::preloadFirstUseAssets() {
+    // A missing file only means that its first use loads (and logs) it, as before.
+    for (const char* path : layout::PRELOADED_TEXTURES) stage::TextureCache::shared().addImage(path);
+    for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
 }
 
 bool GameScene::layOutTable() {

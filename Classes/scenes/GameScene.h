@@ -197,6 +197,7 @@ private:
 
     // Layout (GameScene.cpp).
     bool layOutTable();
+    void preloadFirstUseAssets();
     void dimUntilSeen();
     // Controls.
     void addKeyHint(stage::ControlButton* button, const char* key);

@@ -16,6 +16,21 @@ struct SeatPoints {
     stage::Vec2 bet;
 };
 
+// Pictures and fonts a hand first needs mid-play (the two-line captions, the table's
+// dialogs: level-up, free chips, settings), read when the table is built so that no frame
+// of a hand pays for reading and uploading them.
+inline constexpr const char* PRELOADED_TEXTURES[] = {
+    "game/btn1_2.png",       "game/btn1_2_pressed.png",   "dialog/bg_small.png",
+    "dialog/button.png",     "dialog/button_pressed.png", "dialog/cross.png",
+    "fonts/clarendon30by_2.png", "fonts/clarendon30bd_2.png", "fonts/arial40bd.png",
+    "fonts/arial50bb.png",   "dialog/levelup_bg.png",     "white_star.png",
+    "fonts/arial35bg.png",   "fonts/numbers80.png",
+};
+inline constexpr const char* PRELOADED_FONTS[] = {
+    "fonts/clarendon30by_2.fnt", "fonts/clarendon30bd_2.fnt", "fonts/arial40bd.fnt",
+    "fonts/arial50bb.fnt",       "fonts/arial35bg.fnt",       "fonts/numbers80.fnt",
+};
+
 // Seat 0 is the human's; the seats run clockwise from the lower left.
 inline constexpr SeatPoints SEAT_POSITIONS[9] = {
     {{90, 180}, {210, 190}, {230, 190}, {280, 215}},  {{82, 372}, {200, 290}, {220, 290}, {270, 265}},

@@ -1,5 +1,7 @@
 #include "nineseats/StartupTimes.h"
 
+#include "app/BaseLogoScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
 #include "stage/base/Log.h"
 #include "stage/base/Scheduler.h"
@@ -21,6 +23,26 @@ bool menuIsReady() {
     return false;
 }
 
+const MenuScene* menuIn(const stage::Scene* scene) {
+    if (!scene) return nullptr;
+    for (stage::Node* child : scene->getChildren())
+        if (auto* menu = dynamic_cast<MenuScene*>(child)) return menu;
+    return nullptr;
+}
+
+// The menu behind the logo (or already on screen) has built its table and that table's
+// unseen first hand has ended: Play would find everything ready.
+bool menuIsPreparedBehind() {
+    const stage::Scene* running = stage::Stage::instance().getRunningScene();
+    if (!running) return false;
+    const MenuScene* menu = menuIn(running);
+    for (stage::Node* child : running->getChildren()) {
+        if (auto* logo = dynamic_cast<BaseLogoScene*>(child)) menu = menuIn(logo->getNextScene());
+    }
+    const GameScene* table = menu ? menu->getPreparedTable() : nullptr;
+    return table && !table->getPendingWinners().empty();
+}
+
 }  // namespace
 
 StartupTimes::~StartupTimes() { stage::Scheduler::shared().unscheduleAllForTarget(this); }
@@ -40,11 +62,17 @@ void StartupTimes::onFrame() {
         stage::platformLog(stage::LogPriority::Info, kTag, "start-up: first frame of the logo after %.1f ms",
                            firstFrameMs_);
     }
+    if (preparedMs_ < 0 && menuIsPreparedBehind()) {
+        preparedMs_ = sinceStart();
+        stage::platformLog(stage::LogPriority::Info, kTag,
+                           "start-up: menu prepared behind the logo (table built, first hand played) after %.1f ms",
+                           preparedMs_);
+    }
     if (menuReadyMs_ < 0 && menuIsReady()) {
         menuReadyMs_ = sinceStart();
         stage::platformLog(stage::LogPriority::Info, kTag, "start-up: menu ready after %.1f ms", menuReadyMs_);
-        stage::Scheduler::shared().unschedule(this, kKey);
     }
+    if (menuReadyMs_ >= 0 && preparedMs_ >= 0) stage::Scheduler::shared().unschedule(this, kKey);
 }
 
 }  // namespace desktop

@@ -1,8 +1,9 @@
 #pragma once
-// Logs how long the program took from its start to the logo's first frame on screen and
-// to the menu being ready (on screen, its transition over), one line each with the
-// milliseconds. It watches through a per-frame callback on the shared scheduler and
-// stops watching once the menu is ready. Main thread only.
+// Logs how long the program took from its start to the logo's first frame on screen, to
+// the menu being prepared behind the logo (its table built and that table's unseen first
+// hand played) and to the menu being ready (on screen, its transition over), one line
+// each with the milliseconds. It watches through a per-frame callback on the shared
+// scheduler and stops watching once the last of them has been seen. Main thread only.
 
 #include <chrono>
 
@@ -19,6 +20,7 @@ public:
 
     void watch();
     double firstFrameMs() const { return firstFrameMs_; }
+    double menuPreparedMs() const { return preparedMs_; }
     double menuReadyMs() const { return menuReadyMs_; }
 
 private:
@@ -28,6 +30,7 @@ private:
     Clock::time_point start_;
     int frames_ = 0;
     double firstFrameMs_ = -1.0;
+    double preparedMs_ = -1.0;
     double menuReadyMs_ = -1.0;
 };
 
