@@ -46,6 +46,9 @@ bool ZQBaseDialog::initWithParentAndBox(stage::Layer* parent, stage::Node* box) 
         box_->setPosition(x, size.height * 0.5f);
         addChild(box_);
     }
+    // One touch at a time, before everything under the dialog, and swallowed.
+    setTouchMode(TouchMode::OneByOne);
+    setTouchPriority(stage::TouchDispatcher::kFirstPriority);
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     return true;
@@ -164,10 +167,6 @@ void ZQBaseDialog::setParentInputEnabled(bool enabled) {
     if (!parent_) return;
     parent_->setTouchEnabled(enabled);
     parent_->setBackKeyEnabled(enabled);
-}
-
-void ZQBaseDialog::registerWithTouchDispatcher() {
-    stage::TouchDispatcher::shared().addTargetedHandler(this, stage::TouchDispatcher::kFirstPriority, true);
 }
 
 bool ZQBaseDialog::touchInsideBox(const stage::Touch& touch) const {

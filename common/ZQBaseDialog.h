@@ -89,7 +89,6 @@ public:
     // Whether `parent` holds a dialog other than `except`.
     static bool hasDialogOn(const stage::Node* parent, const ZQBaseDialog* except = nullptr);
 
-    void registerWithTouchDispatcher() override;
     bool onTouchBegan(const stage::Touch& touch) override;
     void keyBackClicked() override;
     void onEnter() override;

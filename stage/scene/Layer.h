@@ -32,13 +32,6 @@ public:
     void setTouchPriority(int priority);
     int getTouchPriority() const { return touchPriority_; }
 
-    // Registers this layer with the touch dispatcher in its mode (called on entering the
-    // screen and when touches are switched on while on screen). An override that
-    // registers by hand is still removed by unregisterFromTouchDispatcher.
-    virtual void registerWithTouchDispatcher();
-    // Removes every touch registration of this layer.
-    void unregisterFromTouchDispatcher();
-
     bool onTouchBegan(const Touch& touch) override;
     void keyBackClicked() override;
 
@@ -50,6 +43,11 @@ protected:
     ~Layer() override;
 
 private:
+    // Registers this layer with the touch dispatcher in its mode (on entering the screen,
+    // and when touches are switched on while on screen); removes every registration.
+    void registerWithTouchDispatcher();
+    void unregisterFromTouchDispatcher();
+
     bool isTouchRegistrationWanted() const { return touchEnabled_ && isRunning(); }
 
     bool touchEnabled_ = false;

@@ -68,10 +68,9 @@ class TouchLayer : public stage::Layer {
 public:
     static TouchLayer* create(std::vector<std::string>* log) {
         Ref<TouchLayer> l = stage::adopt(new TouchLayer(log));
-        return l->init() ? l.autorelease() : nullptr;
-    }
-    void registerWithTouchDispatcher() override {
-        stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+        if (!l->init()) return nullptr;
+        l->setTouchMode(TouchMode::OneByOne);
+        return l.autorelease();
     }
     bool onTouchBegan(const stage::Touch& t) override {
         log_->push_back("began " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)));
@@ -416,10 +415,9 @@ class SelfRemover : public stage::Layer {
 public:
     static SelfRemover* create(int* ends) {
         Ref<SelfRemover> l = stage::adopt(new SelfRemover(ends));
-        return l->init() ? l.autorelease() : nullptr;
-    }
-    void registerWithTouchDispatcher() override {
-        stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true);
+        if (!l->init()) return nullptr;
+        l->setTouchMode(TouchMode::OneByOne);
+        return l.autorelease();
     }
     bool onTouchBegan(const stage::Touch&) override { return true; }
     void onTouchEnded(const stage::Touch&) override {
@@ -443,9 +441,10 @@ TEST_F(StageLoopTest, ATouchIdBeginningAgainWithoutItsEndCancelsTheLostTouchFirs
     public:
         static Holder* create(std::vector<std::string>* log) {
             Ref<Holder> l = stage::adopt(new Holder(log));
-            return l->init() ? l.autorelease() : nullptr;
+            if (!l->init()) return nullptr;
+            l->setTouchMode(TouchMode::OneByOne);
+            return l.autorelease();
         }
-        void registerWithTouchDispatcher() override { stage::TouchDispatcher::shared().addTargetedHandler(this, 0, true); }
         bool onTouchBegan(const stage::Touch&) override {
             log_->push_back(held_ ? "began while held" : "began");
             held_ = true;
