@@ -62,13 +62,19 @@ size_t pendingUnderLock(poker::Game* game) {
     return game->pendingActions.size();
 }
 
-TEST(GameLifetime, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
+// A table's world for the tests stepped on the calling thread: the log, a scheduler of
+// their own, a recording display and scripted seats with an instant clock.
+class GameLifetimeStepped : public ::testing::Test {
+protected:
     enginetest::TurnsOnCallingThread turns;
     LogCapture log;
     stage::Scheduler scheduler;
     RecordingGui gui;
     enginetest::ScriptedPolicy policy;
     InstantClock clock;
+};
+
+TEST_F(GameLifetimeStepped, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
     poker::Game* game = makeGame(gui, scheduler, policy, clock, 2).leak();
     EXPECT_EQ(game->referenceCount(), 2u);
     EXPECT_TRUE(scheduler.isUpdateScheduled(game));
@@ -79,13 +85,7 @@ TEST(GameLifetime, TheTableLeavingWithNothingPendingFreesTheGameAtOnce) {
 
 // A stage reset empties the scheduler before the table goes: the table's reference is
 // then the last one, and the game must be freed once without being read afterwards.
-TEST(GameLifetime, TheTableLeavingAfterTheSchedulerLetGoFreesTheGameOnce) {
-    enginetest::TurnsOnCallingThread turns;
-    LogCapture log;
-    stage::Scheduler scheduler;
-    RecordingGui gui;
-    enginetest::ScriptedPolicy policy;
-    InstantClock clock;
+TEST_F(GameLifetimeStepped, TheTableLeavingAfterTheSchedulerLetGoFreesTheGameOnce) {
     poker::Game* game = makeGame(gui, scheduler, policy, clock, 2).leak();
     scheduler.unscheduleAll();
     ASSERT_EQ(game->referenceCount(), 1u);
@@ -96,13 +96,7 @@ TEST(GameLifetime, TheTableLeavingAfterTheSchedulerLetGoFreesTheGameOnce) {
 // An answer is queued (the seat decided on the calling thread) when the engine is reset
 // under the table: no tick will drop the answer's reference, so the table's farewell does,
 // and the game is freed once.
-TEST(GameLifetime, TheTableLeavingAfterAResetWithAnAnswerQueuedFreesTheGameOnce) {
-    enginetest::TurnsOnCallingThread turns;
-    LogCapture log;
-    stage::Scheduler scheduler;
-    RecordingGui gui;
-    enginetest::ScriptedPolicy policy;
-    InstantClock clock;
+TEST_F(GameLifetimeStepped, TheTableLeavingAfterAResetWithAnAnswerQueuedFreesTheGameOnce) {
     poker::Game* game = makeGame(gui, scheduler, policy, clock, 3).leak();
     game->newDeal();
     game->nextTurn();
@@ -114,13 +108,7 @@ TEST(GameLifetime, TheTableLeavingAfterAResetWithAnAnswerQueuedFreesTheGameOnce)
 
 // A display cleared while the table still holds the game (a table thrown away): each
 // frame drops one queued answer with its reference, and the game stays for its table.
-TEST(GameLifetime, WithoutADisplayQueuedAnswersGoOneAFrameAndTheTablesReferenceStays) {
-    enginetest::TurnsOnCallingThread turns;
-    LogCapture log;
-    stage::Scheduler scheduler;
-    RecordingGui gui;
-    enginetest::ScriptedPolicy policy;
-    InstantClock clock;
+TEST_F(GameLifetimeStepped, WithoutADisplayQueuedAnswersGoOneAFrameAndTheTablesReferenceStays) {
     stage::Ref<poker::Game> game = makeGame(gui, scheduler, policy, clock, 3);
     game->newDeal();
     game->nextTurn();
@@ -191,13 +179,7 @@ TEST(GameLifetime, AnAnswerArrivingWhilePausedIsAppliedAfterResume) {
     EXPECT_EQ(game->referenceCount(), 2u);  // every answer's reference was dropped
 }
 
-TEST(GameLifetime, AHumanMovePendingWhenTheTableLeavesIsDroppedAndTheGameFreesItself) {
-    enginetest::TurnsOnCallingThread turns;
-    LogCapture log;
-    stage::Scheduler scheduler;
-    RecordingGui gui;
-    enginetest::ScriptedPolicy policy;
-    InstantClock clock;
+TEST_F(GameLifetimeStepped, AHumanMovePendingWhenTheTableLeavesIsDroppedAndTheGameFreesItself) {
     stage::Ref<poker::Game> made = makeGame(gui, scheduler, policy, clock, 0);
     for (int id = 0; id < 3; ++id) {
         poker::Player* p = made->addPlayer(id == 0 ? poker::HUMAN : poker::COMPUTER, 1000, id);
