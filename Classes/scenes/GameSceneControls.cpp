@@ -14,6 +14,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/NumberPicker.h"
@@ -196,6 +197,7 @@ bool GameScene::sendHumanAction(poker::Action action, unsigned long long amount)
     if (!human || game->current != human) return false;
     closeHumanTurn();
     disableButtons();
+    stage::log("you: %s %llu", layout::ACTION_WORDS[action], amount);
     switch (action) {
         case poker::FOLD: game->humanFold(); break;
         case poker::CHECK: game->humanCheck(); break;

@@ -3,6 +3,7 @@
 // timings are zero while the table plays unseen (no-human mode).
 
 #include <algorithm>
+#include <string>
 
 #include "app/SFX.h"
 #include "engine/Game.h"
@@ -15,6 +16,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "scenes/SeatingRules.h"
 #include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
 #include "widgets/NumberPicker.h"
@@ -127,6 +129,12 @@ void GameScene::showPlayerButtons(std::vector<poker::Action> actions) {
     if (!human || left) return;
     offeredActions = actions;
     humanTurnOpen = true;
+    // Scripts that drive the window wait for this line before they touch the buttons.
+    std::string offered;
+    for (poker::Action action : actions) {
+        if (action >= poker::FOLD && action <= poker::ALL_IN) offered += std::string(" ") + layout::ACTION_WORDS[action];
+    }
+    stage::log("your turn:%s", offered.c_str());
 
     poker::TurnNumbers turn;
     turn.possibleMinBid = game->getPossibleMinBid();
