@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   openjdk-17-jdk-headless
   xvfb fonts-dejavu-core
-  xdotool imagemagick  # driving and photographing the window under Xvfb
+  xdotool imagemagick sqlite3  # driving and photographing the window under Xvfb, reading its store
   fonts-dejavu-extra libmp3lame-dev zlib1g-dev  # the asset generator (tools/assetgen)
   clang libclang-rt-14-dev
 )

@@ -35,7 +35,7 @@ shot() {
   step=$((step + 1))
   sleep "${2:-0.7}"
   import -window root "$shots/$(printf '%02d' $step)-$1.png" || fail "no screenshot for $1"
-  echo "play-game: $1"
+  echo "play-game: [${SECONDS}s] $1"
 }
 # Design points have their origin at the bottom left; the window's at the top left.
 click() { xdotool mousemove "$1" $((600 - $2)) click 1; sleep 0.4; }
@@ -65,6 +65,17 @@ shot menu 1
 # collects it only when it is offered.
 click 180 65
 shot bonus 1.5
+
+# Fast play first, from the menu's settings (so four hands fit in a minute or so).
+click 185 537
+shot menu-settings 1
+click 711 230
+shot menu-stakes-speed 1
+click 663 150
+shot menu-speed-fast 0.5
+click 837 474
+click 837 474
+shot menu-again 1
 
 click 512 65
 shot table 1.5
@@ -113,3 +124,66 @@ shot hand4-folded 1
 
 click 984 573
 shot table-settings 1
+click 711 230
+shot stakes 1
+drag 321 300 450 300
+shot stakes-dragged 0.5
+click 837 474
+shot stakes-closed 0.8
+click 837 474
+shot settings-closed 1
+
+click 40 573
+shot leave-question 1
+click 637 201
+wait_log "destroy game scene" 0 15
+shot menu-after-table 1.5
+click 920 495
+shot statistics 1
+click 837 474
+shot statistics-closed 1
+
+click 58 420
+shot help-page1 1
+for page in 2 3 4; do
+  click 682 85
+  shot "help-page$page" 0.8
+done
+click 957 545
+shot help-closed 1
+
+# The nick name through the settings dialog; the edit box takes the typed text.
+click 185 537
+shot nick-settings 1
+click 312 160
+shot nick-dialog 1
+click 512 290
+xdotool type --delay 80 "Zoé"
+shot nick-typed 0.5
+click 687 170
+shot nick-done 1
+click 837 474
+shot nick-settings-closed 1
+
+xdotool key Escape
+deadline=$((SECONDS + 15))
+while kill -0 "$pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "Escape in the menu did not end the game"
+  sleep 0.2
+done
+wait "$pid" || fail "the game ended with status $?"
+pid=
+
+# The checks: a clean log and the stored stakes, nick name and hands.
+if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the game's log"; fi
+db="$data/nineseats.db"
+[ -f "$db" ] || fail "no store at $db"
+stored() { sqlite3 "$db" "SELECT value FROM kv WHERE key = '$1'"; }
+bigBlind=$(stored minimumBid)
+nick=$(stored nickname)
+hands=$(stored stats_hands_played)
+echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '$hands'"
+[[ "$bigBlind" =~ ^[0-9]+$ && "$bigBlind" -gt 50 ]] || fail "the stakes were not changed (big blind '$bigBlind')"
+[ "$nick" = "Zoé" ] || fail "the nick name 'Zoé' was not stored (got '$nick')"
+[[ "$hands" =~ ^[0-9]+$ && "$hands" -ge 4 ]] || fail "fewer than 4 hands played ('$hands')"
+echo "play-game: passed in ${SECONDS} s; screenshots in $shots"
