@@ -159,9 +159,13 @@ click 312 160
 shot nick-dialog 1
 click 512 290
 xdotool type --delay 80 "Zoé"
-shot nick-typed 0.5
+shot nick-typed 0.8
+xdotool key Return
+shot nick-entered 0.5
 click 687 170
 shot nick-done 1
+# A refused name leaves its dialog open: the first cross closes it, the second the settings.
+click 837 474
 click 837 474
 shot nick-settings-closed 1
 
