@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
+# four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
+# statistics, the four help pages, a nick name with an accent, and Escape. A screenshot
+# of every step goes to build/play-game/; then the log and the stored values are checked.
+#   tools/play-game.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+shots="$root/build/play-game"
+
+if [ -z "${PLAY_GAME_DISPLAY:-}" ]; then
+  bash tools/deps.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j6 --target nineseats assets >/dev/null
+  rm -rf "$shots" && mkdir -p "$shots"
+  exec timeout 240 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
+fi
+
+data=$(mktemp -d)
+log="$data/nineseats.log"
+pid=
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$data"
+}
+trap finish EXIT
+fail() {
+  echo "play-game: FAILED: $*" >&2
+  [ -f "$log" ] && { echo "--- last lines of the log:" >&2; grep -v '^ALSA' "$log" | tail -20 >&2; }
+  exit 1
+}
+step=0
+shot() {
+  step=$((step + 1))
+  sleep "${2:-0.7}"
+  import -window root "$shots/$(printf '%02d' $step)-$1.png" || fail "no screenshot for $1"
+  echo "play-game: [${SECONDS}s] $1"
+}
+# Design points have their origin at the bottom left; the window's at the top left.
+click() { xdotool mousemove "$1" $((600 - $2)) click 1; sleep 0.4; }
+drag() {
+  xdotool mousemove "$1" $((600 - $2)) mousedown 1; sleep 0.2
+  xdotool mousemove "$3" $((600 - $4)); sleep 0.2
+  xdotool mousemove "$3" $((600 - $4)) mouseup 1; sleep 0.4
+}
+lines() { grep -c -- "$1" "$log" || true; }
+# Waits (at most $3 seconds) until the log holds more than $2 lines matching $1.
+wait_log() {
+  local deadline=$((SECONDS + $3))
+  until [ "$(lines "$1")" -gt "$2" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    [ $SECONDS -lt $deadline ] || fail "no '$1' in the log after $3 s"
+    sleep 0.2
+  done
+}
+
+NINESEATS_DATA_DIR="$data" build/desktop/nineseats >"$log" 2>&1 &
+pid=$!
+wait_log "start-up: first frame of the logo" 0 20
+shot logo 0.3
+wait_log "start-up: menu ready" 0 20
+shot menu 1
+# The bonus button is disabled while it counts down (always on a first start): a click
+# collects it only when it is offered.
+click 180 65
+shot bonus 1.5
+
+# Fast play first, from the menu's settings (so four hands fit in a minute or so).
+click 185 537
+shot menu-settings 1
+click 711 230
+shot menu-stakes-speed 1
+click 663 150
+shot menu-speed-fast 0.5
+click 837 474
+click 837 474
+shot menu-again 1
+
+click 512 65
+shot table 1.5
+
+# The human's turns: the log says "your turn: FOLD CALL RAISE ..." and, once acted,
+# "you: CALL 40". Each pair of turns ends with a fold, so every pair plays its own hand.
+turns=0
+acts=0
+await_turn() {
+  wait_log "your turn:" "$turns" 60
+  turns=$((turns + 1))
+  offered=$(grep -- "your turn:" "$log" | sed -n "${turns}p")
+}
+await_act() {
+  wait_log "you: " "$acts" 10
+  acts=$((acts + 1))
+  echo "play-game:   $(grep -- 'you: ' "$log" | sed -n "${acts}p" | sed 's/.*you: /you: /')"
+}
+for hand in 1 2 3; do
+  await_turn
+  shot "hand$hand-turn" 0.8
+  if [[ "$offered" == *CHECK* ]]; then click 190 32; else click 60 32; fi
+  await_act
+  await_turn
+  shot "hand$hand-turn2" 0.8
+  click 836 32
+  await_act
+done
+# The fourth hand by keys: check or call, raise by the picker's least amount, fold.
+await_turn
+shot hand4-turn 0.8
+xdotool key c
+await_act
+await_turn
+if [[ "$offered" == *RAISE* || "$offered" == *BET* ]]; then
+  xdotool key r
+  shot hand4-picker 0.5
+  xdotool key Return
+  await_act
+  await_turn
+fi
+shot hand4-turn2 0.8
+xdotool key f
+await_act
+shot hand4-folded 1
+
+click 984 573
+shot table-settings 1
+click 711 230
+shot stakes 1
+drag 321 300 450 300
+shot stakes-dragged 0.5
+click 837 474
+shot stakes-closed 0.8
+click 837 474
+shot settings-closed 1
+
+click 40 573
+shot leave-question 1
+click 637 201
+wait_log "destroy game scene" 0 15
+shot menu-after-table 1.5
+click 920 495
+shot statistics 1
+click 837 474
+shot statistics-closed 1
+
+click 58 420
+shot help-page1 1
+for page in 2 3 4; do
+  click 682 85
+  shot "help-page$page" 0.8
+done
+click 957 545
+shot help-closed 1
+
+# The nick name through the settings dialog; the edit box takes the typed text.
+click 185 537
+shot nick-settings 1
+click 312 160
+shot nick-dialog 1
+click 512 290
+xdotool type --delay 80 "Zoé"
+shot nick-typed 0.8
+xdotool key Return
+shot nick-entered 0.5
+click 687 170
+shot nick-done 1
+# A refused name leaves its dialog open: the first cross closes it, the second the settings.
+click 837 474
+click 837 474
+shot nick-settings-closed 1
+
+xdotool key Escape
+deadline=$((SECONDS + 15))
+while kill -0 "$pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "Escape in the menu did not end the game"
+  sleep 0.2
+done
+wait "$pid" || fail "the game ended with status $?"
+pid=
+
+# The checks: a clean log and the stored stakes, nick name and hands.
+if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the game's log"; fi
+db="$data/nineseats.db"
+[ -f "$db" ] || fail "no store at $db"
+stored() { sqlite3 "$db" "SELECT value FROM kv WHERE key = '$1'"; }
+bigBlind=$(stored minimumBid)
+nick=$(stored nickname)
+hands=$(stored stats_hands_played)
+echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '$hands'"
+[[ "$bigBlind" =~ ^[0-9]+$ && "$bigBlind" -gt 50 ]] || fail "the stakes were not changed (big blind '$bigBlind')"
+[ "$nick" = "Zoé" ] || fail "the nick name 'Zoé' was not stored (got '$nick')"
+[[ "$hands" =~ ^[0-9]+$ && "$hands" -ge 4 ]] || fail "fewer than 4 hands played ('$hands')"
+echo "play-game: passed in ${SECONDS} s; screenshots in $shots"
