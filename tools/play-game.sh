@@ -126,7 +126,7 @@ click 984 573
 shot table-settings 1
 click 711 230
 shot stakes 1
-drag 321 300 450 300
+drag 321 300 690 300
 shot stakes-dragged 0.5
 click 837 474
 shot stakes-closed 0.8
