@@ -147,12 +147,12 @@ stage::Menu* BaseDialog::createMenu(const std::vector<MenuEntry>& entries) {
     return menu;
 }
 
-stage::BitmapLabel* BaseDialog::createLabel(const LabelSpec& spec) {
-    stage::BitmapLabel* label = stage::BitmapLabel::create(spec.text, spec.font, spec.width, spec.align);
+stage::BitmapLabel* BaseDialog::createLabel(const LabelOptions& options) {
+    stage::BitmapLabel* label = stage::BitmapLabel::create(options.text, options.font, options.width, options.align);
     if (!label) return nullptr;
-    label->setAnchorPoint(spec.anchor);
-    label->setPosition(spec.position);
-    fitLabel(label, spec.scale, spec.maxWidth);
+    label->setAnchorPoint(options.anchor);
+    label->setPosition(options.position);
+    fitLabel(label, options.scale, options.maxWidth);
     addDialogChild(label);
     return label;
 }
@@ -165,21 +165,21 @@ void BaseDialog::fitLabel(stage::BitmapLabel* label, float scale, float maxWidth
 
 stage::BitmapLabel* BaseDialog::createTitle(const std::string& text, float scale) {
     const stage::Size size = background_->getContentSize();
-    LabelSpec spec;
-    spec.text = text;
-    spec.position = stage::Vec2(size.width * 0.5f, size.height - layout::TITLE_TOP_MARGIN);
-    spec.scale = scale;
-    return createLabel(spec);
+    LabelOptions options;
+    options.text = text;
+    options.position = stage::Vec2(size.width * 0.5f, size.height - layout::TITLE_TOP_MARGIN);
+    options.scale = scale;
+    return createLabel(options);
 }
 
-NumberPickerHor* BaseDialog::createPickerHor(const PickerSpec& spec) {
+NumberPickerHor* BaseDialog::createPickerHor(const PickerOptions& options) {
     NumberPickerHor* picker = NumberPickerHor::create();
     if (!picker) return nullptr;
-    picker->listener = spec.listener;
-    picker->linear = spec.linear;
-    picker->setAnchorPoint(spec.anchor);
-    picker->setPosition(spec.position);
-    picker->setScale(spec.scale);
+    picker->listener = options.listener;
+    picker->linear = options.linear;
+    picker->setAnchorPoint(options.anchor);
+    picker->setPosition(options.position);
+    picker->setScale(options.scale);
     addDialogChild(picker);
     return picker;
 }

@@ -43,7 +43,7 @@ class NumberPickerListener;
 class BaseDialog : public zq::ZQBaseDialog {
 public:
     // A label built by createLabel.
-    struct LabelSpec {
+    struct LabelOptions {
         std::string text;
         const char* font = dialog_layout::TEXT_FONT;
         stage::Vec2 position;
@@ -55,7 +55,7 @@ public:
         float maxWidth = 0.0f;
     };
     // A horizontal picker built by createPickerHor; `position` is where its anchor goes.
-    struct PickerSpec {
+    struct PickerOptions {
         NumberPickerListener* listener = nullptr;
         bool linear = false;
         stage::Vec2 position;
@@ -88,14 +88,14 @@ public:
     // A menu of the entries (toggles), placed so that offsets count from the design centre.
     stage::Menu* createMenu(const std::vector<MenuEntry>& entries);
     // A label; null (nothing added) when its font cannot be loaded.
-    stage::BitmapLabel* createLabel(const LabelSpec& spec);
+    stage::BitmapLabel* createLabel(const LabelOptions& options);
     // Shrinks the label's scale so it is at most `maxWidth` wide at `scale`; a label that
     // fits keeps `scale`. For texts that change after the build (and by createLabel).
     static void fitLabel(stage::BitmapLabel* label, float scale, float maxWidth);
     // The title, centred at the top of the background.
     stage::BitmapLabel* createTitle(const std::string& text, float scale = 1.0f);
     // A horizontal picker (range and value are the caller's to set).
-    NumberPickerHor* createPickerHor(const PickerSpec& spec);
+    NumberPickerHor* createPickerHor(const PickerOptions& options);
     void addDialogChild(stage::Node* node);
     // Where a layout's place is in this dialog's background.
     stage::Vec2 placeOf(const dialog_layout::Place& place) const;

@@ -27,7 +27,7 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     setCrossShown(true);
     const stage::Size box = getBackground()->getContentSize();
 
-    LabelSpec label;
+    LabelOptions label;
     label.font = layout::PAGE_LABEL_FONT;
     label.position = stage::Vec2(box.width * 0.5f, layout::PAGE_LABEL_Y);
     pageLabel_ = createLabel(label);

@@ -26,7 +26,7 @@ bool DialogNickName::initWithParent(stage::Layer* parent) {
     if (!initWithSize(parent, DIALOG_BIG)) return false;
     setCrossShown(true);
 
-    LabelSpec title;
+    LabelOptions title;
     title.text = layout::NICK_TITLE;
     title.position = placeOf(layout::NICK_TITLE_AT);
     if (!createLabel(title)) return false;
@@ -50,7 +50,7 @@ bool DialogNickName::initWithParent(stage::Layer* parent) {
     editBox_->setPlaceholder(layout::NICK_PLACEHOLDER);
     form->addChild(editBox_);
 
-    LabelSpec message;
+    LabelOptions message;
     message.position = placeOf(layout::NICK_MESSAGE_AT);
     message.scale = layout::NICK_MESSAGE_SCALE;
     message_ = createLabel(message);

@@ -20,7 +20,7 @@ bool DialogResetStats::initWithParent(stage::Layer* parent) {
     if (!initWithSize(parent, DIALOG_SMALL)) return false;
     noButton_ = createButton(layout::NO_AT.x, layout::NO_AT.y, layout::NO, dialog_layout::BUTTON_SCALE);
     yesButton_ = createButton(layout::YES_AT.x, layout::YES_AT.y, layout::YES, dialog_layout::BUTTON_SCALE);
-    LabelSpec message;
+    LabelOptions message;
     message.text = layout::MESSAGE;
     message.position = layout::MESSAGE_AT;
     message.maxWidth = layout::MESSAGE_WIDTH;

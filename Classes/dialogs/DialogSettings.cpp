@@ -52,14 +52,14 @@ bool DialogSettings::initWithParent(stage::Layer* parent) {
     }
     if (!createMenu(entries)) return false;
 
-    LabelSpec label;
+    LabelOptions label;
     label.position = layout::PLAYERS_LABEL_AT;
     label.anchor = stage::Vec2(0.0f, 0.5f);
     label.scale = layout::PLAYERS_LABEL_SCALE;
     playersLabel_ = createLabel(label);
     if (!playersLabel_) return false;
 
-    PickerSpec picker;
+    PickerOptions picker;
     picker.listener = this;
     picker.linear = true;
     picker.position = layout::PLAYERS_PICKER_AT;

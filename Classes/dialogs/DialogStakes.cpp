@@ -42,14 +42,14 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
     if (!initWithSize(parent, DIALOG_BIG)) return false;
     setCrossShown(true);
 
-    LabelSpec stakes;
+    LabelOptions stakes;
     stakes.position = layout::STAKES_LABEL_AT;
     stakes.width = layout::STAKES_LABEL_WIDTH / layout::STAKES_LABEL_SCALE;
     stakes.align = stage::TextAlign::Center;
     stakes.scale = layout::STAKES_LABEL_SCALE;
     stakesLabel_ = createLabel(stakes);
 
-    LabelSpec caption;
+    LabelOptions caption;
     caption.text = layout::SPEED_CAPTION;
     caption.position = layout::SPEED_CAPTION_AT;
     caption.width = layout::SPEED_CAPTION_WIDTH / layout::SPEED_CAPTION_SCALE;
@@ -66,7 +66,7 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
     }
     if (!createMenu(entries)) return false;
 
-    PickerSpec picker;
+    PickerOptions picker;
     picker.listener = this;
     picker.position = layout::STAKES_PICKER_AT;
     picker.anchor = stage::Vec2(0.5f, 0.5f);

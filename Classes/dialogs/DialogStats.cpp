@@ -37,21 +37,21 @@ bool DialogStats::initWithParent(stage::Layer* parent) {
 }
 
 void DialogStats::addRow(float y, const char* caption, const char* value) {
-    LabelSpec spec;
-    spec.font = dialog_layout::TEXT_FONT;
-    spec.scale = layout::TEXT_SCALE;
+    LabelOptions options;
+    options.font = dialog_layout::TEXT_FONT;
+    options.scale = layout::TEXT_SCALE;
 
-    spec.text = caption ? caption : "";
-    spec.position = stage::Vec2(layout::CAPTION_X, y);
-    spec.anchor = stage::Vec2(1.0f, 0.5f);
-    spec.maxWidth = layout::CAPTION_X - layout::RIGHT_MARGIN;
-    createLabel(spec);
+    options.text = caption ? caption : "";
+    options.position = stage::Vec2(layout::CAPTION_X, y);
+    options.anchor = stage::Vec2(1.0f, 0.5f);
+    options.maxWidth = layout::CAPTION_X - layout::RIGHT_MARGIN;
+    createLabel(options);
 
-    spec.text = value ? value : "";
-    spec.position = stage::Vec2(layout::VALUE_X, y);
-    spec.anchor = stage::Vec2(0.0f, 0.5f);
-    spec.maxWidth = getBackground()->getContentSize().width - layout::VALUE_X - layout::RIGHT_MARGIN;
-    createLabel(spec);
+    options.text = value ? value : "";
+    options.position = stage::Vec2(layout::VALUE_X, y);
+    options.anchor = stage::Vec2(0.0f, 0.5f);
+    options.maxWidth = getBackground()->getContentSize().width - layout::VALUE_X - layout::RIGHT_MARGIN;
+    createLabel(options);
 }
 
 void DialogStats::addBestHandCards() {

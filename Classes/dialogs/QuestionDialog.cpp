@@ -14,14 +14,14 @@ bool QuestionDialog::initWithQuestion(stage::Layer* parent, const Texts& texts) 
     setShowOnlyIfAlone(true);
     noButton_ = createButton(look::NO_BUTTON_AT.x, look::NO_BUTTON_AT.y, texts.no, dialog_layout::BUTTON_SCALE);
     yesButton_ = createButton(look::YES_BUTTON_AT.x, look::YES_BUTTON_AT.y, texts.yes, dialog_layout::BUTTON_SCALE);
-    LabelSpec spec;
-    spec.text = texts.question;
-    spec.font = look::MESSAGE_FONT;
-    spec.position = look::MESSAGE_AT;
-    spec.scale = look::MESSAGE_SCALE;
-    spec.width = look::MESSAGE_WIDTH;
-    spec.align = stage::TextAlign::Center;
-    message_ = createLabel(spec);
+    LabelOptions options;
+    options.text = texts.question;
+    options.font = look::MESSAGE_FONT;
+    options.position = look::MESSAGE_AT;
+    options.scale = look::MESSAGE_SCALE;
+    options.width = look::MESSAGE_WIDTH;
+    options.align = stage::TextAlign::Center;
+    message_ = createLabel(options);
     return yesButton_ && noButton_;
 }
 

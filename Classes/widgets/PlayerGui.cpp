@@ -97,11 +97,11 @@ bool PlayerGui::buildParts() {
 
     CashSprite** plates[] = {&cashFrame_, &cashFrameDark_, &cashFrameLight_};
     for (std::size_t i = 0; i < seat::PLATES.size(); ++i) {
-        const seat::PlateSpec& spec = seat::PLATES[i];
-        CashSprite* plate = CashSprite::create(spec.capInsets, spec.image);
+        const seat::PlateLook& look = seat::PLATES[i];
+        CashSprite* plate = CashSprite::create(look.capInsets, look.image);
         if (!plate) return false;
         plate->setAnchorPoint(Vec2(1, 1));
-        plate->setPosition(spec.position);
+        plate->setPosition(look.position);
         plate->setVisible(i == static_cast<std::size_t>(seat::Plate::Normal));
         *plates[i] = plate;
     }

@@ -40,14 +40,14 @@ inline constexpr std::array<Look, 4> LOOKS = {{
     {"game/form-light.png", Plate::Light, false, false, true},   // PLAYER_WINNER
 }};
 
-struct PlateSpec {
+struct PlateLook {
     const char* image;
     stage::Rect capInsets;
     stage::Vec2 position;  // of its top-right corner (anchor (1, 1))
 };
 
 // Indexed by Plate.
-inline constexpr std::array<PlateSpec, 3> PLATES = {{
+inline constexpr std::array<PlateLook, 3> PLATES = {{
     {"game/form_frame.png", stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
     {"game/form-dark_frame.png", stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
     {"game/form-light_frame.png", stage::Rect(5, 5, 2, 6), stage::Vec2(57, 49)},

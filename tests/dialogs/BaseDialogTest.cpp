@@ -169,20 +169,20 @@ TEST_F(GameDialogTest, BuildersPlaceLabelsAndTitleOnTheBackground) {
     EXPECT_EQ(title->getParent(), dialog->getBackground());
     EXPECT_EQ(title->getPosition(), stage::Vec2(360.0f, 290.0f));
     EXPECT_EQ(title->getFontFile(), layout::TEXT_FONT);
-    BaseDialog::LabelSpec spec;
-    spec.text = "Reset statistics?";
-    spec.position = {285.0f, 185.0f};
-    spec.scale = 0.8f;
-    spec.width = 450.0f;
-    spec.align = stage::TextAlign::Center;
-    stage::BitmapLabel* message = dialog->createLabel(spec);
+    BaseDialog::LabelOptions options;
+    options.text = "Reset statistics?";
+    options.position = {285.0f, 185.0f};
+    options.scale = 0.8f;
+    options.width = 450.0f;
+    options.align = stage::TextAlign::Center;
+    stage::BitmapLabel* message = dialog->createLabel(options);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->getPosition(), spec.position);
+    EXPECT_EQ(message->getPosition(), options.position);
     EXPECT_FLOAT_EQ(message->getScale(), 0.8f);
     EXPECT_FLOAT_EQ(message->getWidth(), 450.0f);
-    spec.font = "fonts/missing.fnt";
+    options.font = "fonts/missing.fnt";
     const std::size_t children = dialog->getBackground()->getChildrenCount();
-    EXPECT_EQ(dialog->createLabel(spec), nullptr);
+    EXPECT_EQ(dialog->createLabel(options), nullptr);
     EXPECT_EQ(dialog->getBackground()->getChildrenCount(), children);
 }
 

@@ -59,11 +59,11 @@ TEST_F(GameDialogTest, ALabelWiderThanItsLargestWidthIsDrawnSmaller) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.maxWidth));
-        poker::BaseDialog::LabelSpec spec;
-        spec.text = c.text;
-        spec.scale = 0.6f;
-        spec.maxWidth = c.maxWidth;
-        stage::BitmapLabel* label = dialog->createLabel(spec);
+        poker::BaseDialog::LabelOptions options;
+        options.text = c.text;
+        options.scale = 0.6f;
+        options.maxWidth = c.maxWidth;
+        stage::BitmapLabel* label = dialog->createLabel(options);
         ASSERT_NE(label, nullptr);
         const float drawn = label->getContentSize().width * label->getScale();
         if (c.shrunk) {
