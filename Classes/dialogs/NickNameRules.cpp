@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "stage/base/FileUtils.h"
 #include "stage/base/Utf8.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/ui/EditBox.h"
@@ -53,7 +52,7 @@ NickNameRules::Checked NickNameRules::check(std::string_view typed, const std::v
     }
     for (const std::string& path : fonts) {
         const std::shared_ptr<const stage::BitmapFont> font = 
-            stage::BitmapFontCache::shared().font(stage::FileUtils::fullPath(path));
+            stage::BitmapFontCache::shared().font(path);
         if (!font) continue;
         for (std::uint32_t c : characters) {
             if (!font->glyph(c)) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "stage/base/FileUtils.h"
+
 namespace stage {
 
 BitmapFontCache& BitmapFontCache::shared() {
@@ -9,7 +11,8 @@ BitmapFontCache& BitmapFontCache::shared() {
     return cache;
 }
 
-std::shared_ptr<const BitmapFont> BitmapFontCache::font(const std::string& path) {
+std::shared_ptr<const BitmapFont> BitmapFontCache::font(const std::string& assetPath) {
+    const std::string path = FileUtils::fullPath(assetPath);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
@@ -22,7 +25,8 @@ std::shared_ptr<const BitmapFont> BitmapFontCache::font(const std::string& path)
     return fonts_.emplace(path, std::move(font)).first->second;
 }
 
-void BitmapFontCache::remove(const std::string& path) {
+void BitmapFontCache::remove(const std::string& assetPath) {
+    const std::string path = FileUtils::fullPath(assetPath);
     std::lock_guard<std::mutex> lock(mutex_);
     fonts_.erase(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Parsed bitmap fonts by path, so every label of a font shares one copy. A font that
+// Parsed bitmap fonts by path, so every label of a font shares one copy. Paths are asset
+// paths ("fonts/arial20b.fnt") or absolute ones; both name the same entry. A font that
 // cannot be loaded is not remembered: the next request tries the file again (and logs
 // again). Thread-safe.
 
@@ -17,7 +18,8 @@ class BitmapFontCache {
 public:
     static BitmapFontCache& shared();
 
-    // The font at `path`, loading it on first use; null when it cannot be loaded.
+    // The font at `path` (resolved against the asset root), loading it on first use; null
+    // when it cannot be loaded.
     std::shared_ptr<const BitmapFont> font(const std::string& path);
     // Forgets one font or all; fonts still held by their users stay alive.
     void remove(const std::string& path);

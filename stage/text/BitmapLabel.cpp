@@ -25,7 +25,7 @@ bool BitmapLabel::initWithString(const std::string& text, const std::string& fon
 }
 
 bool BitmapLabel::loadFont(const std::string& fontPath) {
-    std::shared_ptr<const BitmapFont> font = BitmapFontCache::shared().font(FileUtils::fullPath(fontPath));
+    std::shared_ptr<const BitmapFont> font = BitmapFontCache::shared().font(fontPath);
     if (!font) return false;
     // Pages as asset paths beside the font, so the texture cache shares them by name.
     std::vector<Ref<Texture>> pages;

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLeaveTable.h"
 #include "engine/GameGlobals.h"
 #include "scenes/GameSceneLayout.h"
+#include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
@@ -36,6 +37,18 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     ASSERT_TRUE(runUntil([this] { return table->getHoleCards(0).size() == 2; }, 30.0f));
     EXPECT_FALSE(table->getHoleCards(0)[0]->isFaceDown());
     EXPECT_EQ(Settings::statsHandsPlayed(), 1);
+}
+
+// The fonts a hand first needs mid-play are read while the table is built, from the asset
+// folder (not the working folder), into the entries the labels read.
+TEST_F(TableTest, BuildingTheTableReadsTheFirstUseFontsFromTheAssets) {
+    stage::BitmapFontCache::shared().clear();
+    Settings::setMaxPlayers(3);
+    build();
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("font: cannot read"), std::string::npos) << line;
+    const std::size_t cached = stage::BitmapFontCache::shared().size();
+    for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
+    EXPECT_EQ(stage::BitmapFontCache::shared().size(), cached) << "every preloaded font was already there";
 }
 
 TEST_F(TableTest, ATableThatCannotDealTwoSeatsWaitsSaysSoAndSeatsAgainLater) {

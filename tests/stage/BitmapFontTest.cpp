@@ -10,6 +10,7 @@
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/TextLayout.h"
 #include "stage/render/Image.h"
+#include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 
 namespace {
@@ -204,6 +205,21 @@ TEST_F(BitmapFontTest, CacheSharesOneFontPerPathAndForgetsFailures) {
     EXPECT_NE(reloaded, first);
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
+}
+
+// Labels ask by asset path; a preload that asks by the same asset path must fill the entry
+// they read, wherever the program was started from.
+TEST_F(BitmapFontTest, CacheResolvesAssetPathsAgainstTheAssetRoot) {
+    const std::string previousRoot = stage::FileUtils::getAssetRoot();
+    stage::FileUtils::setAssetRoot(kFonts.parent_path().string());
+    stage::BitmapFontCache cache;
+    auto byAssetPath = cache.font("fonts/tiny.fnt");
+    ASSERT_NE(byAssetPath, nullptr) << "the asset path is read below the asset root, not the working folder";
+    EXPECT_EQ(cache.font(kTiny), byAssetPath);
+    EXPECT_EQ(cache.size(), 1u);
+    cache.remove("fonts/tiny.fnt");
+    EXPECT_EQ(cache.size(), 0u);
+    stage::FileUtils::setAssetRoot(previousRoot);
 }
 
 }  // namespace
