@@ -22,6 +22,7 @@ log="$data/nineseats.log"
 pid=
 finish() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -f "$log" ] && cp "$log" "$shots/nineseats.log"
   rm -rf "$data"
 }
 trap finish EXIT
@@ -84,8 +85,20 @@ shot table 1.5
 # "you: CALL 40". Each pair of turns ends with a fold, so every pair plays its own hand.
 turns=0
 acts=0
+# A level reached mid-play opens its celebration over the table: Escape closes it.
+levelups=0
 await_turn() {
-  wait_log "your turn:" "$turns" 60
+  local deadline=$((SECONDS + 60))
+  until [ "$(lines "your turn:")" -gt "$turns" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the human's turn"
+    [ $SECONDS -lt $deadline ] || fail "no human's turn within 60 s"
+    if [ "$(lines "level up:")" -gt "$levelups" ]; then
+      levelups=$(lines "level up:")
+      shot "level-up" 1
+      xdotool key Escape
+    fi
+    sleep 0.2
+  done
   turns=$((turns + 1))
   offered=$(grep -- "your turn:" "$log" | sed -n "${turns}p")
 }

@@ -114,7 +114,8 @@ TEST_F(DialogNickNameTest, OkStoresOnlyANameTheGameCanShow) {
         {"a tab", "Bob\tRay", false, "", true},
         {"a line break", "Bob\nRay", false, "", true},
         {"a control byte", std::string("Bo\x01") + "b", false, "", true},
-        {"an accented letter the fonts lack", "Jos\xC3\xA9", false, "", true},
+        {"accented letters the fonts carry", "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", true, "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", false},
+        {"letters of a script the fonts lack", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", false, "", true},
         {"a character the fonts lack", "\xE6\x97\xA5\xE6\x9C\xAC", false, "", true},
         {"bytes that are not UTF-8 enter as U+FFFD", "Bob\xFF", false, "", true, "Bob\xEF\xBF\xBD"},
         {"a no-break space alone", "\xC2\xA0", false, "", true},
@@ -158,7 +159,7 @@ TEST_F(DialogNickNameTest, AMessageGoesWhenTheNextNameIsFine) {
     RecordingListener listener(parent.get());
     stage::Ref<DialogNickName> dialog = open(&listener);
     ASSERT_TRUE(dialog);
-    typeName(dialog.get(), "Jos\xC3\xA9");
+    typeName(dialog.get(), "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
     tapOk(dialog.get());
     EXPECT_EQ(dialog->getMessage()->getString(), layout::NICK_CHARACTERS_MESSAGE);
     typeName(dialog.get(), "my player");

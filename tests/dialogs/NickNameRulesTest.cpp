@@ -36,7 +36,9 @@ TEST_F(NickNameRulesTest, VerdictsAndTheTrimmedName) {
         {"a\x7F", Verdict::CONTROL, "a\x7F"},
         {"a\xC2\x85", Verdict::CONTROL, "a\xC2\x85"},          // U+0085, a C1 control
         {"a\xE2\x80\xA8", Verdict::CONTROL, "a\xE2\x80\xA8"},  // the line separator
-        {"Jos\xC3\xA9", Verdict::UNDRAWABLE, "Jos\xC3\xA9"},
+        {"Jos\xC3\xA9", Verdict::ACCEPTED, "Jos\xC3\xA9"},      // Latin-1 and Latin Extended-A letters
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", Verdict::ACCEPTED, "\xC5\x81\xC3\xB3" "d\xC5\xBA"},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", Verdict::UNDRAWABLE, "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},  // Cyrillic
         {"\xC2\xA0", Verdict::UNDRAWABLE, "\xC2\xA0"},         // a no-break space is not trimmed
         {"a\xFF", Verdict::UNDRAWABLE, "a\xFF"},
         {"\xF0\x9F\x82\xA1", Verdict::UNDRAWABLE, "\xF0\x9F\x82\xA1"},
@@ -55,11 +57,15 @@ TEST_F(NickNameRulesTest, TheGlyphsOfTheNameFontsDecide) {
     // The edit box's and the seat's fonts, both loadable.
     ASSERT_EQ(NickNameRules::nameFonts().size(), 2u);
     const std::vector<std::string> none = {"fonts/missing.fnt"};
-    EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", none).verdict, Verdict::ACCEPTED);
-    EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", NickNameRules::nameFonts()).verdict, Verdict::UNDRAWABLE);
+    const std::string cyrillic = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+    EXPECT_EQ(NickNameRules::check(cyrillic, none).verdict, Verdict::ACCEPTED);
+    EXPECT_EQ(NickNameRules::check(cyrillic, NickNameRules::nameFonts()).verdict, Verdict::UNDRAWABLE);
+    // The numbers' font has no letters beyond ASCII: one such font in the list refuses.
+    EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", {"fonts/numbers80.fnt"}).verdict, Verdict::UNDRAWABLE);
     for (const std::string& font : NickNameRules::nameFonts()) {
         SCOPED_TRACE(font);
-        EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", {font}).verdict, Verdict::UNDRAWABLE);
+        EXPECT_EQ(NickNameRules::check(cyrillic, {font}).verdict, Verdict::UNDRAWABLE);
+        EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", {font}).verdict, Verdict::ACCEPTED);
         EXPECT_EQ(NickNameRules::check("Jose", {font}).verdict, Verdict::ACCEPTED);
     }
     // Control characters are refused whatever a font holds.

@@ -79,12 +79,14 @@ TEST_F(BitmapFontTest, EveryFontParsesAndMatchesItsPage) {
             pages[id] = page;
         }
 
-        for (int c = 32; c <= 126; ++c) {
+        // Every character the game's texts use, and in all but the numbers' font the accented
+        // letters players' names hold, has a glyph with ink on its page.
+        const auto checkGlyph = [&](int c) {
             const auto it = font.glyphs.find(c);
             ASSERT_NE(it, font.glyphs.end()) << "character " << c << " missing";
             const FntFile::Glyph& g = it->second;
             EXPECT_GT(g.xadvance, 0) << "character " << c;
-            if (c == ' ') continue;
+            if (c == ' ') return;
             ASSERT_TRUE(pages.count(g.page)) << "character " << c;
             SDL_Surface* page = pages[g.page];
             ASSERT_TRUE(g.width > 0 && g.height > 0 && g.x >= 0 && g.y >= 0 && g.x + g.width <= page->w &&
@@ -97,7 +99,10 @@ TEST_F(BitmapFontTest, EveryFontParsesAndMatchesItsPage) {
                 for (int x = g.x; x < g.x + g.width; ++x) inked += row[x * 4 + 3] > 128;
             }
             EXPECT_GT(inked, 0) << "character " << c << " has no ink";
-        }
+        };
+        for (int c = 32; c <= 126; ++c) checkGlyph(c);
+        if (entry != "fonts/numbers80.fnt")
+            for (int c : {0xE9, 0xC9, 0xFC, 0xF1, 0xE7, 0xDF, 0xF8, 0x141, 0x151, 0x161, 0x17E}) checkGlyph(c);
         for (const FntFile::Kerning& k : font.kernings) {
             EXPECT_TRUE(font.glyphs.count(k.first) && font.glyphs.count(k.second)) << k.first << "," << k.second;
             EXPECT_NE(k.amount, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "AssetWriter.h"
 #include "Canvas.h"
@@ -51,10 +52,17 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::uint32_t> BitmapFontBuilder::charset() {
+std::vector<std::uint32_t> BitmapFontBuilder::charset(bool accented) {
     std::vector<std::uint32_t> cs;
     for (std::uint32_t c = 32; c <= 126; ++c) cs.push_back(c);
     for (std::uint32_t c : EXTRA_SYMBOLS) cs.push_back(c);
+    if (accented) {
+        // From the inverted exclamation mark on, without the soft hyphen (invisible) and
+        // the symbols already among the extras.
+        for (std::uint32_t c = 0xA1; c <= 0x17F; ++c)
+            if (c != 0xAD && std::find(std::begin(EXTRA_SYMBOLS), std::end(EXTRA_SYMBOLS), c) == std::end(EXTRA_SYMBOLS))
+                cs.push_back(c);
+    }
     return cs;
 }
 
@@ -65,7 +73,7 @@ bool BitmapFontBuilder::build(const FontSpec& font) {
     const int lineHeight = static_cast<int>(lm.lineSkip * font.lineScale + 0.5f) + st.outline;
 
     std::vector<PackedGlyph> glyphs;
-    for (std::uint32_t cp : charset()) {
+    for (std::uint32_t cp : charset(font.accented)) {
         if (!text_.hasGlyph(st.face, st.size, cp)) continue;
         PackedGlyph g;
         g.id = cp;

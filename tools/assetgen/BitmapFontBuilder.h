@@ -17,6 +17,9 @@ struct FontSpec {
     std::string path;
     TextStyle style;
     float lineScale = 1.0f;  // below 1 for fonts meant for stacked two-line captions
+    // With the accented Latin letters (Latin-1 and Latin Extended-A), which players' names
+    // may hold; off only for fonts that show nothing but numbers.
+    bool accented = true;
 };
 
 // Builds an AngelCode BMFont: renders every glyph with its effects, packs them into one
@@ -25,8 +28,9 @@ class BitmapFontBuilder {
 public:
     BitmapFontBuilder(TextRenderer& text, AssetWriter& out) : text_(text), out_(out) {}
 
-    // Printable ASCII and the few extra symbols the game's texts may use.
-    static std::vector<std::uint32_t> charset();
+    // Printable ASCII, the few extra symbols the game's texts may use and, when `accented`,
+    // the printable characters of Latin-1 and Latin Extended-A.
+    static std::vector<std::uint32_t> charset(bool accented);
 
     bool build(const FontSpec& font);
 

@@ -40,7 +40,8 @@ std::vector<FontSpec> FontCatalogue::specs() {
         {"fonts/numbers80", plain(Face::SansBold, 80, Rgba(1, 1, 1))
                                 .gradient(Rgba::hex(0xFFF3B0), Rgba::hex(0xE09A12))
                                 .outlined(3, Rgba::hex(0x4A2A00))
-                                .shadowed(0, 4, 2, Rgba(0, 0, 0, 0.55f))},
+                                .shadowed(0, 4, 2, Rgba(0, 0, 0, 0.55f)),
+         1.0f, /*accented=*/false},
     };
 }
 
