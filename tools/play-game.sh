@@ -177,8 +177,7 @@ xdotool key Return
 shot nick-entered 0.5
 click 687 170
 shot nick-done 1
-# A refused name leaves its dialog open: the first cross closes it, the second the settings.
-click 837 474
+# An accepted name closes its dialog (a refused one would stay open with its message).
 click 837 474
 shot nick-settings-closed 1
 
