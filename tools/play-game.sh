@@ -14,7 +14,7 @@ if [ -z "${PLAY_GAME_DISPLAY:-}" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build -j6 --target nineseats assets >/dev/null
   rm -rf "$shots" && mkdir -p "$shots"
-  exec timeout 240 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
+  exec timeout 420 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
 fi
 
 data=$(mktemp -d)
