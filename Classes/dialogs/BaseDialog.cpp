@@ -5,6 +5,7 @@
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
+#include "stage/ui/EditBox.h"
 #include "stage/ui/Menu.h"
 #include "stage/ui/MenuItemImage.h"
 #include "stage/ui/MenuItemToggle.h"
@@ -225,10 +226,11 @@ void BaseDialog::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
 
 void BaseDialog::onMenuClicked(stage::MenuItem*) {}
 
-void BaseDialog::setTouchEnabled(bool enabled) {
-    ZQBaseDialog::setTouchEnabled(enabled);
-    if (!background_) return;
-    for (stage::Node* child : background_->getChildren()) {
+namespace {
+
+// Every control under `node`, however deep (an edit box sits inside its frame's sprite).
+void switchControls(stage::Node* node, bool enabled) {
+    for (stage::Node* child : node->getChildren()) {
         if (auto* button = dynamic_cast<stage::ControlButton*>(child)) {
             button->setTouchEnabled(enabled);
         } else if (auto* item = dynamic_cast<stage::MenuItem*>(child)) {
@@ -237,8 +239,19 @@ void BaseDialog::setTouchEnabled(bool enabled) {
             menu->setEnabled(enabled);
         } else if (auto* picker = dynamic_cast<NumberPicker*>(child)) {
             picker->setTouchEnabled(enabled);
+        } else if (auto* edit = dynamic_cast<stage::EditBox*>(child)) {
+            edit->setEnabled(enabled);
+        } else {
+            switchControls(child, enabled);
         }
     }
+}
+
+}  // namespace
+
+void BaseDialog::setTouchEnabled(bool enabled) {
+    ZQBaseDialog::setTouchEnabled(enabled);
+    if (background_) switchControls(background_, enabled);
 }
 
 }  // namespace poker

@@ -218,4 +218,20 @@ TEST_F(DialogNickNameTest, ItStaysAwayFromALayerThatShowsAGameDialog) {
     EXPECT_TRUE(listener.told.empty());
 }
 
+// From the moment it is told to go, the dialog's field takes no tap: the keyboard must not
+// open over a dialog that is fading out.
+TEST_F(DialogNickNameTest, WhileItFadesOutTheFieldOpensNoKeyboard) {
+    RecordingListener listener(parent.get());
+    stage::Ref<DialogNickName> dialog = open(&listener);
+    ASSERT_TRUE(dialog);
+    const stage::Vec2 field = onScreen(dialog->getEditBox());
+    tapAt(onScreen(dialog->getCancelButton()));
+    frame();
+    ASSERT_TRUE(dialog->isDismissing());
+    tapAt(field);
+    EXPECT_FALSE(dialog->getEditBox()->isEditing());
+    frames(kSettle);
+    EXPECT_EQ(listener.told.size(), 1u);
+}
+
 }  // namespace
