@@ -12,11 +12,14 @@ namespace poker {
 namespace {
 
 constexpr char kSpace = ' ';
+// The table's board message, which names a hand's winner (the table scene's board font;
+// a test keeps the two the same).
+constexpr const char* kBoardMessageFont = "fonts/arial40by_sh.fnt";
 
 }  // namespace
 
 const std::vector<std::string>& NickNameRules::nameFonts() {
-    static const std::vector<std::string> fonts = {stage::EditBox::kDefaultFont, seat::LABEL_FONT};
+    static const std::vector<std::string> fonts = {stage::EditBox::kDefaultFont, seat::LABEL_FONT, kBoardMessageFont};
     return fonts;
 }
 

@@ -33,7 +33,8 @@ public:
         std::string name;  // the trimmed name, as it is to be stored
     };
 
-    // The fonts the game shows a nick name in: the edit box and the seat's labels.
+    // The fonts the game shows a nick name in: the edit box, the seat's label and the
+    // table's board message.
     static const std::vector<std::string>& nameFonts();
 
     // Checks `typed` against the glyphs of `fonts` (paths under the asset root).

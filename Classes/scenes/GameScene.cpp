@@ -99,8 +99,11 @@ bool GameScene::init() {
 }
 
 void GameScene::preloadFirstUseAssets() {
-    // A missing file only means that its first use loads (and logs) it, as before.
-    for (const char* path : layout::PRELOADED_TEXTURES) stage::TextureCache::shared().addImage(path);
+    // The pictures are decoded off the main thread, so building the table (before the
+    // first frame of the program) does not wait for them; one asked for before its decode
+    // has finished is simply read at once. A missing file only means that its first use
+    // loads (and logs) it.
+    for (const char* path : layout::PRELOADED_TEXTURES) stage::TextureCache::shared().addImageAsync(path, nullptr, {});
     for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
 }
 

@@ -54,14 +54,14 @@ TEST_F(NickNameRulesTest, VerdictsAndTheTrimmedName) {
 }
 
 TEST_F(NickNameRulesTest, TheGlyphsOfTheNameFontsDecide) {
-    // The edit box's and the seat's fonts, both loadable.
-    ASSERT_EQ(NickNameRules::nameFonts().size(), 2u);
+    // The edit box's, the seat's and the board message's fonts.
+    ASSERT_EQ(NickNameRules::nameFonts().size(), 3u);
     const std::vector<std::string> none = {"fonts/missing.fnt"};
     const std::string cyrillic = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
     EXPECT_EQ(NickNameRules::check(cyrillic, none).verdict, Verdict::ACCEPTED);
     EXPECT_EQ(NickNameRules::check(cyrillic, NickNameRules::nameFonts()).verdict, Verdict::UNDRAWABLE);
-    // The numbers' font has no letters beyond ASCII: one such font in the list refuses.
-    EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", {"fonts/numbers80.fnt"}).verdict, Verdict::UNDRAWABLE);
+    // A font that keeps to ASCII (the buttons' captions) refuses an accented letter.
+    EXPECT_EQ(NickNameRules::check("Jos\xC3\xA9", {"fonts/clarendon30by.fnt"}).verdict, Verdict::UNDRAWABLE);
     for (const std::string& font : NickNameRules::nameFonts()) {
         SCOPED_TRACE(font);
         EXPECT_EQ(NickNameRules::check(cyrillic, {font}).verdict, Verdict::UNDRAWABLE);

@@ -1,14 +1,18 @@
 // The table's life: the unseen first hand and its result on arrival, a table that cannot
 // deal, newcomers, bet labels, and leaving with every profile saved.
 
+#include <algorithm>
+
 #include "TableFixture.h"
 #include "dialogs/DialogLeaveTable.h"
+#include "dialogs/NickNameRules.h"
 #include "engine/GameGlobals.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
+#include "widgets/SeatLayout.h"
 
 namespace layout = table_layout;
 
@@ -49,6 +53,14 @@ TEST_F(TableTest, BuildingTheTableReadsTheFirstUseFontsFromTheAssets) {
     const std::size_t cached = stage::BitmapFontCache::shared().size();
     for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
     EXPECT_EQ(stage::BitmapFontCache::shared().size(), cached) << "every preloaded font was already there";
+}
+
+// The nick-name dialog accepts only names every font showing them can draw; the table
+// shows the human's name on the seat and in the board message of a win.
+TEST(TableFonts, TheNickNameRulesCheckEveryFontTheTableShowsANameIn) {
+    const std::vector<std::string>& fonts = poker::NickNameRules::nameFonts();
+    for (const char* font : {layout::BOARD_FONT, poker::seat::LABEL_FONT})
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end()) << font;
 }
 
 TEST_F(TableTest, ATableThatCannotDealTwoSeatsWaitsSaysSoAndSeatsAgainLater) {

@@ -44,6 +44,8 @@ TEST(FntFileTest, RejectsIncompleteFonts) {
     for (const std::string& text : broken) EXPECT_FALSE(FntFile::parse(text, f, error)) << text;
 }
 
+const std::set<std::string> kNameFonts = {"fonts/at40b.fnt", "fonts/arial16yellow.fnt", "fonts/arial40by_sh.fnt"};
+
 class BitmapFontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
@@ -79,8 +81,8 @@ TEST_F(BitmapFontTest, EveryFontParsesAndMatchesItsPage) {
             pages[id] = page;
         }
 
-        // Every character the game's texts use, and in all but the numbers' font the accented
-        // letters players' names hold, has a glyph with ink on its page.
+        // Every character the game's texts use, and every other character a font lists, has
+        // a glyph with ink on its page.
         const auto checkGlyph = [&](int c) {
             const auto it = font.glyphs.find(c);
             ASSERT_NE(it, font.glyphs.end()) << "character " << c << " missing";
@@ -101,7 +103,10 @@ TEST_F(BitmapFontTest, EveryFontParsesAndMatchesItsPage) {
             EXPECT_GT(inked, 0) << "character " << c << " has no ink";
         };
         for (int c = 32; c <= 126; ++c) checkGlyph(c);
-        if (entry != "fonts/numbers80.fnt")
+        for (const auto& [c, g] : font.glyphs)
+            if (c > 126 && c != 0xA0) checkGlyph(c);  // the no-break space draws nothing
+        // The fonts that show players' names carry the accented Latin letters.
+        if (kNameFonts.count(entry))
             for (int c : {0xE9, 0xC9, 0xFC, 0xF1, 0xE7, 0xDF, 0xF8, 0x141, 0x151, 0x161, 0x17E}) checkGlyph(c);
         for (const FntFile::Kerning& k : font.kernings) {
             EXPECT_TRUE(font.glyphs.count(k.first) && font.glyphs.count(k.second)) << k.first << "," << k.second;

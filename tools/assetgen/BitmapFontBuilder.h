@@ -17,9 +17,10 @@ struct FontSpec {
     std::string path;
     TextStyle style;
     float lineScale = 1.0f;  // below 1 for fonts meant for stacked two-line captions
-    // With the accented Latin letters (Latin-1 and Latin Extended-A), which players' names
-    // may hold; off only for fonts that show nothing but numbers.
-    bool accented = true;
+    // With the accented Latin letters (Latin-1 and Latin Extended-A), for the fonts that
+    // show what players type: their names. The others keep to ASCII, so their pages stay
+    // small and the start-up fast.
+    bool accented = false;
 };
 
 // Builds an AngelCode BMFont: renders every glyph with its effects, packs them into one

@@ -12,10 +12,13 @@ std::vector<FontSpec> FontCatalogue::specs() {
 
     auto plain = [](Face f, int size, Rgba c) { return TextStyle::plain(f, size, c); };
     const Face arial = Face::SansCondensed, arialBold = Face::SansCondensedBold;
+    // The fonts a player's name is shown in: the text entry's, the seat's name label and
+    // the table's board message ("WINNER: <name>").
+    constexpr bool kNames = true;
 
     return {
         {"fonts/arial16b_white", plain(arialBold, 16, Rgba(1, 1, 1)).shadowed(1, 1, 0, softShadow)},
-        {"fonts/arial16yellow", plain(arial, 16, Rgba::hex(0xFFD84D)).shadowed(1, 1, 0, softShadow)},
+        {"fonts/arial16yellow", plain(arial, 16, Rgba::hex(0xFFD84D)).shadowed(1, 1, 0, softShadow), 1.0f, kNames},
         {"fonts/arial20b", plain(arialBold, 20, Rgba(1, 1, 1)).outlined(2, Rgba::hex(0x14181A, 0.9f))},
         {"fonts/arial20blue", plain(arial, 20, Rgba::hex(0x1558B8))},
         {"fonts/arial28_black", plain(arial, 28, ink)},
@@ -29,10 +32,11 @@ std::vector<FontSpec> FontCatalogue::specs() {
         {"fonts/arial40by_sh", plain(arialBold, 40, Rgba(1, 1, 1))
                                    .gradient(yellowTop, yellowBottom)
                                    .outlined(1, Rgba::hex(0x3A2A05, 0.8f))
-                                   .shadowed(2, 3, 2, Rgba(0, 0, 0, 0.75f))},
+                                   .shadowed(2, 3, 2, Rgba(0, 0, 0, 0.75f)),
+         1.0f, kNames},
         {"fonts/arial50bb", plain(arialBold, 50, palette::BROWN)},
         {"fonts/at18b", plain(Face::SansBold, 18, Rgba::hex(0xF5EBCF)).shadowed(1, 1, 0, softShadow)},
-        {"fonts/at40b", plain(Face::SansBold, 40, Rgba(1, 1, 1)).shadowed(0, 2, 1, Rgba(0, 0, 0, 0.6f))},
+        {"fonts/at40b", plain(Face::SansBold, 40, Rgba(1, 1, 1)).shadowed(0, 2, 1, Rgba(0, 0, 0, 0.6f)), 1.0f, kNames},
         {"fonts/clarendon30by", plain(Face::SerifCondensedBold, 30, Rgba(1, 1, 1)).gradient(yellowTop, yellowBottom).shadowed(0, 2, 0, softShadow)},
         {"fonts/clarendon30bd", plain(Face::SerifCondensedBold, 30, dim)},
         {"fonts/clarendon30by_2", plain(Face::SerifCondensedBold, 26, Rgba(1, 1, 1)).gradient(yellowTop, yellowBottom).shadowed(0, 2, 0, softShadow), 0.85f},
@@ -40,8 +44,7 @@ std::vector<FontSpec> FontCatalogue::specs() {
         {"fonts/numbers80", plain(Face::SansBold, 80, Rgba(1, 1, 1))
                                 .gradient(Rgba::hex(0xFFF3B0), Rgba::hex(0xE09A12))
                                 .outlined(3, Rgba::hex(0x4A2A00))
-                                .shadowed(0, 4, 2, Rgba(0, 0, 0, 0.55f)),
-         1.0f, /*accented=*/false},
+                                .shadowed(0, 4, 2, Rgba(0, 0, 0, 0.55f))},
     };
 }
 
