@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
 # four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
-# statistics, the four help pages, a nick name with an accent, and Escape. A screenshot
+# statistics, the four help pages, a nick name with an accent (seen on the seat at the
+# table after), and Escape. A screenshot
 # of every step goes to build/play-game/; then the log and the stored values are checked.
 #   tools/play-game.sh
 set -euo pipefail
@@ -180,6 +181,16 @@ shot nick-done 1
 # An accepted name closes its dialog (a refused one would stay open with its message).
 click 837 474
 shot nick-settings-closed 1
+
+# The name as the table shows it, on the human's seat; then back to the menu by the back key.
+left=$(lines "destroy game scene")
+click 512 65
+shot table-with-nick 2.5
+xdotool key Escape
+shot leave-by-key 1
+click 637 201
+wait_log "destroy game scene" "$left" 15
+shot menu-at-the-end 1.5
 
 xdotool key Escape
 deadline=$((SECONDS + 15))

@@ -35,6 +35,7 @@ namespace layout = table_layout;
 namespace {
 
 constexpr const char* kSource = "Classes/scenes/GameScene";
+constexpr const char* kPreloadKey = "preload first-use pictures";
 
 GameScene::SceneMaker& menuSceneMaker() {
     static GameScene::SceneMaker maker;
@@ -99,12 +100,16 @@ bool GameScene::init() {
 }
 
 void GameScene::preloadFirstUseAssets() {
-    // The pictures are decoded off the main thread, so building the table (before the
-    // first frame of the program) does not wait for them; one asked for before its decode
-    // has finished is simply read at once. A missing file only means that its first use
-    // loads (and logs) it.
-    for (const char* path : layout::PRELOADED_TEXTURES) stage::TextureCache::shared().addImageAsync(path, nullptr, {});
     for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
+    // The pictures are decoded off the main thread from the next frame on, so neither the
+    // table's build (before the program's first frame) nor a frame waits for them; one
+    // needed before its decode has finished is read at once. A missing file only means
+    // that its first use loads (and logs) it.
+    schedule(kPreloadKey, [this](float) {
+        unschedule(kPreloadKey);
+        for (const char* path : layout::PRELOADED_TEXTURES)
+            stage::TextureCache::shared().addImageAsync(path, nullptr, {});
+    });
 }
 
 bool GameScene::layOutTable() {

@@ -65,8 +65,19 @@ std::optional<Image> fromSurface(SDL_Surface* decoded, const std::string& name) 
     return image;
 }
 
+// SDL shares its pixel-format records between threads under a spin lock of its own that
+// the thread checker cannot see (a format made for one picture may be freed with another
+// one's surface on another thread). One SDL surface job at a time (decode or save) makes
+// that hand-over visible to it; the texture loader's worker and the main thread seldom
+// decode at the same moment.
+std::mutex& decodeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 std::optional<Image> decodeStream(SDL_RWops* stream, const std::string& name) {
     initDecoders();
+    const std::lock_guard<std::mutex> lock(decodeMutex());
     if (!stream) {
         log("image: cannot open %s (%s)", name.c_str(), SDL_GetError());
         return std::nullopt;
@@ -131,6 +142,7 @@ bool Image::savePng(const std::string& path) const {
         return false;
     }
     // The surface only borrows our pixels; IMG_SavePNG reads them.
+    const std::lock_guard<std::mutex> lock(decodeMutex());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
                                                               height_, 32, width_ * kBytesPerPixel,
                                                               SDL_PIXELFORMAT_RGBA32);
