@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kHour = 3600;
 
-long long wallNow() { return static_cast<long long>(std::time(nullptr)); }
+// The fixture's clock, which stands still unless a test moves it.
+long long wallNow() { return FakeWallClock::now(); }
 
 class BonusTimerTest : public GameAssetsTest {
 protected:

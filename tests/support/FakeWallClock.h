@@ -1,6 +1,7 @@
 #pragma once
-// The menu's wall clock (poker::WallClock) as the real time plus an offset the test moves,
-// for the fixture's life.
+// The menu's wall clock (poker::WallClock) for the fixture's life: the time at which the
+// fixture was made, standing still, plus the seconds the test moves it on. A real second
+// passing mid-test changes nothing.
 
 #include <atomic>
 #include <ctime>
@@ -10,6 +11,7 @@
 class FakeWallClock {
 public:
     FakeWallClock() {
+        base().store(static_cast<long long>(std::time(nullptr)));
         offset().store(0);
         poker::WallClock::setSource(&now);
     }
@@ -18,10 +20,13 @@ public:
     FakeWallClock& operator=(const FakeWallClock&) = delete;
 
     void advance(long long seconds) { offset().fetch_add(seconds); }
-    // The real time with the offset.
-    static long long now() { return static_cast<long long>(std::time(nullptr)) + offset().load(); }
+    static long long now() { return base().load() + offset().load(); }
 
 private:
+    static std::atomic<long long>& base() {
+        static std::atomic<long long> value{0};
+        return value;
+    }
     static std::atomic<long long>& offset() {
         static std::atomic<long long> value{0};
         return value;
