@@ -204,6 +204,10 @@ void NumberPicker::fireListener() {
 
 unsigned long long NumberPicker::exp_func(float x) const {
     if (maxValue_ <= minValue_) return minValue_;
+    // The curve's ends are the range's ends: computed, f(1) may come out a hair below 1,
+    // and the top of the track would give one chip less than the maximum.
+    if (x >= 1.0f) return maxValue_;
+    if (x <= 0.0f) return minValue_;
     const double ratio = static_cast<double>(minValue_) / static_cast<double>(maxValue_);
     double m = ratio;
     if (ratio > ratioHigh_) {

@@ -102,6 +102,10 @@ TEST_F(NumberPickerTest, DraggingFollowsTheCurve) {
         {20, 10000, 119.0f, 20},   {20, 10000, 496.0f, 10000},  // beyond the ends: exactly the ends
         {20, 10000, -50.0f, 20},   {20, 10000, 900.0f, 10000},
         {0, 0, 300.0f, 0},         {0, 0, 495.0f, 0},           {0, 0, 120.0f, 0},
+        // The top of the track is the maximum itself, whatever the rounding of the curve.
+        {20, 10000, 495.0f, 10000}, {100, 1000, 495.0f, 1000},   {51, 183, 495.0f, 183},
+        {50, 2147483647, 495.0f, 2147483647}, {1, 18446744073709551615ULL, 495.0f, 18446744073709551615ULL},
+        {1, 20, 495.0f, 20},        {1, 39, 495.0f, 39},         {1, 44, 495.0f, 44},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " at y " << c.y);
