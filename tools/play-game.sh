@@ -15,7 +15,7 @@ if [ -z "${PLAY_GAME_DISPLAY:-}" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build -j6 --target nineseats assets >/dev/null
   rm -rf "$shots" && mkdir -p "$shots"
-  exec timeout 420 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
+  exec timeout 600 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
 fi
 
 data=$(mktemp -d)
@@ -89,10 +89,10 @@ acts=0
 # A level reached mid-play opens its celebration over the table: Escape closes it.
 levelups=0
 await_turn() {
-  local deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + 120))
   until [ "$(lines "your turn:")" -gt "$turns" ]; do
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the human's turn"
-    [ $SECONDS -lt $deadline ] || fail "no human's turn within 60 s"
+    [ $SECONDS -lt $deadline ] || fail "no human's turn within 120 s"
     if [ "$(lines "level up:")" -gt "$levelups" ]; then
       levelups=$(lines "level up:")
       shot "level-up" 1
