@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
 # four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
-# statistics, the four help pages, a nick name with an accent (seen on the seat at the
-# table after), and Escape. A screenshot
-# of every step goes to build/play-game/; then the log and the stored values are checked.
+# statistics, the four help pages, a nick name with an accent (then seen on the seat at
+# the table), and Escape. A screenshot of every step goes to build/play-game/; then the
+# log and the stored values are checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."

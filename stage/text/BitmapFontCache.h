@@ -18,11 +18,11 @@ class BitmapFontCache {
 public:
     static BitmapFontCache& shared();
 
-    // The font at `path` (resolved against the asset root), loading it on first use; null
-    // when it cannot be loaded.
-    std::shared_ptr<const BitmapFont> font(const std::string& path);
+    // The font at `assetPath` (resolved against the asset root), loading it on first use;
+    // null when it cannot be loaded.
+    std::shared_ptr<const BitmapFont> font(const std::string& assetPath);
     // Forgets one font or all; fonts still held by their users stay alive.
-    void remove(const std::string& path);
+    void remove(const std::string& assetPath);
     void clear();
     std::size_t size() const;
 

@@ -210,8 +210,12 @@ TEST_F(BitmapFontTest, CacheSharesOneFontPerPathAndForgetsFailures) {
 // Labels ask by asset path; a preload that asks by the same asset path must fill the entry
 // they read, wherever the program was started from.
 TEST_F(BitmapFontTest, CacheResolvesAssetPathsAgainstTheAssetRoot) {
-    const std::string previousRoot = stage::FileUtils::getAssetRoot();
-    stage::FileUtils::setAssetRoot(kFonts.parent_path().string());
+    // The fixtures' folder is the asset root for this test only, even if an assertion ends it.
+    struct AssetRoot {
+        std::string previous = stage::FileUtils::getAssetRoot();
+        explicit AssetRoot(const std::string& root) { stage::FileUtils::setAssetRoot(root); }
+        ~AssetRoot() { stage::FileUtils::setAssetRoot(previous); }
+    } root(kFonts.parent_path().string());
     stage::BitmapFontCache cache;
     auto byAssetPath = cache.font("fonts/tiny.fnt");
     ASSERT_NE(byAssetPath, nullptr) << "the asset path is read below the asset root, not the working folder";
@@ -219,7 +223,6 @@ TEST_F(BitmapFontTest, CacheResolvesAssetPathsAgainstTheAssetRoot) {
     EXPECT_EQ(cache.size(), 1u);
     cache.remove("fonts/tiny.fnt");
     EXPECT_EQ(cache.size(), 0u);
-    stage::FileUtils::setAssetRoot(previousRoot);
 }
 
 }  // namespace
