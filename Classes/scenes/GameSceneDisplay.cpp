@@ -180,6 +180,13 @@ void GameScene::showBid(int seat, poker::Action action, unsigned long long amoun
         default: break;
     }
     if (widget) widget->say(layout::ACTION_WORDS[action]);
+    // The stored human never holds chips it has bid: a program killed mid-hand keeps them
+    // on the table.
+    const poker::Player* player = game->getPlayer(seat);
+    if (widget && player && !widget->info.ai && widget->info.cash != player->cash) {
+        widget->info.cash = player->cash;
+        saveIfHuman(widget);
+    }
     if (action == poker::FOLD) {
         for (poker::Card* card : holeCards[seat]) card->removeFromParent();
         holeCards[seat].clear();

@@ -169,10 +169,12 @@ void GameScene::showWinnerAllOpponentsFold(int seat, unsigned long long amount) 
     record->player = player;
     record->widget = getSeat(seat);
     record->chipsLabel = winningsLabel(this, seat, amount);
-    // The game has paid the winner already; the profile follows at once.
+    // The game has paid the winner already; the profile and the experience of the win
+    // follow at once, so a program killed before the announcement keeps both.
     if (record->widget && player) {
         record->widget->info.cash = player->cash;
         saveIfHuman(record->widget);
+        increaseLevelAndCheckLevelUp(record->widget, true);
     }
     foldWin = std::move(record);
     runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_DELAY),
@@ -197,7 +199,6 @@ void GameScene::showWinnerAllFold() {
     flyToWinner(data->chipsLabel, widget);
     runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_NEXT_DEAL),
                                        stage::CallFunc::create([this] { newDeal(); })}));
-    if (widget) increaseLevelAndCheckLevelUp(widget, true);
 }
 
 void GameScene::showDown(int seat) {

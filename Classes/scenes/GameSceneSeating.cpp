@@ -206,9 +206,10 @@ void GameScene::newDeal() {
     }
 
     clearTable();
-    if (seatsThatCanAct() < 2) {
-        // The game cannot deal a hand to fewer than two: say so, and seat again later.
-        if (!loggedNoPlayers) STAGE_LOG_ERROR_AT(kSource);
+    if (const int canAct = seatsThatCanAct(); canAct < 2) {
+        // The game cannot deal a hand to fewer than two: say so, and seat again later. A
+        // normal wait, not a fault.
+        if (!loggedNoPlayers) stage::log("waiting for players: %d seat can play", canAct);
         loggedNoPlayers = true;
         showBoardMessage(layout::WAITING_MESSAGE);
         retrySeatingLater();

@@ -58,10 +58,25 @@ TEST_F(TableTest, AShowdownPaysIntoTheStoredProfileAtOnceAndAnnouncesEveryFiveSe
 TEST_F(TableTest, AFoldWinReachesTheStoredProfileAtOnce) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
+    table->getSeat(0)->info.scoreNextLevel = 1000;  // no level-up in the way here
+    const int score = storedHuman().score;
     human()->cash += 700;  // the game pays a fold win itself
     table->showWinnerAllOpponentsFold(0, 700);
     EXPECT_EQ(storedHuman().cash, human()->cash);
     EXPECT_EQ(table->getSeat(0)->info.cash, human()->cash);
+    // Its experience too, before the announcement.
+    EXPECT_EQ(storedHuman().score, score + 15);
+}
+
+// A program killed mid-hand must not find the chips the human bid in its stored profile.
+TEST_F(TableTest, AHumanBidLeavesTheStoredProfileAtOnce) {
+    Settings::setMaxPlayers(3);
+    arriveAndPlayToHumanTurn();
+    ASSERT_GT(human()->cash, 0u);
+    key(layout::ALL_IN_KEY);
+    ASSERT_TRUE(runUntil([this] { return human()->allIn; }, 5.0f));
+    EXPECT_EQ(human()->cash, 0u);
+    EXPECT_EQ(storedHuman().cash, 0u);
 }
 
 TEST_F(TableTest, ALevelUpAddsItsBonusAtOnceShowsItsDialogAndPausesTheTableUntilClosed) {

@@ -68,9 +68,14 @@ TEST_F(TableTest, ATableThatCannotDealTwoSeatsWaitsSaysSoAndSeatsAgainLater) {
     build();
     EXPECT_TRUE(table->getGame()->pendingActions.empty());
     EXPECT_TRUE(table->getHoleCards(0).empty());
-    int logged = 0;
-    for (const std::string& line : logLines) logged += line.find("Classes/scenes/GameScene function:newDeal") != std::string::npos;
-    EXPECT_EQ(logged, 1);
+    // A normal wait, said once in words, and no error line.
+    int waiting = 0, errors = 0;
+    for (const std::string& line : logLines) {
+        waiting += line == "waiting for players: 1 seat can play";
+        errors += line.find("Classes/scenes/GameScene function:") != std::string::npos;
+    }
+    EXPECT_EQ(waiting, 1);
+    EXPECT_EQ(errors, 0);
     // No card was dealt to a lone seat.
     for (int seat = 0; seat < 9; ++seat) EXPECT_TRUE(table->getHoleCards(seat).empty()) << seat;
 
