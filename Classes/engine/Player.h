@@ -6,7 +6,7 @@
 //
 // Threads: a computer seat's turn thread holds the game lock for the whole turn and reads
 // the game only through `game`. Fields written by the main thread while a turn runs are
-// atomics (`timedOut`); everything else is written only between turns, which the game
+// atomics (`timedOut`, `answerAtOnce`); everything else is written only between turns, which the game
 // lock and the thread's start order before the turn thread's reads.
 
 #include <atomic>
@@ -34,6 +34,9 @@ public:
 
     // Set by the table when the seat's turn clock ran out while it thought: fold.
     std::atomic<bool> timedOut{false};
+    // Set by the table while it plays unseen: the seat answers without its think time.
+    // Without a table's word the process-wide NO_HUMAN_MODE decides, as it always did.
+    std::atomic<bool> answerAtOnce{false};
     GameSpeed speed = GAME_SPEED_NORMAL;  // read when the turn began
     bool folded = false;
     bool allIn = false;

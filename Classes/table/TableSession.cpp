@@ -149,7 +149,12 @@ void TableSession::applySettings(int handsPlayedBefore) {
 
 void TableSession::setNoHumanMode(bool on) {
     noHumanMode_ = on;
+    if (game_) {
+        for (Player* seat : game_->players) seat->answerAtOnce = on;
+    }
+    // The widgets and the sound still read the process-wide value.
     NO_HUMAN_MODE = on;
+    view_.noHumanModeChanged(on);
 }
 
 void TableSession::pause() {

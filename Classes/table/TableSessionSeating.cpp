@@ -46,6 +46,7 @@ Player* TableSession::seat(int seat, const PlayerInfo& profile) {
     }
     Player* player = game_->addPlayer(profile.ai ? COMPUTER : HUMAN, profile.cash, seat);
     if (options_.speed) player->speedSource = options_.speed;
+    player->answerAtOnce = noHumanMode_;
     profiles_[static_cast<size_t>(seat)] = profile;
     return player;
 }

@@ -121,6 +121,23 @@ TEST_F(SessionFlowTest, StoredHumanNeverHoldsChipsBid) {
     EXPECT_FALSE(session->dealNextHand());
 }
 
+// The unseen table's value is the session's: its seats, those seated later included, and
+// its view hear it.
+TEST_F(SessionFlowTest, NoHumanModeReachesEverySeatAndTheView) {
+    open(tabletest::humanProfile(1000));
+    seatHuman();
+    seatOpponent(1, 1000);
+    for (const bool on : {true, false, true}) {
+        session->setNoHumanMode(on);
+        EXPECT_EQ(session->noHumanMode(), on);
+        for (int seat : session->seatNumbers()) EXPECT_EQ(session->game()->getPlayer(seat)->answerAtOnce, on) << seat;
+    }
+    seatOpponent(2, 1000);
+    EXPECT_TRUE(session->game()->getPlayer(2)->answerAtOnce);
+    EXPECT_EQ(view.unseen, (std::vector<bool>{true, false, true}));
+    session->setNoHumanMode(false);
+}
+
 TEST_F(SessionFlowTest, RecordsComeInTheirOrder) {
     threeSeats(1000);
     policy.script(1, {{poker::CALL, 100}, {poker::CHECK, 0}, {poker::CHECK, 0}, {poker::CHECK, 0}});
