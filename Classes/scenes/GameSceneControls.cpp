@@ -1,15 +1,12 @@
 // The table's controls: the buttons and their captions, the bet picker, the turn timer,
 // the keys of desktop play, and the one gate through which the human's moves reach the
-// game.
+// session.
 
 #include <algorithm>
 
 #include "app/SFX.h"
 #include "common/ZQBaseDialog.h"
-#include "engine/Game.h"
-#include "engine/Player.h"
 #include "profile/Settings.h"
-#include "table/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableSettingsDialog.h"
@@ -17,6 +14,7 @@
 #include "stage/base/Log.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/text/BitmapLabel.h"
+#include "table/ActionButtons.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/PlayerGui.h"
 
@@ -121,7 +119,7 @@ void GameScene::disableButtons() {
 bool GameScene::isPickerOpen() const { return picker && picker->isEnabled(); }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
-    if (!game) return;  // left or thrown away
+    if (left || !session) return;  // left or thrown away
     if (sender == backButton) {
         SFX::playClick();
         keyBackClicked();
@@ -129,7 +127,7 @@ void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
         SFX::playClick();
         openSettingsDialog();
     } else if (sender == callButton) {
-        sendHumanAction(poker::CALL, game->getMaxBid());
+        sendHumanAction(poker::CALL, turnNumbers.maxBid);
     } else if (sender == checkButton) {
         if (isOffered(poker::CHECK)) SFX::playClick();
         sendHumanAction(poker::CHECK, 0);
@@ -164,10 +162,7 @@ void GameScene::openPicker() {
 }
 
 void GameScene::confirmPicker() {
-    if (!game) return;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human) return;
-    const unsigned long long amount = picker->getValue() + game->getPlayerBid(human);
+    const unsigned long long amount = picker->getValue() + turnNumbers.humanBid;
     switch (raiseButton->getTag()) {
         case poker::RAISE_TAG_BET: sendHumanAction(poker::BET, amount); break;
         case poker::RAISE_TAG_RAISE: sendHumanAction(poker::RAISE, amount); break;
@@ -177,12 +172,7 @@ void GameScene::confirmPicker() {
 }
 
 // The whole stack, whatever the picker shows: an all-in that left chips behind would not be one.
-void GameScene::goAllIn() {
-    if (!game) return;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human) return;
-    sendHumanAction(poker::ALL_IN, human->cash + game->getPlayerBid(human));
-}
+void GameScene::goAllIn() { sendHumanAction(poker::ALL_IN, turnNumbers.cash + turnNumbers.humanBid); }
 
 void GameScene::movePicker(float steps) {
     if (!isPickerOpen() || !picker->getHandle()) return;
@@ -198,21 +188,17 @@ bool GameScene::isOffered(poker::Action action) const {
 }
 
 bool GameScene::sendHumanAction(poker::Action action, unsigned long long amount) {
-    if (left || !humanTurnOpen || !isOffered(action)) return false;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human || game->current != human) return false;
-    closeHumanTurn();
-    disableButtons();
+    if (left || !session || !humanTurnOpen || !isOffered(action)) return false;
     stage::log("you: %s %llu", layout::ACTION_WORDS[action], amount);
     switch (action) {
-        case poker::FOLD: game->humanFold(); break;
-        case poker::CHECK: game->humanCheck(); break;
-        case poker::CALL: game->humanCall(); break;
-        case poker::BET: game->humanBet(amount); break;
-        case poker::RAISE: game->humanRaise(amount); break;
-        case poker::ALL_IN: game->humanAllIn(amount); break;
+        case poker::FOLD: return session->fold();
+        case poker::CHECK: return session->check();
+        case poker::CALL: return session->call();
+        case poker::BET:
+        case poker::RAISE: return session->raiseTo(amount);
+        case poker::ALL_IN: return session->allIn();
     }
-    return true;
+    return false;
 }
 
 void GameScene::closeHumanTurn() {
@@ -239,14 +225,10 @@ void GameScene::onNumberPickerValueChanged(poker::NumberPicker* sender, unsigned
 }
 
 void GameScene::onTimerDone() {
-    if (!game) return;
-    poker::Player* current = game->current;
-    if (!current) return;
-    if (current->type == poker::COMPUTER) {
-        current->timedOut = true;
-        return;
-    }
-    sendHumanAction(isOffered(poker::CHECK) ? poker::CHECK : poker::FOLD, 0);
+    if (left || !session) return;
+    // The human's clock checks when it may, else folds; a computer seat's folds its answer.
+    if (humanTurnOpen) stage::log("you: %s %llu", layout::ACTION_WORDS[isOffered(poker::CHECK) ? poker::CHECK : poker::FOLD], 0ULL);
+    session->timerRanOut();
 }
 
 bool GameScene::onKeyPressed(stage::Key key) {

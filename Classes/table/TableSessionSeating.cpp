@@ -194,6 +194,7 @@ void TableSession::arrivalCheck() {
 }
 
 void TableSession::seatNewcomer() {
+    if (!options_.roster || !game_ || left_) return;
     std::vector<int> free;
     for (int n = 0; n < kSeats; ++n) {
         if (!isSeated(n)) free.push_back(n);

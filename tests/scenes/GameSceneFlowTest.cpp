@@ -88,7 +88,7 @@ TEST_F(TableTest, ANewcomerSitsDownDarkFadesInAndPlaysFromTheNextHand) {
     Settings::setMaxPlayers(4);
     arrive();
     const size_t before = table->getGame()->players.size();
-    table->addRandomPlayer();
+    table->getSession()->seatNewcomer();
     ASSERT_EQ(table->getGame()->players.size(), before + 1);
     poker::Player* newcomer = table->getGame()->players.back();
     poker::PlayerGui* widget = table->getSeat(newcomer->id);
@@ -113,7 +113,7 @@ TEST_F(TableTest, BetsLieOnTheTableAsLabelsAndARaiseReplacesTheSeatsLabel) {
     EXPECT_FALSE(table->getRoundBids().empty());
     const unsigned long long mine = table->getGame()->getPlayerBid(human());
     const unsigned long long total = std::max(table->getGame()->getMaxBid() * 3, mine + 1);
-    table->showBid(0, poker::RAISE, total);
+    table->bidShown(0, poker::RAISE, total);
     int labelsOfSeat0 = 0;
     for (poker::BidUi* label : table->getRoundBids()) labelsOfSeat0 += label->getSeat() == 0;
     EXPECT_EQ(labelsOfSeat0, 1);
