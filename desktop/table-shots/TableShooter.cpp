@@ -196,6 +196,9 @@ bool TableShooter::playHand() {
     table_->levelReached(profile.level, bonus);
     table_->humanProfileChanged(profile);
     table_->winnersAnnounced({winner(human, 300, stack, 2, kTwoPairCards)});
+    // Stored as the session would, so the next table starts from this level.
+    profile.cash = stack;
+    poker::PlayersBuilder::getInstance()->save(profile);
     run(1.0f);
     if (!findDialog<poker::DialogLevelUp>(table_.get())) fail("no level-up dialog");
     ok = shoot("table-level-up") && ok;
