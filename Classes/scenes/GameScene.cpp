@@ -125,7 +125,10 @@ bool GameScene::layOutTable() {
     if (!boardMessage) return false;
     boardMessage->setPosition(layout::BOARD_MESSAGE_AT);
     addChild(boardMessage);
+    return layOutControls() && layOutPanels();
+}
 
+bool GameScene::layOutControls() {
     picker = poker::NumberPicker::create();
     if (!picker) return false;
     picker->setAnchorPoint(stage::Vec2(1, 0));
@@ -145,7 +148,10 @@ bool GameScene::layOutTable() {
     }
     raiseButton->setTag(poker::RAISE_TAG_RAISE);
     if (stage::ControlButton* allIn = picker->getButton(poker::NumberPicker::Shortcut::ALL_IN)) addKeyHint(allIn, "A");
+    return true;
+}
 
+bool GameScene::layOutPanels() {
     levelPanel = poker::LevelPanel::create(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo());
     if (!levelPanel) return false;
     levelPanel->setPosition(layout::LEVEL_PANEL_AT);

@@ -190,6 +190,8 @@ private:
 
     // Layout (GameScene.cpp).
     bool layOutTable();
+    bool layOutControls();  // the picker and the action buttons
+    bool layOutPanels();    // the level and pot panels
     void preloadFirstUseAssets();
     void dimUntilSeen();
     // Controls.
