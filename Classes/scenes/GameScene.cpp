@@ -44,6 +44,7 @@ GameScene::SceneMaker& menuSceneMaker() {
 GameScene::GameScene()
     : winnerDelay(layout::WINNER_DELAY),
       session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
+      cards(*this, [this] { return unseen(); }),
       winnerQueue(layout::WINNER_DELAY) {}
 
 GameScene::~GameScene() {

@@ -38,6 +38,7 @@
 
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/TableCards.h"
 #include "scenes/WinnerPacing.h"
 #include "table/RaiseTagSwitch.h"
 #include "table/TableSession.h"
@@ -165,9 +166,9 @@ public:
     poker::NumberPicker* getPicker() const { return picker; }
     poker::LevelPanel* getLevelPanel() const { return levelPanel; }
     poker::PotGui* getPotGui() const { return potGui; }
-    const std::vector<poker::BidUi*>& getRoundBids() const { return roundBids; }
-    const std::vector<poker::Card*>& getBoardCards() const { return boardCards; }
-    const std::vector<poker::Card*>& getHoleCards(int seat) const { return holeCards[seat]; }
+    const std::vector<poker::BidUi*>& getRoundBids() const { return cards.roundBids(); }
+    const std::vector<poker::Card*>& getBoardCards() const { return cards.boardCards(); }
+    const std::vector<poker::Card*>& getHoleCards(int seat) const { return cards.holeCards(seat); }
     // The result of the hand played unseen, announced when the table comes on screen.
     const std::vector<poker::WinnerShown>& getPendingWinners() const { return pendingWinners; }
     const poker::WinnerPacing& getWinnerQueue() const { return winnerQueue; }
@@ -211,18 +212,13 @@ private:
     void leaveTable();
     void applySettingsDismissal();
     // Display helpers (GameSceneDisplay.cpp).
-    void updateBid(int seat, unsigned long long amount);
-    void onCardDealEnd();
     void playCardDeal();
     void playWin();
     void arrivalCheck();
-    poker::Card* addBoardCard(int card, float x);
     // End of hand helpers.
-    void markWinnerCards(const poker::WinnerData& data);
     void queueLevelUp(int level, int bonus);
     void showHeldLevelUp();
     // Seating helpers.
-    void clearTable();
     void retrySeatingLater();
     void offerFreeChips(int level);
     bool isHumanSeat(int seat) const { return seat == poker::TableSession::kHumanSeat; }
@@ -234,9 +230,7 @@ private:
     float dealClock = 0;
     std::unique_ptr<poker::TableSession> session;
     int dealerSeat = 0;
-    std::vector<poker::BidUi*> roundBids;
-    std::vector<poker::Card*> boardCards;
-    std::vector<poker::Card*> holeCards[9];
+    poker::TableCards cards;
     poker::PlayerGui* seats[9] = {};
     stage::ControlButton* backButton = nullptr;
     stage::ControlButton* optionsButton = nullptr;

@@ -60,23 +60,9 @@ void GameScene::currentSeatShown(int seat) {
 
 void GameScene::cardDealt(int seat, int card, bool faceUp, bool last) {
     if (!validSeat(seat)) return;
-    poker::Card* sprite = poker::Card::create(card);
-    if (sprite) {
-        sprite->setPosition(layout::SEAT_POSITIONS[dealerSeat].widget);
-        stage::Vec2 target = layout::SEAT_POSITIONS[seat].secondCard;
-        if (holeCards[seat].empty()) {
-            if (seat == 0) dealClock = 0;
-            target = layout::SEAT_POSITIONS[seat].firstCard;
-        }
-        sprite->setOpacity(0);
-        addChild(sprite);
-        if (faceUp) sprite->rotateNoAnim();
-        sprite->runAction(stage::Sequence::create({stage::DelayTime::create(seen(dealClock)),
-                                                   stage::CallFunc::create([this] { playCardDeal(); }),
-                                                   stage::CallFunc::create([sprite] { sprite->setOpacity(255); }),
-                                                   stage::MoveTo::create(seen(layout::DEAL_FLIGHT), target)}));
+    if (seat == 0 && cards.holeCards(0).empty()) dealClock = 0;
+    if (cards.deal(seat, card, faceUp, layout::SEAT_POSITIONS[dealerSeat].widget, dealClock, [this] { playCardDeal(); })) {
         dealClock = static_cast<float>(static_cast<double>(dealClock) + layout::DEAL_STEP);
-        holeCards[seat].push_back(sprite);
     }
     if (!last) return;
     if (unseen()) {
@@ -84,18 +70,8 @@ void GameScene::cardDealt(int seat, int card, bool faceUp, bool last) {
         return;
     }
     runAction(stage::Sequence::create({stage::DelayTime::create(dealClock),
-                                       stage::CallFunc::create([this] { onCardDealEnd(); }),
+                                       stage::CallFunc::create([this] { cards.fanHumanCards(); }),
                                        stage::CallFunc::create([this] { session->startTurns(); })}));
-}
-
-void GameScene::onCardDealEnd() {
-    if (holeCards[0].size() != 2) return;
-    const float turns[2] = {layout::FAN_FIRST_TURN, layout::FAN_SECOND_TURN};
-    for (int i = 0; i < 2; ++i) {
-        const stage::Vec2 shift = i == 0 ? stage::Vec2(-layout::FAN_SHIFT.x, 0) : layout::FAN_SHIFT;
-        holeCards[0][i]->runAction(stage::Spawn::create({stage::MoveBy::create(layout::FAN_SECONDS, shift),
-                                                         stage::RotateBy::create(layout::FAN_SECONDS, turns[i])}));
-    }
 }
 
 void GameScene::playCardDeal() { SFX::playDeal(); }
@@ -159,46 +135,17 @@ void GameScene::bidShown(int seat, poker::Action action, std::uint64_t amount) {
     }
     if (widget) widget->say(layout::ACTION_WORDS[action]);
     if (action == poker::FOLD) {
-        for (poker::Card* card : holeCards[seat]) card->removeFromParent();
-        holeCards[seat].clear();
+        cards.fold(seat);
     } else if (action != poker::CHECK) {
-        updateBid(seat, amount);
+        cards.showBid(seat, amount);
     }
-}
-
-void GameScene::updateBid(int seat, unsigned long long amount) {
-    if (amount == 0) return;
-    poker::BidUi* label = poker::BidUi::create(seat, amount);
-    if (!label) return;
-    const layout::SeatPoints& points = layout::SEAT_POSITIONS[seat];
-    label->setPosition(points.widget);
-    auto earlier = std::find_if(roundBids.begin(), roundBids.end(), [seat](poker::BidUi* b) { return b->getSeat() == seat; });
-    std::vector<stage::FiniteTimeAction*> steps{stage::MoveTo::create(seen(layout::BET_FLIGHT), points.bet)};
-    if (earlier != roundBids.end()) {
-        poker::BidUi* old = *earlier;
-        roundBids.erase(earlier);
-        // The raise flies as the chips added, then shows the new total where the old one lay.
-        label->showNewValue(amount > old->getAmount() ? amount - old->getAmount() : amount);
-        steps.push_back(stage::CallFunc::create([label] { label->showOriginalValue(); }));
-        steps.push_back(stage::CallFunc::create([old] { old->removeFromParent(); }));
-    }
-    roundBids.push_back(label);
-    addChild(label);
-    label->runAction(stage::Sequence::create(steps));
 }
 
 void GameScene::potsCollected(const std::vector<std::uint64_t>& amounts) {
-    if (!roundBids.empty()) {
+    if (cards.collectBids()) {
         runAction(stage::Sequence::create(
             {stage::DelayTime::create(layout::POT_SOUND_DELAY), stage::CallFunc::create([this] { playWin(); })}));
     }
-    for (poker::BidUi* label : roundBids) {
-        reorderChild(label, static_cast<int>(getChildrenCount()));
-        label->runAction(stage::Sequence::create({stage::DelayTime::create(seen(layout::POT_WAIT)),
-                                                  stage::MoveTo::create(seen(layout::POT_FLIGHT), layout::POT_POSITION),
-                                                  stage::RemoveSelf::create()}));
-    }
-    roundBids.clear();
     std::vector<poker::Pot> pots;
     for (std::uint64_t amount : amounts) pots.push_back(poker::Pot{amount, {}, {}});
     potGui->updatePots(pots);
@@ -208,28 +155,9 @@ void GameScene::streetShown(poker::GameState state) {
     if (state >= poker::FLOP && state <= poker::RIVER) showBoardMessage(layout::STAGE_MESSAGES[state]);
 }
 
-poker::Card* GameScene::addBoardCard(int card, float x) {
-    poker::Card* sprite = poker::Card::create(card);
-    if (!sprite) return nullptr;
-    sprite->setPosition(x, layout::BOARD_Y);
-    addChild(sprite);
-    sprite->rotate();
-    boardCards.push_back(sprite);
-    return sprite;
-}
-
-void GameScene::boardCardsShown(poker::GameState street, const std::vector<int>& cards) {
+void GameScene::boardCardsShown(poker::GameState street, const std::vector<int>& shown) {
     SFX::playDeal();
-    if (street == poker::FLOP) {
-        double x = layout::FLOP_X;
-        for (int card : cards) {
-            poker::Card* sprite = addBoardCard(card, static_cast<float>(x));
-            const double width = sprite ? sprite->getContentSize().width : 0.0;
-            x += layout::FLOP_GAP + width * layout::CARD_SCALE;
-        }
-    } else if (!cards.empty()) {
-        addBoardCard(cards[0], street == poker::TURN ? layout::TURN_X : layout::RIVER_X);
-    }
+    cards.addBoard(street, shown);
 }
 
 void GameScene::handRankShown(int seat, int handType) {

@@ -82,29 +82,12 @@ void GameScene::winnersAnnounced(const std::vector<poker::WinnerShown>& winners)
     winnerQueue.schedule(std::move(records));
 }
 
-void GameScene::markWinnerCards(const poker::WinnerData& data) {
-    auto mark = [&data](poker::Card* card) {
-        const bool part = std::find(data.cards.begin(), data.cards.end(), card->getCard()) != data.cards.end();
-        card->setState(part ? poker::CARD_HIGHLIGHTED : poker::CARD_DARK);
-    };
-    const bool computer = !data.human;
-    for (poker::Card* card : holeCards[data.seat]) {
-        if (computer) reorderChild(card, layout::Z_FLYING);
-        mark(card);
-    }
-    for (poker::Card* card : boardCards) mark(card);
-}
-
 void GameScene::showWinner(std::unique_ptr<poker::WinnerData> data) {
     if (!data) return;
     for (poker::PlayerGui* widget : seats) {
         if (widget && widget->getState() != poker::PLAYER_OUT) widget->setState(poker::PLAYER_NORMAL);
     }
-    for (auto& cards : holeCards) {
-        for (poker::Card* card : cards) card->setState(poker::CARD_NORMAL);
-    }
-    for (poker::Card* card : boardCards) card->setState(poker::CARD_NORMAL);
-    markWinnerCards(*data);
+    cards.markWinner(data->seat, data->cards, !data->human);
 
     poker::PlayerGui* widget = data->widget;
     if (widget) {
@@ -165,14 +148,7 @@ void GameScene::showWinnerAllFold() {
 
 void GameScene::showDown(int seat) {
     if (seat <= 0 || seat >= layout::SEAT_COUNT || !seats[seat]) return;
-    const stage::Vec2 at = seats[seat]->getPosition();
-    const stage::Vec2 offset = layout::SHOWDOWN_CARD_OFFSET;
-    const stage::Vec2 targets[2] = {{at.x - offset.x, at.y + offset.y}, {at.x + offset.x, at.y + offset.y}};
-    for (std::size_t i = 0; i < holeCards[seat].size(); ++i) {
-        poker::Card* card = holeCards[seat][i];
-        if (card->isFaceDown()) card->rotate();
-        if (i < 2) card->runAction(stage::MoveTo::create(layout::SHOWDOWN_CARD_MOVE, targets[i]));
-    }
+    cards.reveal(seat, seats[seat]->getPosition());
 }
 
 void GameScene::humanProfileChanged(const poker::PlayerInfo& profile) {

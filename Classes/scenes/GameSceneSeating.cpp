@@ -66,25 +66,8 @@ void GameScene::handStarting() {
         reorderChild(widget, 0);
         widget->reset();
     }
-    clearTable();
-}
-
-void GameScene::clearTable() {
     dealClock = 0;
-    for (poker::BidUi* label : roundBids) label->removeFromParent();
-    roundBids.clear();
-    for (poker::Card* card : boardCards) card->removeFromParent();
-    boardCards.clear();
-    for (auto& cards : holeCards) {
-        for (poker::Card* card : cards) card->removeFromParent();
-        cards.clear();
-    }
-    // Labels still flying (a raise's old label, winnings) go with the hand they belong to.
-    std::vector<stage::Node*> strays;
-    for (stage::Node* child : getChildren()) {
-        if (dynamic_cast<poker::BidUi*>(child)) strays.push_back(child);
-    }
-    for (stage::Node* label : strays) label->removeFromParent();
+    cards.clear();
 }
 
 void GameScene::newDeal() {
