@@ -7,8 +7,8 @@
 #include <limits>
 #include <optional>
 
-#include "app/SFX.h"
 #include "profile/NumberFormat.h"
+#include "sound/SFX.h"
 #include "stage/base/Ref.h"
 #include "stage/scene/NineSlice.h"
 #include "widgets/NumberPickerListener.h"

@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Pot.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -59,16 +58,6 @@ constexpr std::array<SeatShow, 9> TABLE_SEATS = {{
     {17, "Gus", 1000000000, poker::PLAYER_OUT, poker::ROLE_NONE, nullptr, 0},
 }};
 
-std::vector<poker::Pot> potsOf(const std::vector<std::uint64_t>& amounts) {
-    std::vector<poker::Pot> pots;
-    for (std::uint64_t a : amounts) {
-        poker::Pot p;
-        p.amount = a;
-        pots.push_back(p);
-    }
-    return pots;
-}
-
 // A scene with the table picture behind everything.
 stage::Scene* tableScene() {
     stage::Scene* scene = stage::Scene::create();
@@ -120,7 +109,7 @@ stage::Scene* seatTablePage() {
         pot->setAnchorPoint(stage::Vec2(0.5f, 0));
         pot->setPosition(POT_PANEL_POSITION);
         scene->addChild(pot);
-        pot->updatePots(potsOf({4500, 1200}));
+        pot->updatePots({4500, 1200});
     }
     return scene;
 }
@@ -195,7 +184,7 @@ stage::Scene* potPage() {
         pot->setAnchorPoint(stage::Vec2(0.5f, 0));
         pot->setPosition(p.at);
         scene->addChild(pot);
-        pot->updatePots(potsOf(p.pots));
+        pot->updatePots(p.pots);
         if (p.tap) pot->onClick(pot, stage::ControlEvent::TouchUpInside);
         if (p.paid) pot->removeCash(p.paid);
         caption(scene, p.title, p.at + stage::Vec2(0, -30));

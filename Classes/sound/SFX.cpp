@@ -1,7 +1,6 @@
-#include "app/SFX.h"
+#include "sound/SFX.h"
 
-#include "app/CrossfadeBg.h"
-#include "engine/GameGlobals.h"
+#include "sound/CrossfadeBg.h"
 #include "profile/Settings.h"
 #include "stage/services/Audio.h"
 #include "stage/base/Ref.h"
@@ -24,9 +23,11 @@ constexpr const char* WARNING = "sfx/warning.wav";
 constexpr const char* MENU_BONUS = "sfx/coinshake.mp3";
 }  // namespace sound
 
+bool tableSilent = false;
+
 // The table's own sounds stay silent while it plays a hand without the human.
 void playAtTable(const char* path) {
-    if (poker::NO_HUMAN_MODE) return;
+    if (tableSilent) return;
     SFX::play(path);
 }
 
@@ -35,6 +36,9 @@ void playAtTable(const char* path) {
 bool SFX::playingBg = false;
 // The ramp keeps the reference it was made with for the life of the process.
 CrossfadeBg* SFX::crossfade = stage::make<CrossfadeBg>().leak();
+
+void SFX::setTableSilent(bool silent) { tableSilent = silent; }
+bool SFX::isTableSilent() { return tableSilent; }
 
 void SFX::playBg() {
     if (!Settings::isMusic()) return;
