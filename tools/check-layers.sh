@@ -10,7 +10,9 @@ cd "$root" || exit 2
 # An include is "ours" when it starts with one of the project's top folders or a
 # Classes/ subfolder; anything else (system, third-party) is not checked here except SDL.
 # Classes/app stands on top: it may include every layer and no layer lists it. Widgets
-# and sound see nothing of the engine: they take values from their owners.
+# and sound see nothing of the engine: they take values from their owners. Classes/assets
+# (the names of the asset files, constants only) includes nothing and is below every
+# layer that loads a file.
 core='stage/base/ stage/render/ stage/input/ stage/services/ stage/scene/ stage/actions/ stage/text/ stage/ui/'
 declare -A allowed=(
   [handeval/]="handeval/"
@@ -29,22 +31,23 @@ declare -A allowed=(
   [common/]="common/ platform/ $core"
   [Classes/engine/]="engine/ profile/ handeval/ $core"
   [Classes/profile/]="profile/ $core"
-  [Classes/sound/]="sound/ profile/ $core"
-  [Classes/widgets/]="widgets/ profile/ sound/ $core common/"
-  [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ sound/ $core"
-  [Classes/scenes/]="scenes/ dialogs/ widgets/ profile/ engine/ sound/ common/ platform/ $core handeval/"
-  [Classes/app/]="app/ scenes/ dialogs/ widgets/ sound/ profile/ engine/ common/ platform/ $core"
-  [desktop/host/]="desktop/host/ common/ $core"
+  [Classes/assets/]="assets/"
+  [Classes/sound/]="sound/ assets/ profile/ $core"
+  [Classes/widgets/]="widgets/ assets/ profile/ sound/ $core common/"
+  [Classes/dialogs/]="dialogs/ widgets/ assets/ profile/ common/ engine/ sound/ $core"
+  [Classes/scenes/]="scenes/ dialogs/ widgets/ assets/ profile/ engine/ sound/ common/ platform/ $core handeval/"
+  [Classes/app/]="app/ scenes/ dialogs/ widgets/ sound/ assets/ profile/ engine/ common/ platform/ $core"
+  [desktop/host/]="desktop/host/ common/ assets/ $core"
 )
 # Folders that may include SDL headers (besides the one image decoder of the core); the
 # desktop host is not one of them: it works through the engine core only.
 sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/render/Image\.cpp)'
-ours='^(handeval|stage|platform|common|engine|profile|table|sound|widgets|dialogs|scenes|app|Classes|desktop)/'
+ours='^(handeval|stage|platform|common|assets|engine|profile|table|sound|widgets|dialogs|scenes|app|Classes|desktop)/'
 
 # The unit a file or an include belongs to, for the loop check: its folder.
 unit_of() {
   local path=$1
-  [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|table|sound|widgets|dialogs|scenes|app)/ ]] \
+  [[ $path == Classes/* ]] || [[ $path =~ ^(assets|engine|profile|table|sound|widgets|dialogs|scenes|app)/ ]] \
     && path=Classes/${path#Classes/}
   echo "${path%/*}"
 }

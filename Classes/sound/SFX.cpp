@@ -1,5 +1,6 @@
 #include "sound/SFX.h"
 
+#include "assets/AssetNames.h"
 #include "sound/CrossfadeBg.h"
 #include "profile/Settings.h"
 #include "stage/services/Audio.h"
@@ -9,18 +10,18 @@ namespace {
 
 // The sound files, by what they are for.
 namespace sound {
-constexpr const char* MUSIC = "sfx/bg.mp3";
-constexpr const char* DEAL = "sfx/deal.wav";
-constexpr const char* CLICK = "sfx/click.wav";
-constexpr const char* TIMER = "sfx/timer_tick.wav";
-constexpr const char* WIN = "sfx/win.wav";
-constexpr const char* NEW_LEVEL = "sfx/win 2.wav";
-constexpr const char* ALL_IN = "sfx/all_in.wav";
-constexpr const char* BET = "sfx/raise_bet.mp3";
-constexpr const char* FOLD = "sfx/fold.wav";
-constexpr const char* RAISE = "sfx/raise_more.wav";
-constexpr const char* WARNING = "sfx/warning.wav";
-constexpr const char* MENU_BONUS = "sfx/coinshake.mp3";
+constexpr const char* MUSIC = assets::SOUNDS.music;
+constexpr const char* DEAL = assets::SOUNDS.deal;
+constexpr const char* CLICK = assets::SOUNDS.click;
+constexpr const char* TIMER = assets::SOUNDS.timer;
+constexpr const char* WIN = assets::SOUNDS.win;
+constexpr const char* NEW_LEVEL = assets::SOUNDS.newLevel;
+constexpr const char* ALL_IN = assets::SOUNDS.allIn;
+constexpr const char* BET = assets::SOUNDS.bet;
+constexpr const char* FOLD = assets::SOUNDS.fold;
+constexpr const char* RAISE = assets::SOUNDS.raise;
+constexpr const char* WARNING = assets::SOUNDS.warning;
+constexpr const char* MENU_BONUS = assets::SOUNDS.bonus;
 }  // namespace sound
 
 bool tableSilent = false;

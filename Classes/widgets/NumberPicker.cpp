@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "assets/AssetNames.h"
 #include "profile/NumberFormat.h"
 #include "sound/SFX.h"
 #include "stage/base/Ref.h"
@@ -17,12 +18,12 @@ namespace poker {
 namespace {
 
 struct PickerLook {
-    const char* track = "game/slider/line.png";
-    const char* display = "game/slider/display.png";
-    const char* handle = "game/slider/handler.png";
-    const char* buttonPanel = "game/slider/btn_bg.png";
-    const char* button = "game/slider/btn.png";
-    const char* font = "fonts/arial20blue.fnt";
+    const char* track = assets::SLIDER.track;
+    const char* display = assets::SLIDER.display;
+    const char* handle = assets::SLIDER.handle;
+    const char* buttonPanel = assets::SLIDER.buttonPanel;
+    const char* button = assets::SLIDER.button;
+    const char* font = assets::FONTS.arial20blue.file;
 };
 constexpr PickerLook LOOK;
 

@@ -1,5 +1,6 @@
 #include "widgets/NumberPickerHor.h"
 
+#include "assets/AssetNames.h"
 #include "stage/base/Ref.h"
 
 namespace poker {
@@ -7,8 +8,8 @@ namespace poker {
 namespace {
 
 struct HorLook {
-    const char* scale = "game/slider/scale_thin.png";
-    const char* handle = "game/slider/handler2.png";
+    const char* scale = assets::SLIDER.thinScale;
+    const char* handle = assets::SLIDER.thinHandle;
 };
 constexpr HorLook LOOK;
 

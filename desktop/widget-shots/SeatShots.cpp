@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "assets/AssetNames.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -15,8 +16,8 @@ namespace shots {
 namespace {
 
 constexpr std::uint64_t MAX_CHIPS = std::numeric_limits<std::uint64_t>::max();
-constexpr const char* TABLE_IMAGE = "game/bg.png";
-constexpr const char* CAPTION_FONT = "fonts/arial20b.fnt";
+constexpr const char* TABLE_IMAGE = assets::TABLE.background;
+constexpr const char* CAPTION_FONT = assets::FONTS.arial20bold.file;
 constexpr stage::Vec2 POT_PANEL_POSITION(512, 5);
 
 // Where the table stands each seat widget and its bet label.
