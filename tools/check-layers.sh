@@ -31,12 +31,13 @@ declare -A allowed=(
   [common/]="common/ platform/ $core"
   [Classes/engine/]="engine/ profile/ handeval/ $core"
   [Classes/profile/]="profile/ $core"
+  [Classes/table/]="table/ engine/ profile/ stage/base/"
   [Classes/assets/]="assets/"
   [Classes/sound/]="sound/ assets/ profile/ $core"
   [Classes/widgets/]="widgets/ assets/ profile/ sound/ $core common/"
   [Classes/dialogs/]="dialogs/ widgets/ assets/ profile/ common/ engine/ sound/ $core"
-  [Classes/scenes/]="scenes/ dialogs/ widgets/ assets/ profile/ engine/ sound/ common/ platform/ $core handeval/"
-  [Classes/app/]="app/ scenes/ dialogs/ widgets/ sound/ assets/ profile/ engine/ common/ platform/ $core"
+  [Classes/scenes/]="scenes/ table/ dialogs/ widgets/ assets/ profile/ engine/ sound/ common/ platform/ $core handeval/"
+  [Classes/app/]="app/ scenes/ table/ dialogs/ widgets/ sound/ assets/ profile/ engine/ common/ platform/ $core"
   [desktop/host/]="desktop/host/ common/ assets/ $core"
 )
 # Folders that may include SDL headers (besides the one image decoder of the core); the
