@@ -8,22 +8,6 @@
 
 namespace {
 
-// The sound files, by what they are for.
-namespace sound {
-constexpr const char* MUSIC = assets::SOUNDS.music;
-constexpr const char* DEAL = assets::SOUNDS.deal;
-constexpr const char* CLICK = assets::SOUNDS.click;
-constexpr const char* TIMER = assets::SOUNDS.timer;
-constexpr const char* WIN = assets::SOUNDS.win;
-constexpr const char* NEW_LEVEL = assets::SOUNDS.newLevel;
-constexpr const char* ALL_IN = assets::SOUNDS.allIn;
-constexpr const char* BET = assets::SOUNDS.bet;
-constexpr const char* FOLD = assets::SOUNDS.fold;
-constexpr const char* RAISE = assets::SOUNDS.raise;
-constexpr const char* WARNING = assets::SOUNDS.warning;
-constexpr const char* MENU_BONUS = assets::SOUNDS.bonus;
-}  // namespace sound
-
 bool tableSilent = false;
 
 // The table's own sounds stay silent while it plays a hand without the human.
@@ -43,7 +27,7 @@ bool SFX::isTableSilent() { return tableSilent; }
 
 void SFX::playBg() {
     if (!Settings::isMusic()) return;
-    stage::Audio::shared().playMusic(sound::MUSIC, /*loop=*/true);
+    stage::Audio::shared().playMusic(assets::SOUNDS.music, /*loop=*/true);
     playingBg = true;
 }
 
@@ -70,14 +54,14 @@ void SFX::fadeOutBg() {
     crossfade->fadeOut();
 }
 
-void SFX::playDeal() { playAtTable(sound::DEAL); }
-void SFX::playTimer() { playAtTable(sound::TIMER); }
-void SFX::playWin() { playAtTable(sound::WIN); }
-void SFX::playNewLevel() { playAtTable(sound::NEW_LEVEL); }
-void SFX::playAllIn() { playAtTable(sound::ALL_IN); }
-void SFX::playBet() { playAtTable(sound::BET); }
-void SFX::playFold() { playAtTable(sound::FOLD); }
-void SFX::playRaise() { playAtTable(sound::RAISE); }
-void SFX::playWarning() { playAtTable(sound::WARNING); }
-void SFX::playClick() { play(sound::CLICK); }
-void SFX::playMenuBonus() { play(sound::MENU_BONUS); }
+void SFX::playDeal() { playAtTable(assets::SOUNDS.deal); }
+void SFX::playTimer() { playAtTable(assets::SOUNDS.timer); }
+void SFX::playWin() { playAtTable(assets::SOUNDS.win); }
+void SFX::playNewLevel() { playAtTable(assets::SOUNDS.newLevel); }
+void SFX::playAllIn() { playAtTable(assets::SOUNDS.allIn); }
+void SFX::playBet() { playAtTable(assets::SOUNDS.bet); }
+void SFX::playFold() { playAtTable(assets::SOUNDS.fold); }
+void SFX::playRaise() { playAtTable(assets::SOUNDS.raise); }
+void SFX::playWarning() { playAtTable(assets::SOUNDS.warning); }
+void SFX::playClick() { play(assets::SOUNDS.click); }
+void SFX::playMenuBonus() { play(assets::SOUNDS.bonus); }

@@ -43,18 +43,7 @@ GalleryParse parseGalleryOptions(const std::vector<std::string>& args) {
     GalleryParse result;
     GalleryOptions& o = result.options;
     cli::OptionReader reader(args, {{"--screenshot", true}, {"--seconds", true}, {"--page", true}, {"--stats", false}});
-    for (;;) {
-        switch (reader.next()) {
-            case cli::OptionReader::Step::END:
-                return result;
-            case cli::OptionReader::Step::HELP:
-                result.kind = GalleryParse::HELP;
-                return result;
-            case cli::OptionReader::Step::ERROR:
-                return error(reader.error());
-            case cli::OptionReader::Step::OPTION:
-                break;
-        }
+    while (reader.next()) {
         const std::string& name = reader.name();
         const std::string& value = reader.value();
         if (name == "--stats") {
@@ -78,6 +67,9 @@ GalleryParse parseGalleryOptions(const std::vector<std::string>& args) {
             o.page = static_cast<int>(*page);
         }
     }
+    if (reader.failed()) return error(reader.error());
+    if (reader.wantsHelp()) result.kind = GalleryParse::HELP;
+    return result;
 }
 
 }  // namespace gallery

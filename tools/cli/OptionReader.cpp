@@ -20,7 +20,7 @@ OptionReader::Step OptionReader::fail(std::string message) {
     return done_;
 }
 
-OptionReader::Step OptionReader::next() {
+OptionReader::Step OptionReader::step() {
     if (done_ != Step::OPTION) return done_;
     if (at_ >= args_.size()) {
         done_ = Step::END;

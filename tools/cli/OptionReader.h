@@ -27,7 +27,12 @@ public:
     // Reads the next option: OPTION with name() and value() set (an empty value for a
     // flag), END after the last one, HELP, or ERROR with error() set. Once it has said
     // END, HELP or ERROR it says so again.
-    Step next();
+    Step step();
+    // step() for a loop: true while it gives an option. Afterwards wantsHelp() and
+    // failed() tell why it stopped.
+    bool next() { return step() == Step::OPTION; }
+    bool wantsHelp() const { return done_ == Step::HELP; }
+    bool failed() const { return done_ == Step::ERROR; }
 
     const std::string& name() const { return name_; }
     const std::string& value() const { return value_; }

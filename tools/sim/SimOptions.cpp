@@ -76,19 +76,7 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     cli::OptionReader reader(args, {{"--hands", true}, {"--seats", true}, {"--speed", true}, {"--seed", true},
                                     {"--stack", true}, {"--big-blind", true}, {"--no-progress", false},
                                     {"--any-cpu", false}});
-    for (bool reading = true; reading;) {
-        switch (reader.next()) {
-            case cli::OptionReader::Step::END:
-                reading = false;
-                continue;
-            case cli::OptionReader::Step::HELP:
-                result.kind = ParseResult::HELP;
-                return result;
-            case cli::OptionReader::Step::ERROR:
-                return error(reader.error());
-            case cli::OptionReader::Step::OPTION:
-                break;
-        }
+    while (reader.next()) {
         const std::string& name = reader.name();
         const std::string& value = reader.value();
         std::optional<unsigned long long> number;
@@ -126,6 +114,11 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             }
             o.bigBlind = *number;
         }
+    }
+    if (reader.failed()) return error(reader.error());
+    if (reader.wantsHelp()) {
+        result.kind = ParseResult::HELP;
+        return result;
     }
     if (o.bigBlind > o.stack) {
         return error("--big-blind " + std::to_string(o.bigBlind) + " is larger than the starting stack " +

@@ -17,7 +17,7 @@ std::vector<std::string> readAll(const std::vector<std::string>& args) {
     OptionReader reader(args, OPTIONS);
     std::vector<std::string> seen;
     for (;;) {
-        const Step step = reader.next();
+        const Step step = reader.step();
         if (step == Step::OPTION) {
             seen.push_back(reader.name() + "=" + reader.value());
             continue;
@@ -59,9 +59,31 @@ TEST(OptionReaderTest, TheClosingStepRepeats) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, std::vector<std::string>{"--help"}, std::vector<std::string>{"--x"}}) {
         OptionReader reader(args, OPTIONS);
-        const Step first = reader.next();
-        EXPECT_EQ(reader.next(), first);
-        EXPECT_EQ(reader.next(), first);
+        const Step first = reader.step();
+        EXPECT_EQ(reader.step(), first);
+        EXPECT_EQ(reader.step(), first);
+    }
+}
+
+// The loop form: options while next() is true, then why it stopped.
+TEST(OptionReaderTest, NextLoopsOverTheOptionsAndTellsWhyItStopped) {
+    struct Case {
+        std::vector<std::string> args;
+        int options;
+        bool help, failed;
+    };
+    const Case cases[] = {{{"--hands", "1", "--quiet"}, 2, false, false},
+                          {{"--quiet", "--help"}, 1, true, false},
+                          {{"--quiet", "--nope", "--help"}, 1, false, true},
+                          {{}, 0, false, false}};
+    for (const Case& c : cases) {
+        OptionReader reader(c.args, OPTIONS);
+        int options = 0;
+        while (reader.next()) ++options;
+        EXPECT_EQ(options, c.options) << c.args.size();
+        EXPECT_EQ(reader.wantsHelp(), c.help) << c.args.size();
+        EXPECT_EQ(reader.failed(), c.failed) << c.args.size();
+        EXPECT_EQ(reader.error().empty(), !c.failed) << c.args.size();
     }
 }
 
