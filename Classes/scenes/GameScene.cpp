@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"

@@ -108,6 +108,8 @@ public:
     void levelReached(int level, std::uint64_t bonus) override;
     void freeChipsOffered(int level) override;
     void tableMessage(poker::TableMessage message) override;
+    // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
+    void noHumanModeChanged(bool on) override;
 
     // --- Listeners -------------------------------------------------------------------
     void onNumberPickerValueChanged(poker::NumberPicker* picker, unsigned long long value) override;

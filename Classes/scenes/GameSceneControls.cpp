@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQBaseDialog.h"
 #include "profile/Settings.h"
 #include "scenes/GameScene.h"

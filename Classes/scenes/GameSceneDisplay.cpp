@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SFX.h"
-#include "engine/Pot.h"
+#include "sound/SFX.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
@@ -146,9 +145,7 @@ void GameScene::potsCollected(const std::vector<std::uint64_t>& amounts) {
         runAction(stage::Sequence::create(
             {stage::DelayTime::create(layout::POT_SOUND_DELAY), stage::CallFunc::create([this] { playWin(); })}));
     }
-    std::vector<poker::Pot> pots;
-    for (std::uint64_t amount : amounts) pots.push_back(poker::Pot{amount, {}, {}});
-    potGui->updatePots(pots);
+    potGui->updatePots(amounts);
 }
 
 void GameScene::streetShown(poker::GameState state) {

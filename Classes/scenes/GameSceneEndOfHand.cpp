@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQServerHelper.h"
 #include "dialogs/DialogLevelUp.h"
 #include "profile/NumberFormat.h"

@@ -4,6 +4,7 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "profile/Settings.h"
 #include "scenes/GameScene.h"
+#include "sound/SFX.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
@@ -40,6 +41,7 @@ void GameScene::seatTaken(const poker::SeatShown& shown) {
     widget->setName(shown.profile.name);
     widget->setCash(shown.profile.cash);
     widget->setRole(poker::ROLE_NONE);
+    widget->setUnseen(unseen());
     seats[seat] = widget;
     if (isHumanSeat(seat)) lastSentScore = shown.profile.score;
     if (!shown.newcomer) return;
@@ -47,6 +49,13 @@ void GameScene::seatTaken(const poker::SeatShown& shown) {
     widget->setCascadeOpacityEnabled(true);
     widget->setOpacity(0);
     widget->runAction(stage::FadeIn::create(layout::NEWCOMER_FADE));
+}
+
+void GameScene::noHumanModeChanged(bool on) {
+    SFX::setTableSilent(on);
+    for (poker::PlayerGui* widget : seats) {
+        if (widget) widget->setUnseen(on);
+    }
 }
 
 void GameScene::seatLeft(int seat) {

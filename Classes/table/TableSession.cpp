@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/Game.h"
-#include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
@@ -152,8 +151,6 @@ void TableSession::setNoHumanMode(bool on) {
     if (game_) {
         for (Player* seat : game_->players) seat->answerAtOnce = on;
     }
-    // The widgets and the sound still read the process-wide value.
-    NO_HUMAN_MODE = on;
     view_.noHumanModeChanged(on);
 }
 
