@@ -203,9 +203,8 @@ private:
     void confirmPicker();
     void movePicker(float steps);
     void goAllIn();
-    void checkOrCall();
-    // The one way the human's move reaches the game: only in the human's turn, only for
-    // an offered action (ALL_IN when a bet or raise was offered).
+    // The one way the human's move reaches the session: only in the human's turn, only
+    // for an offered action (ALL_IN when a bet or raise was offered).
     bool sendHumanAction(poker::Action action, unsigned long long amount);
     bool isOffered(poker::Action action) const;
     void closeHumanTurn();
@@ -216,7 +215,6 @@ private:
     // Display helpers (GameSceneDisplay.cpp).
     void playCardDeal();
     void playWin();
-    void arrivalCheck();
     // End of hand helpers.
     void queueLevelUp(int level, int bonus);
     void showHeldLevelUp();
@@ -249,7 +247,7 @@ private:
     poker::WinnerPacing winnerQueue;
 
     poker::RaiseTagSwitch raiseTagSwitch;
-    std::unique_ptr<poker::WinnerData> foldWin;  // the fold win waiting for its payout
+    std::unique_ptr<poker::WinnerData> foldWin;  // the fold win waiting for its announcement
     std::deque<HeldLevelUp> heldLevelUps;
     std::vector<poker::Action> offeredActions;
     poker::TurnNumbers turnNumbers;  // of the human's open turn
