@@ -128,7 +128,7 @@ void Player::turn(Action& action, unsigned long long& amount) {
 namespace {
 
 // The seat's weights for `opponent`, or null (uniform) when it has none.
-const float* weightsOf(const std::map<Player*, std::vector<float>>& model, Player* opponent) {
+const float* weightsOf(const std::map<Player*, std::vector<float>, Player::BySeat>& model, Player* opponent) {
     const auto it = model.find(opponent);
     if (it == model.end() || it->second.size() != static_cast<size_t>(Player::kPairWeights)) return nullptr;
     return it->second.data();

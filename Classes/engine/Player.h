@@ -42,9 +42,17 @@ public:
     int id;  // seat number 0..8, the human at 0
     unsigned long long cash;  // not counting chips already bid
     PlayerType type;
+    // Orders the opponents by seat number (then by address, should two share one), so the
+    // model is visited in the same order whatever the seats' addresses: the mean strength
+    // sums in that order, and a different order can round to a different decision.
+    struct BySeat {
+        bool operator()(const Player* a, const Player* b) const {
+            return a->id != b->id ? a->id < b->id : std::less<const Player*>()(a, b);
+        }
+    };
     // Per-opponent weights of the 52 x 52 hole-card pairs (a computer seat's model of
     // what each opponent holds); cleared every hand.
-    std::map<Player*, std::vector<float>> opponentModel;
+    std::map<Player*, std::vector<float>, BySeat> opponentModel;
 
     // Seams of the turn. `policy` (borrowed, may be null) replaces the seat's own betting
     // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
