@@ -21,7 +21,8 @@ Player::Player(GameInterface* game, PlayerType type, unsigned long long cash, in
     reset();
 }
 
-Player::~Player() = default;
+// The worker goes first: it must not start a turn on a seat that is being taken apart.
+Player::~Player() { stopThread(); }
 
 void Player::reset() {
     holeCards = StdDeck_CardMask{};
@@ -79,7 +80,8 @@ void Player::threadEntry() {
         amount = 0;
     }
     game->onPlayerAction(this, action, amount);
-    // The lock is released on return; after it the game may delete this seat at any time.
+    // The lock is released on return; after it the game may delete this seat at any time
+    // (the worker is then asleep or about to be, and deleting the seat ends it).
 }
 
 void Player::decideAndAnnounce() {

@@ -1,13 +1,15 @@
 #pragma once
 // One seat at the table during play: its stack, its hole cards, whether it folded or went
-// all in, and for a computer seat the turn that thinks on a thread of its own and hands
-// its move back to the game. The game owns its seats; the table scene makes them with the
-// game as their GameInterface and reads and writes the fields directly.
+// all in, and for a computer seat the turn that thinks on the seat's own worker thread and
+// hands its move back to the game. The game owns its seats; the table scene makes them with
+// the game as their GameInterface and reads and writes the fields directly.
 //
-// Threads: a computer seat's turn thread holds the game lock for the whole turn and reads
-// the game only through `game`. Fields written by the main thread while a turn runs are
-// atomics (`timedOut`); everything else is written only between turns, which the game
-// lock and the thread's start order before the turn thread's reads.
+// Threads: a computer seat's worker is made at its first turn and lives as long as the
+// seat; it sleeps between turns and ends when the seat is destroyed (see BaseThread). A
+// turn holds the game lock for the whole turn and reads the game only through `game`.
+// Fields written by the main thread while a turn runs are atomics (`timedOut`); everything
+// else is written only between turns, which the game lock and the worker's wake-up order
+// before the turn's reads.
 
 #include <atomic>
 #include <functional>
@@ -68,7 +70,7 @@ public:
     void addHoleCard(int card);
     bool isActive() const { return !folded && !allIn; }
 
-    // Starts a computer seat's turn on its own thread; the answer comes back through
+    // Starts a computer seat's turn on its worker thread; the answer comes back through
     // game->onPlayerAction. When no thread can be made (or the launcher is
     // BaseThread::noThread) the turn is decided at once on the calling (main) thread,
     // without the think time.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <thread>
 
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
@@ -102,9 +101,10 @@ bool SimTable::playHand() {
     while (!handOver_) {
         scheduler_.update(0.0f);
         if (handOver_) break;
-        // A seat is thinking (or about to announce): let its thread run.
-        std::this_thread::yield();
-        if (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline) {
+        // A seat may be thinking: sleep until its worker has announced and let go of the lock.
+        bool settled = true;
+        for (poker::Player* seat : game_->players) settled = settled && seat->waitUntilIdle(deadline);
+        if (!settled || (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline)) {
             error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
                      std::to_string(kHandDeadline.count()) + " s";
             return false;

@@ -39,7 +39,7 @@ public:
 
     // Keeps the calling thread, and every thread it starts from now on, on the CPU it runs
     // on. The game's threads take turns under the game lock, so only one of them runs at a
-    // time; on one CPU a new turn thread runs as soon as the main thread yields, instead of
+    // time; on one CPU a seat's worker runs as soon as the main thread waits, instead of
     // waiting for another CPU to wake up for it.
     static void keepThreadsOnThisCpu();
 
