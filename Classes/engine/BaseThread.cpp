@@ -87,7 +87,11 @@ void BaseThread::workerLoop() {
         threadEntry();
         lock.lock();
         running_ = false;
+        // Notified unlocked, so a waiter that wakes at once does not block on the mutex
+        // again. The object outlives this: its destructor joins the worker first.
+        lock.unlock();
         settled_.notify_all();
+        lock.lock();
     }
     settled_.notify_all();
 }

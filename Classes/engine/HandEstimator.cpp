@@ -1,5 +1,9 @@
 #include "engine/HandEstimator.h"
 
+#include <memory>
+
+#include "engine/BoardPairValues.h"
+#include "engine/OpponentWeights.h"
 #include "stage/base/Log.h"
 
 namespace poker {
@@ -10,8 +14,6 @@ constexpr int kCards = 52;
 constexpr int kFlopCards = 3;
 constexpr int kTurnCards = 4;
 constexpr int kHoleCards = 2;
-// The incremental evaluator holds up to seven cards.
-constexpr int kMaxPartialCards = 7;
 
 }  // namespace
 
@@ -20,21 +22,21 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
       board_(board),
       mine_(holeCards | board),
       myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))) {
-    const int boardSize = handeval::numCards(board);
-    const handeval::PartialHand boardHand =
-        boardSize + kHoleCards <= kMaxPartialCards ? handeval::PartialHand(board) : handeval::PartialHand();
+    const std::shared_ptr<const BoardPairValues> values = BoardPairValues::of(board);
     pairs_.reserve(static_cast<size_t>(kCards * (kCards - 1) / 2));
     for (int high = kCards - 1; high >= 1; --high) {
         if (handeval::containsCard(mine_, high)) continue;
         for (int low = high - 1; low >= 0; --low) {
             if (handeval::containsCard(mine_, low)) continue;
             const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
-            const std::uint32_t theirs = boardSize + kHoleCards <= kMaxPartialCards
-                                             ? boardHand.valueWith(low, high)
-                                             : handeval::evaluate(pair | board, boardSize + kHoleCards);
-            pairs_.push_back(OpponentPair{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high),
-                                          standing(myValue_, theirs), static_cast<std::uint16_t>(low * kCards + high),
-                                          pair.bits});
+            const int slot = low * kCards + high;
+            const int band = OpponentModel::bandOfSlot(slot);
+            const Standing now = standing(myValue_, values->value(low, high));
+            const std::uint8_t bandIndex = static_cast<std::uint8_t>(band < 0 ? kNoBand : band);
+            if (now == AHEAD) ++aheadByBand_[bandIndex];
+            if (now == TIED) ++tiedByBand_[bandIndex];
+            pairs_.push_back(OpponentPair{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), now,
+                                          bandIndex, static_cast<std::uint16_t>(slot), pair.bits});
         }
     }
     for (int card = 0; card < kCards; ++card) {
@@ -66,6 +68,53 @@ double HandEstimator::meanHandStrength(const std::vector<const float*>& weights)
     if (weights.empty()) return handStrength(nullptr);
     double sum = 0.0;
     for (const float* w : weights) sum += handStrength(w);
+    return sum / static_cast<double>(weights.size());
+}
+
+namespace {
+
+// A weight no smaller than this (or 0) is a multiple of 2^-40 (a float's 24 bits), and a sum
+// of up to 1,326 such weights, below 2^11, then never rounds in a double's 53 bits: in any
+// order it is the exact sum.
+constexpr float kSmallestExactWeight = 0x1p-17f;
+
+bool sumsExactly(float weight) { return weight == 0.0f || weight >= kSmallestExactWeight; }
+
+}  // namespace
+
+double HandEstimator::bandStrength(const OpponentWeights* weights) const {
+    if (weights == nullptr) return handStrength(nullptr);
+    if (pairs_.empty()) return 0.0;
+    double byBand[kNoBand + 1];
+    bool exact = true;
+    for (int band = 0; band < kNoBand; ++band) {
+        byBand[band] = weights->band(band);
+        exact = exact && sumsExactly(weights->band(band));
+    }
+    byBand[kNoBand] = 1.0;  // a position the model does not know keeps its initial weight
+    double ahead = 0.0;
+    double tied = 0.0;
+    if (exact) {
+        // Each product and the sum of the products are exact, as is the pair-by-pair sum.
+        for (int band = 0; band <= kNoBand; ++band) {
+            ahead += aheadByBand_[band] * byBand[band];
+            tied += tiedByBand_[band] * byBand[band];
+        }
+    } else {
+        for (const OpponentPair& p : pairs_) {
+            const double w = byBand[p.band];
+            if (p.now == AHEAD) ahead += w;
+            if (p.now == TIED) tied += w;
+        }
+    }
+    const int count = static_cast<int>(pairs_.size());
+    return (ahead + tied / 2) / count;
+}
+
+double HandEstimator::meanBandStrength(const std::vector<const OpponentWeights*>& weights) const {
+    if (weights.empty()) return handStrength(nullptr);
+    double sum = 0.0;
+    for (const OpponentWeights* w : weights) sum += bandStrength(w);
     return sum / static_cast<double>(weights.size());
 }
 

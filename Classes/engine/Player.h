@@ -14,9 +14,11 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/BaseThread.h"
+#include "engine/OpponentWeights.h"
 #include "engine/PokerTypes.h"
 #include "handeval/handeval.h"
 #include "profile/GameSpeed.h"
@@ -24,6 +26,7 @@
 namespace poker {
 
 class GameInterface;
+class HandEstimator;
 class TurnClock;
 class TurnPolicy;
 
@@ -52,9 +55,9 @@ public:
             return a->id != b->id ? a->id < b->id : std::less<const Player*>()(a, b);
         }
     };
-    // Per-opponent weights of the 52 x 52 hole-card pairs (a computer seat's model of
-    // what each opponent holds); cleared every hand.
-    std::map<Player*, std::vector<float>, BySeat> opponentModel;
+    // Per-opponent weights of the hole-card pairs (a computer seat's model of what each
+    // opponent holds); cleared every hand.
+    std::map<Player*, OpponentWeights, BySeat> opponentModel;
 
     // Seams of the turn. `policy` (borrowed, may be null) replaces the seat's own betting
     // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
@@ -77,7 +80,8 @@ public:
     void makeTurn();
 
     // Every announced action, on the announcing thread. A computer seat keeps a model of
-    // each opponent that acted this hand.
+    // each opponent that acted this hand, for as long as it can still act itself: a seat
+    // that folded or went all in decides nothing more this hand, so its model stands still.
     void notifyPlayerAction(Player* actor, Action action);
     void notifyPlayerLeave(Player* leaving);
 
@@ -108,6 +112,11 @@ protected:
 private:
     // The decision and announcement, without lock or think time (the no-thread fallback).
     void decideAndAnnounce();
+    // The estimator for the hole cards and the board now: made once a street, on the
+    // deciding thread, and kept for the seat's next decisions on that street.
+    const HandEstimator& estimator();
+
+    std::unique_ptr<HandEstimator> estimator_;
 };
 
 }  // namespace poker

@@ -142,9 +142,9 @@ TEST(Player, ResetStartsANewHandButKeepsTheStack) {
     Player seat(nullptr, poker::COMPUTER, 500, 1);
     Player other(nullptr, poker::COMPUTER, 500, 2);
     seat.addHoleCard(enginetest::card("Ah"));
+    seat.notifyPlayerAction(&other, poker::BET);
     seat.folded = true;
     seat.allIn = true;
-    seat.notifyPlayerAction(&other, poker::BET);
     ASSERT_EQ(seat.opponentModel.size(), 1u);
     seat.reset();
     EXPECT_TRUE(seat.holeCards.isEmpty());
@@ -221,7 +221,7 @@ TEST(Player, OnlyAComputerSeatModelsItsOpponentsAndNeverItself) {
     EXPECT_TRUE(computer.opponentModel.empty());
     computer.notifyPlayerAction(&other, poker::CHECK);
     ASSERT_EQ(computer.opponentModel.count(&other), 1u);
-    EXPECT_EQ(computer.opponentModel[&other].size(), static_cast<size_t>(Player::kPairWeights));
+    EXPECT_EQ(computer.opponentModel[&other].pairWeights().size(), static_cast<size_t>(Player::kPairWeights));
     computer.notifyPlayerLeave(&other);
     EXPECT_TRUE(computer.opponentModel.empty());
     computer.notifyPlayerLeave(&human);  // not in the model: nothing happens
