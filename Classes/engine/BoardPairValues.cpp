@@ -3,6 +3,8 @@
 #include <array>
 #include <mutex>
 
+#include "engine/OpponentModel.h"
+
 namespace poker {
 
 namespace {
@@ -27,19 +29,37 @@ Cache& cache() {
 
 }  // namespace
 
+const std::array<BoardPairValues::Pair, BoardPairValues::kPairCount>& BoardPairValues::pairs() {
+    static const std::array<Pair, kPairCount> table = [] {
+        std::array<Pair, kPairCount> made{};
+        size_t i = 0;
+        for (int high = kCards - 1; high >= 1; --high) {
+            for (int low = high - 1; low >= 0; --low) {
+                const int slot = low * kCards + high;
+                made[i++] = Pair{(handeval::cardMask(low) | handeval::cardMask(high)).bits,
+                                 static_cast<std::uint16_t>(slot), static_cast<std::uint8_t>(low),
+                                 static_cast<std::uint8_t>(high),
+                                 static_cast<std::int8_t>(OpponentModel::bandOfSlot(slot))};
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
 BoardPairValues::BoardPairValues(StdDeck_CardMask board)
-    : board_(board), values_(static_cast<size_t>(kCards * kCards), 0) {
+    : board_(board), values_(static_cast<size_t>(kCards * kCards), 0), ordered_(static_cast<size_t>(kPairCount), 0) {
     const int boardSize = handeval::numCards(board);
     const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
     const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
-    for (int high = 1; high < kCards; ++high) {
-        if (handeval::containsCard(board, high)) continue;
-        for (int low = 0; low < high; ++low) {
-            if (handeval::containsCard(board, low)) continue;
-            const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
-            values_[static_cast<size_t>(low * kCards + high)] =
-                partial ? boardHand.valueWith(low, high) : handeval::evaluate(pair | board, boardSize + kHoleCards);
-        }
+    const std::array<Pair, kPairCount>& all = pairs();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Pair& p = all[i];
+        if (p.bits & board.bits) continue;
+        const std::uint32_t value = partial ? boardHand.valueWith(p.low, p.high)
+                                            : handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
+        ordered_[i] = value;
+        values_[p.slot] = value;
     }
 }
 

@@ -21,47 +21,56 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
     : holeCards_(holeCards),
       board_(board),
       mine_(holeCards | board),
-      myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))) {
-    const std::shared_ptr<const BoardPairValues> values = BoardPairValues::of(board);
-    pairs_.reserve(static_cast<size_t>(kCards * (kCards - 1) / 2));
-    for (int high = kCards - 1; high >= 1; --high) {
-        if (handeval::containsCard(mine_, high)) continue;
-        for (int low = high - 1; low >= 0; --low) {
-            if (handeval::containsCard(mine_, low)) continue;
-            const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
-            const int slot = low * kCards + high;
-            const int band = OpponentModel::bandOfSlot(slot);
-            const Standing now = standing(myValue_, values->value(low, high));
-            const std::uint8_t bandIndex = static_cast<std::uint8_t>(band < 0 ? kNoBand : band);
-            if (now == AHEAD) ++aheadByBand_[bandIndex];
-            if (now == TIED) ++tiedByBand_[bandIndex];
-            pairs_.push_back(OpponentPair{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), now,
-                                          bandIndex, static_cast<std::uint16_t>(slot), pair.bits});
-        }
+      myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))),
+      values_(BoardPairValues::of(board)) {
+    const auto& all = BoardPairValues::pairs();
+    const std::uint32_t* theirs = values_->orderedValues();
+    const std::uint64_t mine = mine_.bits;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].bits & mine) continue;
+        ++pairCount_;
+        const int band = all[i].band < 0 ? kNoBand : all[i].band;
+        aheadByBand_[band] += myValue_ > theirs[i];
+        tiedByBand_[band] += myValue_ == theirs[i];
+    }
+}
+
+const std::vector<HandEstimator::OpponentPair>& HandEstimator::pairs() const {
+    if (pairsMade_) return pairs_;
+    pairsMade_ = true;
+    const auto& all = BoardPairValues::pairs();
+    const std::uint32_t* theirs = values_->orderedValues();
+    pairs_.reserve(static_cast<size_t>(pairCount_));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const BoardPairValues::Pair& p = all[i];
+        if (p.bits & mine_.bits) continue;
+        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, theirs[i]),
+                                      static_cast<std::uint8_t>(p.band < 0 ? kNoBand : p.band), p.slot, p.bits});
     }
     for (int card = 0; card < kCards; ++card) {
         if (!handeval::containsCard(mine_, card)) unseen_.push_back(card);
     }
+    return pairs_;
 }
 
 double HandEstimator::handStrength(const float* weights) const {
-    if (pairs_.empty()) return 0.0;
+    if (pairCount_ == 0) return 0.0;
     double ahead = 0.0;
     double tied = 0.0;
     if (weights == nullptr) {
-        for (const OpponentPair& p : pairs_) {
-            if (p.now == AHEAD) ahead += 1.0;
-            if (p.now == TIED) tied += 1.0;
+        // Whole counts: adding 1.0 per pair gives these exactly.
+        for (int band = 0; band <= kNoBand; ++band) {
+            ahead += aheadByBand_[band];
+            tied += tiedByBand_[band];
         }
     } else {
-        for (const OpponentPair& p : pairs_) {
+        for (const OpponentPair& p : pairs()) {
             const double w = weights[p.slot];
             if (p.now == AHEAD) ahead += w;
             if (p.now == TIED) tied += w;
         }
     }
-    const int count = static_cast<int>(pairs_.size());
-    return (ahead + tied / 2) / count;
+    return (ahead + tied / 2) / pairCount_;
 }
 
 double HandEstimator::meanHandStrength(const std::vector<const float*>& weights) const {
@@ -84,7 +93,7 @@ bool sumsExactly(float weight) { return weight == 0.0f || weight >= kSmallestExa
 
 double HandEstimator::bandStrength(const OpponentWeights* weights) const {
     if (weights == nullptr) return handStrength(nullptr);
-    if (pairs_.empty()) return 0.0;
+    if (pairCount_ == 0) return 0.0;
     double byBand[kNoBand + 1];
     bool exact = true;
     for (int band = 0; band < kNoBand; ++band) {
@@ -101,14 +110,13 @@ double HandEstimator::bandStrength(const OpponentWeights* weights) const {
             tied += tiedByBand_[band] * byBand[band];
         }
     } else {
-        for (const OpponentPair& p : pairs_) {
+        for (const OpponentPair& p : pairs()) {
             const double w = byBand[p.band];
             if (p.now == AHEAD) ahead += w;
             if (p.now == TIED) tied += w;
         }
     }
-    const int count = static_cast<int>(pairs_.size());
-    return (ahead + tied / 2) / count;
+    return (ahead + tied / 2) / pairCount_;
 }
 
 double HandEstimator::meanBandStrength(const std::vector<const OpponentWeights*>& weights) const {
@@ -141,7 +149,7 @@ void HandEstimator::handPotential(GameState state, double& positive, double& neg
         break;
     case RIVER:
         // Nothing is to come: every pair stays where it is.
-        for (const OpponentPair& p : pairs_) {
+        for (const OpponentPair& p : pairs()) {
             ++counts.hp[p.now][p.now];
             ++counts.total[p.now];
         }
@@ -187,7 +195,7 @@ inline void HandEstimator::countCompletion(const std::vector<OpponentPair> (&byS
 // two-card completion in both orders.
 void HandEstimator::countFlop(PotentialCounts& counts) const {
     std::vector<OpponentPair> byStanding[3];
-    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+    for (const OpponentPair& p : pairs()) byStanding[p.now].push_back(p);
 
     const handeval::PartialHand mineHand(mine_);
     const handeval::PartialHand boardHand(board_);
@@ -211,7 +219,7 @@ void HandEstimator::countFlop(PotentialCounts& counts) const {
 
 void HandEstimator::countTurn(PotentialCounts& counts) const {
     std::vector<OpponentPair> byStanding[3];
-    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+    for (const OpponentPair& p : pairs()) byStanding[p.now].push_back(p);
 
     const handeval::PartialHand mineHand(mine_);
     const handeval::PartialHand boardHand(board_);

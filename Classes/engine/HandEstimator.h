@@ -15,6 +15,7 @@
 // a seat keeps one for a whole street.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/OpponentModel.h"
@@ -23,6 +24,7 @@
 
 namespace poker {
 
+class BoardPairValues;
 class OpponentWeights;
 
 class HandEstimator {
@@ -53,7 +55,7 @@ public:
 
     // The seat's value now, and the number of opponent pairs counted.
     std::uint32_t myValue() const { return myValue_; }
-    int pairCount() const { return static_cast<int>(pairs_.size()); }
+    int pairCount() const { return pairCount_; }
     StdDeck_CardMask holeCards() const { return holeCards_; }
     StdDeck_CardMask board() const { return board_; }
 
@@ -91,8 +93,15 @@ private:
     StdDeck_CardMask board_;
     StdDeck_CardMask mine_;
     std::uint32_t myValue_;
-    std::vector<OpponentPair> pairs_;  // every pair outside mine_, higher card from 51 down
-    std::vector<int> unseen_;          // cards outside mine_, ascending
+    // The pair list, made on first use: the strength by band and the uniform strength need
+    // only the counts. Not for use from two threads at once.
+    const std::vector<OpponentPair>& pairs() const;
+
+    std::shared_ptr<const BoardPairValues> values_;
+    int pairCount_ = 0;
+    mutable bool pairsMade_ = false;
+    mutable std::vector<OpponentPair> pairs_;  // every pair outside mine_, higher card from 51 down
+    mutable std::vector<int> unseen_;          // cards outside mine_, ascending
     // Pairs ahead of and tied with the seat now, by band (the last one: no band).
     int aheadByBand_[OpponentModel::kBands + 1] = {};
     int tiedByBand_[OpponentModel::kBands + 1] = {};

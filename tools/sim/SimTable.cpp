@@ -59,6 +59,12 @@ SimTable::~SimTable() {
 }
 
 void SimTable::keepThreadsOnThisCpu() {
+    // Batch scheduling: a thread woken by another does not preempt it, so a seat's worker
+    // that announces runs on to its own wait before the main thread takes the CPU back
+    // (two switches a turn instead of three or four).
+    sched_param batch{};
+    batch.sched_priority = 0;
+    if (sched_setscheduler(0, SCHED_BATCH, &batch) != 0) std::perror("nineseats-sim: sched_setscheduler");
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
     cpu_set_t set;
