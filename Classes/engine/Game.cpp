@@ -8,6 +8,7 @@
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "engine/WinningCombination.h"
+#include "profile/ChipSum.h"
 #include "stage/base/Log.h"
 #include "stage/base/Ref.h"
 
@@ -55,8 +56,8 @@ void Game::onPlayerAction(Player* player, Action action, unsigned long long amou
 
 unsigned long long Game::getTotalPot() {
     unsigned long long total = 0;
-    for (const Pot& pot : pots) total += pot.amount;
-    for (const Bid& bid : bids) total += bid.amount;
+    for (const Pot& pot : pots) total = addChips(total, pot.amount);
+    for (const Bid& bid : bids) total = addChips(total, bid.amount);
     return total;
 }
 
@@ -413,7 +414,7 @@ void Game::returnUncalledChips() {
     }
     if (!top || top->amount <= second) return;
     Player* owner = top->player;
-    owner->cash += top->amount - second;
+    owner->cash = addChips(owner->cash, top->amount - second);
     top->amount = second;
     if (gui) gui->showCash(owner->id, owner->cash);
 }
@@ -485,7 +486,7 @@ std::vector<int> Game::searchWinComb(std::uint32_t value, StdDeck_CardMask holeC
 void Game::showdown() {
     if (Player* winner = isAllPlayersFoldExceptOne()) {
         const unsigned long long total = getTotalPot();
-        winner->cash += total;
+        winner->cash = addChips(winner->cash, total);
         if (gui) gui->showWinnerAllOpponentsFold(winner->id, total);
         // The display has seen the pot; it now lies in the winner's stack only, and kept
         // here too it would count twice until the next deal.
