@@ -180,6 +180,7 @@ StoreDatabase::Result StoreDatabase::openForWriting(const std::string& path) {
     Result r;
     r.outcome = Outcome::Open;
     r.database = std::move(d);
+    r.madeTable = !hasTable;
     return r;
 }
 

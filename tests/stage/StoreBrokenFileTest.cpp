@@ -122,6 +122,33 @@ TEST(StoreBrokenFile, OurSchemaWrittenOtherwiseIsKeptWithItsValues) {
     }
 }
 
+// A store whose table was dropped (by hand, or by another tool) starts empty in the same
+// file and says so once; a new file says nothing.
+TEST(StoreBrokenFile, ADroppedTableIsMadeAgainWithOneLine) {
+    stage::ScopedDataDir dir{kApp};
+    const std::string path = dir.path() + "/dropped.db";
+    {
+        stage::Store store(path);
+        store.setText("nickname", "Ace");
+    }
+    ASSERT_EQ(runSql(path, "DROP TABLE kv"), SQLITE_OK);
+    {
+        LogCapture log;
+        stage::Store store(path);
+        EXPECT_FALSE(store.isReadOnly());
+        EXPECT_EQ(store.getText("nickname", "none"), "none");
+        EXPECT_TRUE(store.setText("nickname", "Bo"));
+        ASSERT_EQ(log.lines.size(), 1u) << log.all();
+        EXPECT_NE(log.lines[0].find("held no kv table"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(filesStartingWith(dir.path(), "dropped.db.broken-").empty());
+    }
+    LogCapture log;
+    stage::Store reopened(path);
+    EXPECT_EQ(reopened.getText("nickname"), "Bo");
+    stage::Store fresh(dir.path() + "/fresh.db");
+    EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
 // The answer of `pragma` ("quick_check" or "integrity_check") on the file at `path`.
 std::string checkVerdict(const std::string& path, const char* pragma) {
     sqlite3* db = nullptr;
