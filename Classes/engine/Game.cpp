@@ -505,7 +505,7 @@ void Game::openBoardAndCheckWinner() {
 
 void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     const unsigned long long count = sharers.size();
-    for (Winner* winner : sharers) winner->amount += amount / count;
+    for (Winner* winner : sharers) winner->amount = addChips(winner->amount, amount / count);
     unsigned long long odd = amount % count;
     if (odd == 0) return;
     // Seat order from the left of the button: seats after the button's number first.
@@ -519,7 +519,7 @@ void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     });
     for (Winner* winner : order) {
         if (odd == 0) break;
-        winner->amount += 1;
+        winner->amount = addChips(winner->amount, 1);
         --odd;
     }
 }
