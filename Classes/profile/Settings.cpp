@@ -196,14 +196,15 @@ void Settings::setNoTimer(bool on) { store().setBool(key::NO_TIMER, on); }
 
 std::uint64_t Settings::getMinimumBid() {
     const std::string text = store().getText(key::MINIMUM_BID, "");
+    const std::string usingDefault = ": using the default " + poker::chipsToText(fallback::MINIMUM_BID);
     if (text.empty()) {
         if (store().contains(key::MINIMUM_BID))
-            poker::StoredValueNotice::tell(key::MINIMUM_BID, "", "not decimal digits: using the default " + poker::chipsToText(fallback::MINIMUM_BID));
+            poker::StoredValueNotice::tell(key::MINIMUM_BID, "", "not decimal digits" + usingDefault);
         return fallback::MINIMUM_BID;
     }
     const std::optional<std::uint64_t> bigBlind = poker::chipsFromText(text);
     if (bigBlind) return *bigBlind;
-    poker::StoredValueNotice::tell(key::MINIMUM_BID, text, "not decimal digits within 64 bits: using the default " + poker::chipsToText(fallback::MINIMUM_BID));
+    poker::StoredValueNotice::tell(key::MINIMUM_BID, text, "not decimal digits within 64 bits" + usingDefault);
     return fallback::MINIMUM_BID;
 }
 

@@ -245,7 +245,8 @@ TEST_F(PlayersBuilderTest, UnreadableProfilesAndMembersAreNamedOncePerValue) {
     } cases[] = {
         {5, "not json", "stored player5: not a readable JSON object: a new profile"},
         {5, "[1,2,3]", "stored player5: not a readable JSON object: a new profile"},
-        {5, "{\"cash\":\"12x\",\"level\":-3,\"score\":\"7\"}", "stored player5: unusable cash, level, score: using the default"},
+        {5, "{\"cash\":\"12x\",\"level\":-3,\"score\":\"7\"}",
+         "stored player5: unusable cash, level, score: using the default"},
         {0, "{\"name\":7,\"avatar\":\"one\"}", "stored player0: unusable name, avatar: using the default"},
     };
     for (const auto& c : cases) {
