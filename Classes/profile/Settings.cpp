@@ -68,22 +68,18 @@ constexpr std::string_view RESERVED_NICK_WORD = "PLAYER";
 
 stage::Store& store() { return poker::GameStore::get(); }
 
-// A key whose stored value is of another kind than its getter reads: the store then
-// answers the fallback, whichever is given.
-bool holdsOtherKindThanInteger(std::string_view k) { return store().getInteger(k, 0) != store().getInteger(k, 1); }
-
 void tellOtherKind(std::string_view k, const std::string& expected, const std::string& used) {
     poker::StoredValueNotice::tell(k, store().getText(k, "(not a text)"),
                                    "not " + expected + ": using the default " + used);
 }
 
 int readIntIn(std::string_view k, int def, Range r) {
-    if (!store().contains(k)) return def;
-    if (holdsOtherKindThanInteger(k)) {
-        tellOtherKind(k, "a whole number", std::to_string(def));
+    // An absent key, or a value of another kind, reads as whichever fallback is given.
+    const std::int64_t v = store().getInteger(k, 0);
+    if (v != store().getInteger(k, 1)) {
+        if (store().contains(k)) tellOtherKind(k, "a whole number", std::to_string(def));
         return def;
     }
-    const std::int64_t v = store().getInteger(k, def);
     if (v >= r.low && v <= r.high) return static_cast<int>(v);
     poker::StoredValueNotice::tell(k, std::to_string(v),
                                    std::to_string(v) + " is outside " + std::to_string(r.low) + ".." +
