@@ -46,6 +46,13 @@ Rows query(sqlite3* db, const std::string& sql) {
     return out;
 }
 
+// An SQL identifier in double quotes, its own quotes doubled.
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 std::string upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -94,7 +101,7 @@ std::string tableProblem(sqlite3* db, int& code) {
             continue;
         }
         // seqno, cid, name, desc, coll, key: the key's own column, compared byte for byte.
-        const Rows parts = query(db, "PRAGMA index_xinfo(\"" + name + "\")");
+        const Rows parts = query(db, "PRAGMA index_xinfo(" + quoted(name) + ")");
         if ((code = parts.code) != SQLITE_OK) return {};
         for (const auto& part : parts.rows) {
             if (part[5] == "0") continue;

@@ -91,6 +91,8 @@ TEST(StoreBrokenFile, OurSchemaWrittenOtherwiseIsKeptWithItsValues) {
         {"quoted names", "CREATE TABLE \"kv\"(\"key\" TEXT PRIMARY KEY NOT NULL, \"value\")"},
         {"an extra index",
          "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE INDEX kv_by_value ON kv(value)"},
+        {"an extra index with a quote in its name",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE INDEX \"by \"\"value\"\"\" ON kv(value)"},
         {"a key that may be null", "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
         {"a statistics table", "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); ANALYZE"},
     };
