@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Kills the game at random moments of a hand and checks after each restart that the
 # stored chips never give back what was bid. In a real window under Xvfb, with one fresh
-# data folder kept across the runs: start the game, click Play, wait for the human's turn,
-# read the stored stack (the stack before the hand: nothing is stored between the end of
-# one hand and the human's first bid in the next), then either kill the game at once or
-# click Call (or Check), read the bid from the log's "you: ..." line and kill it up to two
-# seconds later, with SIGKILL or SIGTERM at random. The next start reads the stored stack
-# again: it must not exceed the stack before the hand minus the chips bid (the bid of the
-# round, a lower bound of all the hand took) unless the hand was already over when the
-# kill came (the stack stored just before the kill was larger than before the hand: a
-# won pot, stored by the game itself; then that is what must be found).
+# data folder kept across the runs: start the game and read the stored stack at its menu
+# (the stack before the human's first hand), click Play, wait for the human's turn, then
+# either kill the game at once or click Call (or Check), read the bid from the log's
+# "you: ..." line and kill it up to two seconds later, with SIGKILL or SIGTERM at random.
+# The next start reads the stored stack again at its menu: it must not exceed the stack
+# before the hand minus the chips bid (the bid of the round, a lower bound of all the hand
+# took) unless the hand was already over when the kill came (the stack stored just before
+# the kill was larger than before the hand: a won pot, stored by the game itself; then
+# that is what must be found).
 #   tools/kill-test.sh [RUNS]      (20 runs unless told; exit status 0 when every case is ok)
 #   KILL_TEST_SEED=N               repeats the same random moments
 set -euo pipefail
@@ -91,11 +91,12 @@ sqlite3 "$db" "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); INSERT INT
 printf '%-4s %-8s %-28s %12s %8s %12s %12s  %s\n' run signal "kill moment" "before hand" bid bound "stored after" verdict
 faults=0
 start 0
+after=$(stored_cash)
 for run in $(seq 1 "$runs"); do
+  before=$after
   click "${play_at[@]}"
   wait_line "$turn_timeout" "your turn:"
   sleep 0.3 # the buttons settle
-  before=$(stored_cash)
   signal=$([ $((RANDOM % 2)) -eq 0 ] && echo KILL || echo TERM)
   bid=0
   delay=$(printf '0.%02d' $((RANDOM % 100)))
