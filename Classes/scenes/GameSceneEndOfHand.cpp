@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQServerHelper.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/Game.h"
@@ -17,7 +17,7 @@
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
-#include "scenes/Experience.h"
+#include "table/Experience.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
