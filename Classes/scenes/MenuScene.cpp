@@ -229,7 +229,8 @@ void MenuScene::refreshProfile() {
 void MenuScene::onBonusClick(stage::Node*, stage::ControlEvent) {
     poker::PlayersBuilder* roster = poker::PlayersBuilder::getInstance();
     poker::PlayerInfo profile = roster->loadHumanPlayerInfo();
-    profile.cash = poker::addChips(profile.cash, poker::multiplyChips(static_cast<std::uint64_t>(std::max(profile.level, 0)), layout::BONUS_CHIPS_PER_LEVEL));
+    const std::uint64_t level = static_cast<std::uint64_t>(std::max(profile.level, 0));
+    profile.cash = poker::addChips(profile.cash, poker::multiplyChips(level, layout::BONUS_CHIPS_PER_LEVEL));
     roster->save(profile);
     Settings::statsUpdateHighestChipsLevel(profile.cash);
     chipsLabel_->setString(poker::formatNumberWithCommas(profile.cash));
