@@ -8,6 +8,7 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
+#include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/text/BitmapLabel.h"
 
