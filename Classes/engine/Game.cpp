@@ -185,6 +185,10 @@ void Game::switchToNextPlayer() {
 
 // ---- a hand ----
 
+int Game::getButtonSeat() {
+    return dealer ? dealer->id : dealerSeat_;
+}
+
 void Game::newDeal() {
     pots.clear();
     pots.push_back(Pot{});
