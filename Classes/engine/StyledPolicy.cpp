@@ -13,11 +13,13 @@ constexpr double kLatePosition = 1.0 / 3.0;
 constexpr unsigned long long kOpenRaiseBlinds = 3;
 // A re-raise pre-flop goes to this many times the raise.
 constexpr unsigned long long kReRaiseTimes = 3;
-// Draws: the share of the remaining chance each out adds with two cards to come and with one,
+// Draws: the chance each out adds with two cards to come and with one,
 // and the most a draw adds.
 constexpr double kOutShareFlop = 0.04;
 constexpr double kOutShareTurn = 0.02;
 constexpr double kMostDrawShare = 0.5;
+// How many opponents more a bettor counts for in the chance of winning against it.
+constexpr double kBettorWeight = 0.75;
 // Draws worth a semi-bluff: open-ended straight or flush draws.
 constexpr int kStrongDrawOuts = 8;
 // Bluffs are made at the style's rate into this many opponents or fewer, at half of it
@@ -157,7 +159,8 @@ void decideAfterFlop(const PlayingStyle& style, const BettingSituation& s, const
     if ((against >= style.raiseValue && fraction() < style.raiseRate) ||
         (strongDraw && fraction() < style.semiBluff / 2)) {
         moves.raiseTo(s.maxBid + raiseSize);
-    } else if (StyledPolicy::winningChance(s) >= price + style.callMargin || fraction() < style.stickiness) {
+    } else if (StyledPolicy::winningChance(s) >= price + style.callMargin || (strongDraw && StyledPolicy::drawShare(s) >= price) ||
+               fraction() < style.stickiness) {
         moves.call();
     } else {
         moves.fold();
@@ -198,13 +201,19 @@ double StyledPolicy::clearChance(double strength, double threshold, double blend
     return (strength - (threshold - blend)) / blend;
 }
 
-double StyledPolicy::winningChance(const BettingSituation& s) {
-    const int opponents = std::max(1, s.activePlayers - 1);
-    const double against = std::pow(s.strength, opponents);
+double StyledPolicy::drawShare(const BettingSituation& s) {
     double perOut = 0.0;
     if (s.street == FLOP) perOut = kOutShareFlop;
     if (s.street == TURN) perOut = kOutShareTurn;
-    return against + (1.0 - against) * std::min(kMostDrawShare, perOut * s.drawOuts);
+    return std::min(kMostDrawShare, perOut * s.drawOuts);
+}
+
+double StyledPolicy::winningChance(const BettingSituation& s) {
+    // The strength is measured against random hands; a seat that bets holds better than
+    // that, so facing a bet the bettor counts as more than one opponent.
+    const double opponents = std::max(1, s.activePlayers - 1) + (s.maxBid > s.myBid ? kBettorWeight : 0.0);
+    const double against = std::pow(s.strength, opponents);
+    return against + (1.0 - against) * drawShare(s);
 }
 
 void StyledPolicy::decide(const PlayingStyle& style, const BettingSituation& situation, const Fraction& fraction,

@@ -32,9 +32,13 @@ public:
     // The chance of a hand of `strength` to clear `threshold`: 1 at or above it, falling
     // linearly to 0 at `blend` below it.
     static double clearChance(double strength, double threshold, double blend);
-    // The chance after the flop of winning against every opponent still able to act, with
-    // a draw's cards to come counted in.
+    // The chance after the flop of winning against every opponent still able to act, a
+    // bettor counting one and three quarter times, with a draw's cards to come counted in.
     static double winningChance(const BettingSituation& situation);
+    // The chance that a draw's cards come (about 4% an out with two cards to come, 2% with
+    // one, at most a half). A strong draw calls whenever this pays the price, whatever the
+    // style's margin.
+    static double drawShare(const BettingSituation& situation);
     // How many of `activeSeats` (seat numbers) act after `seat` after the flop, with the
     // button at `buttonSeat`; -1 when the button is not known (-1).
     static int seatsActingAfter(int seat, int buttonSeat, const std::vector<int>& activeSeats);

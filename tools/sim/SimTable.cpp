@@ -11,6 +11,8 @@
 #include "engine/GameGlobals.h"
 #include "engine/Payout.h"
 #include "engine/Player.h"
+#include "engine/PlayingStyle.h"
+#include "table/TableObserver.h"
 
 namespace sim {
 
@@ -41,14 +43,15 @@ std::string formatTotal(ChipTotal total) {
     return digits;
 }
 
-SimTable::SimTable(const SimOptions& options)
-    : options_(options), game_(new poker::Game(this, kTableCapacity, constructorBlind(options.bigBlind), scheduler_)) {
+SimTable::SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles)
+    : styles_(styles), options_(options), game_(new poker::Game(this, kTableCapacity, constructorBlind(options.bigBlind), scheduler_)) {
     // Computer seats answer as soon as they have decided.
     poker::NO_HUMAN_MODE = true;
     const GameSpeed speed = options.speed;
     for (int id = 0; id < options.seats; ++id) {
         poker::Player* seat = game_->addPlayer(poker::COMPUTER, options.stack, id);
         seat->speedSource = [speed] { return speed; };
+        if (static_cast<size_t>(id) < styles.size()) seat->style = styles[static_cast<size_t>(id)];
     }
     expectedChips_ = static_cast<ChipTotal>(options.stack) * static_cast<ChipTotal>(options.seats);
 }
@@ -90,7 +93,15 @@ bool SimTable::playHand() {
     game_->minBid = options_.bigBlind;
     dealt_ = false;
     handOver_ = false;
+    startTold_ = false;
+    blindsPosted_ = 0;
+    street_ = poker::PREFLOP;
+    roundHighest_ = 0;
+    roundTotals_.clear();
+    stacksAtStart_.clear();
+    for (const poker::Player* seat : game_->players) stacksAtStart_[seat->id] = seat->cash;
     game_->newDeal();
+    if (!startTold_) tellHandStarted();
     if (!dealt_) {
         error_ = "hand " + std::to_string(handsPlayed_ + 1) + ": no cards were dealt";
         return false;
@@ -149,12 +160,103 @@ void SimTable::showWinners(std::vector<poker::Winner> winners) {
     largestPot_ = std::max(largestPot_, poker::payWinners(winners));
     ++showdowns_;
     handOver_ = true;
+    if (!observer_) return;
+    poker::PotAwarded pot;
+    pot.showdown = true;
+    for (const poker::Player* seat : game_->players) {
+        if (seat->folded || stacksAtStart_.count(seat->id) == 0) continue;
+        poker::ShownHand shown;
+        shown.seat = seat->id;
+        observer_->onShownHand(shown);
+        pot.contributors.push_back(seat->id);
+    }
+    // The display hears each winner's total over all pots; the sim tells it as one pot.
+    for (const poker::Winner& winner : winners) {
+        pot.amount += winner.amount;
+        pot.winners.push_back(poker::PotShare{winner.player->id, winner.amount});
+    }
+    observer_->onPotAwarded(pot);
+    tellHandEnded(true);
 }
 
-void SimTable::showWinnerAllOpponentsFold(int, unsigned long long amount) {
+void SimTable::showWinnerAllOpponentsFold(int playerId, unsigned long long amount) {
     largestPot_ = std::max(largestPot_, amount);
     ++foldWins_;
     handOver_ = true;
+    if (!observer_) return;
+    poker::PotAwarded pot;
+    pot.amount = amount;
+    pot.winners.push_back(poker::PotShare{playerId, amount});
+    observer_->onPotAwarded(pot);
+    tellHandEnded(false);
+}
+
+const char* SimTable::styleNameOf(int seat) const {
+    const size_t index = static_cast<size_t>(seat);
+    return index < styles_.size() && styles_[index] ? styles_[index]->name : poker::PlayingStyles::classic().name;
+}
+
+void SimTable::tellHandStarted() {
+    startTold_ = true;
+    if (!observer_) return;
+    poker::HandStarted started;
+    started.handNumber = nextHandNumber_;
+    started.smallBlind = options_.bigBlind / 2;
+    started.bigBlind = options_.bigBlind;
+    started.buttonSeat = buttonSeat_;
+    started.smallBlindSeat = smallBlindSeat_;
+    started.bigBlindSeat = bigBlindSeat_;
+    for (const auto& [seat, stack] : stacksAtStart_) {
+        poker::SeatAtStart entry;
+        entry.seat = seat;
+        entry.name = "seat " + std::to_string(seat);
+        entry.style = styleNameOf(seat);
+        // Figures kept by roster id are kept per style here: the style's place in the table.
+        const poker::PlayingStyle* style = poker::PlayingStyles::find(entry.style);
+        entry.profileId = static_cast<int>(style - poker::PlayingStyles::all().data());
+        entry.stack = stack;
+        started.seats.push_back(entry);
+    }
+    observer_->onHandStarted(started);
+}
+
+void SimTable::tellHandEnded(bool showdown) {
+    poker::HandEnded ended;
+    ended.handNumber = nextHandNumber_++;
+    ended.showdown = showdown;
+    for (const poker::Player* seat : game_->players) {
+        if (stacksAtStart_.count(seat->id) != 0) ended.stacks.push_back(poker::PotShare{seat->id, seat->cash});
+    }
+    observer_->onHandEnded(ended);
+}
+
+void SimTable::showBid(int seat, poker::Action action, unsigned long long roundTotal) {
+    if (!startTold_) tellHandStarted();
+    poker::ActionTaken taken;
+    taken.seat = seat;
+    taken.street = street_;
+    taken.action = action;
+    // The first two bids of a hand are the blinds the game posts.
+    taken.blind = street_ == poker::PREFLOP && blindsPosted_ < 2;
+    if (taken.blind) ++blindsPosted_;
+    taken.highestBefore = roundHighest_;
+    taken.roundTotal = roundTotal;
+    unsigned long long& before = roundTotals_[seat];
+    taken.added = roundTotal > before ? roundTotal - before : 0;
+    before = std::max(before, roundTotal);
+    roundHighest_ = std::max(roundHighest_, roundTotal);
+    if (const poker::Player* player = game_->getPlayer(seat)) taken.stackAfter = player->cash;
+    if (observer_) observer_->onAction(taken);
+}
+
+void SimTable::onStateChange(poker::GameState state) {
+    street_ = state;
+    roundHighest_ = 0;
+    roundTotals_.clear();
+    if (!observer_ || state == poker::PREFLOP) return;
+    poker::StreetDealt dealt;
+    dealt.street = state;
+    observer_->onStreet(dealt);
 }
 
 }  // namespace sim

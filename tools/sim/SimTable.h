@@ -6,10 +6,14 @@
 //
 // A seat that lost its whole stack is refilled to the starting stack before the next
 // deal, so every hand is played by all K seats; refills are counted in the expected total.
+// Every step of a hand is told to the observer, if one is set, as the table session tells
+// its observers (HandEvents.h); the steps come from what the game shows its display.
+//
 // The totals are counted in 128 bits, so no sum can wrap; a refill that would put more
 // chips in play than the game's 64-bit amounts hold ends the run with an error instead.
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@
 namespace poker {
 class Game;
 class Player;
+class TableObserver;
+struct PlayingStyle;
 }  // namespace poker
 
 namespace sim {
@@ -32,7 +38,9 @@ std::string formatTotal(ChipTotal total);
 
 class SimTable : public poker::GuiInterface {
 public:
-    explicit SimTable(const SimOptions& options);
+    // `styles` (borrowed from the style table) gives seat i its style; seats beyond the list
+    // play Classic.
+    explicit SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles = {});
     ~SimTable() override;
     SimTable(const SimTable&) = delete;
     SimTable& operator=(const SimTable&) = delete;
@@ -46,6 +54,11 @@ public:
     // Plays one hand to its end. False when the hand did not finish in time or the chips
     // did not add up afterwards; `error()` says why.
     bool playHand();
+
+    // Borrowed; told every step of the hands from now on. Null: nobody.
+    void setObserver(poker::TableObserver* observer) { observer_ = observer; }
+    // The number the next hand is told by (HandStarted); counts on from there.
+    void setNextHandNumber(long long number) { nextHandNumber_ = number; }
 
     long long handsPlayed() const { return handsPlayed_; }
     long long showdowns() const { return showdowns_; }
@@ -64,15 +77,15 @@ public:
     void onPlayerGotCard(int playerId, int card, bool last) override;
     void showPlayerButtons(std::vector<poker::Action> actions) override;
     void showCurrentPlayer(int) override {}
-    void showDealer(int) override {}
-    void showBigBlind(int) override {}
-    void showSmallBlind(int) override {}
+    void showDealer(int seat) override { buttonSeat_ = seat; }
+    void showBigBlind(int seat) override { bigBlindSeat_ = seat; }
+    void showSmallBlind(int seat) override { smallBlindSeat_ = seat; }
     void showWinners(std::vector<poker::Winner> winners) override;
     void showHandRank(int, int, int) override {}
-    void showBid(int, poker::Action, unsigned long long) override {}
+    void showBid(int seat, poker::Action action, unsigned long long roundTotal) override;
     void showCash(int, unsigned long long) override {}
     void showPot(std::vector<poker::Pot>) override {}
-    void onStateChange(poker::GameState) override {}
+    void onStateChange(poker::GameState state) override;
     void showFlopCards(int, int, int) override {}
     void showTurnCard(int) override {}
     void showRiverCard(int) override {}
@@ -81,6 +94,23 @@ public:
 private:
     // False (with `error_` set) when a refill would put more than 2^64 - 1 chips in play.
     bool refillBustedSeats();
+    // The observer's records of the hand in progress.
+    void tellHandStarted();
+    void tellHandEnded(bool showdown);
+    const char* styleNameOf(int seat) const;
+
+    std::vector<const poker::PlayingStyle*> styles_;
+    poker::TableObserver* observer_ = nullptr;
+    long long nextHandNumber_ = 1;
+    bool startTold_ = false;
+    int blindsPosted_ = 0;
+    int buttonSeat_ = -1;
+    int smallBlindSeat_ = -1;
+    int bigBlindSeat_ = -1;
+    poker::GameState street_ = poker::PREFLOP;
+    unsigned long long roundHighest_ = 0;
+    std::map<int, unsigned long long> roundTotals_;   // by seat, this round
+    std::map<int, unsigned long long> stacksAtStart_;  // by seat, before the blinds
 
     SimOptions options_;
     stage::Scheduler scheduler_;
