@@ -20,7 +20,7 @@ std::vector<PlayingStyle> makeStyles() {
             0, 0, 0, 0, 0, 0, 0, 0, 0},
         {"Tight-aggressive", "tag", false,
             0.620, 0.555, 0.030, 0.900, 0.100, 0.050, 0.660, 0.700, 0.030,
-            0.500, 0.850, 0.750, 0.600, 0.600, 0.450, 0.320, 0.000, 0.750},
+            0.500, 0.850, 0.750, 0.600, 0.600, 0.450, 0.360, 0.000, 0.750},
         {"Loose-aggressive", "lag", false,
             0.600, 0.530, 0.040, 0.850, 0.250, 0.030, 0.620, 0.600, 0.080,
             0.450, 0.850, 0.700, 0.600, 0.700, 0.550, 0.150, 0.030, 0.800},
@@ -64,6 +64,11 @@ const PlayingStyle* PlayingStyles::find(const std::string& nameOrKey) {
         if (sameIgnoringCase(nameOrKey, style.name) || sameIgnoringCase(nameOrKey, style.key)) return &style;
     }
     return nullptr;
+}
+
+const PlayingStyle& PlayingStyles::forProfile(const std::string& profileStyle, bool mixed) {
+    const PlayingStyle* style = mixed ? find(profileStyle) : nullptr;
+    return style ? *style : classic();
 }
 
 }  // namespace poker

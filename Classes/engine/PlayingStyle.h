@@ -46,6 +46,9 @@ public:
     static const PlayingStyle& classic();
     // By name or by key, ignoring case; null when there is no such style.
     static const PlayingStyle* find(const std::string& nameOrKey);
+    // The style a computer seat plays: Classic unless `mixed` (the "Opponents" setting),
+    // then the profile's style, or Classic when the name is not known.
+    static const PlayingStyle& forProfile(const std::string& profileStyle, bool mixed);
 };
 
 }  // namespace poker

@@ -50,6 +50,7 @@ std::optional<StoredProfile> readProfileJson(const std::string& text) {
     out.level = intMember(doc, "level", 1);
     out.score = intMember(doc, "score", 0);
     out.scoreNextLevel = intMember(doc, "scoreNextLevel", 1);
+    if (doc["style"].isString()) out.style = doc["style"].asString();
     return out;
 }
 
@@ -63,6 +64,7 @@ std::string writeProfileJson(const PlayerInfo& info) {
     doc["level"] = info.level;
     doc["score"] = info.score;
     doc["scoreNextLevel"] = info.scoreNextLevel;
+    if (!info.style.empty()) doc["style"] = info.style;
     return Json::FastWriter().write(doc);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/PlayingStyle.h"
 #include "engine/StyledPolicy.h"
 #include "profile/Random48.h"
+#include "profile/StyleNames.h"
 
 namespace poker {
 namespace {
@@ -297,6 +298,31 @@ TEST(StyledPolicyTest, StylesAreFoundByNameOrKey) {
         if (&s != &PlayingStyles::classic()) {
             EXPECT_FALSE(s.classic) << s.name;
         }
+    }
+}
+
+// Profiles store style names; every name they may hold is a style, and every style a name.
+TEST(StyledPolicyTest, ProfileStyleNamesAreTheStyles) {
+    ASSERT_EQ(PlayingStyles::all().size(), PLAYING_STYLE_NAMES.size());
+    for (size_t i = 0; i < PLAYING_STYLE_NAMES.size(); ++i) {
+        EXPECT_EQ(std::string(PlayingStyles::all()[i].name), PLAYING_STYLE_NAMES[i]);
+    }
+}
+
+TEST(StyledPolicyTest, SeatStyleFromProfileAndSetting) {
+    struct ProfileCase {
+        std::string stored;
+        bool mixed;
+        std::string plays;
+    };
+    const std::vector<ProfileCase> cases = {
+        {"Rock", false, "Classic"},        {"Rock", true, "Rock"},
+        {"Loose-passive", true, "Loose-passive"}, {"", true, "Classic"},
+        {"Maniac", true, "Classic"},       {"Tight-aggressive", false, "Classic"},
+    };
+    for (const ProfileCase& c : cases) {
+        EXPECT_EQ(std::string(PlayingStyles::forProfile(c.stored, c.mixed).name), c.plays)
+            << c.stored << (c.mixed ? " mixed" : " classic");
     }
 }
 
