@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "ObserverFanOut.h"
 #include "ResultTally.h"
+#include "SimTable.h"
 #include "table/StatsCounter.h"
 
 namespace sim {
@@ -16,6 +18,26 @@ struct SimFigures {
     poker::StatsCounter byStyle{poker::StatsCounter::Key::PROFILE};  // keyed by the style's index
     ResultTally seatResults{ResultTally::Key::SEAT};
     ResultTally styleResults{ResultTally::Key::STYLE};
+};
+
+// The observers that fill SimFigures: per seat as the table tells, per style through a fan-out
+// keyed by style. Borrows `figures`.
+class FigureObservers {
+public:
+    explicit FigureObservers(SimFigures& figures) : byStyle_(true) {
+        bySeat_.add(&figures.bySeat);
+        bySeat_.add(&figures.seatResults);
+        byStyle_.add(&figures.byStyle);
+        byStyle_.add(&figures.styleResults);
+    }
+    void watch(SimTable& table) {
+        table.addObserver(bySeat_);
+        table.addObserver(byStyle_);
+    }
+
+private:
+    ObserverFanOut bySeat_;
+    ObserverFanOut byStyle_;
 };
 
 std::string formatFigures(const SimFigures& figures);

@@ -146,11 +146,7 @@ std::string reportText(const sim::SimOptions& options, long long hands, double s
 // A duplicate match: deal after deal, each played once per seating, from equal stacks.
 int runDuplicate(const sim::SimOptions& options, LogTally& log) {
     sim::SimFigures figures;
-    sim::ObserverFanOut fan;
-    fan.add(&figures.bySeat);
-    fan.add(&figures.byStyle);
-    fan.add(&figures.seatResults);
-    fan.add(&figures.styleResults);
+    sim::FigureObservers observers(figures);
     const long long deals = std::max(1LL, options.hands / options.seats);
     Progress progress(options.progress && isatty(STDERR_FILENO), deals * options.seats);
     long long hands = 0;
@@ -160,8 +156,7 @@ int runDuplicate(const sim::SimOptions& options, LogTally& log) {
         for (int shift = 0; shift < options.seats; ++shift) {
             // A new table each time: the button on the same seat, every stack the starting one.
             sim::SimTable table(options, seatStyles(options, shift));
-            table.setObserver(&fan);
-            table.setNextHandNumber(hands + 1);
+            observers.watch(table);
             poker::seedRandom48(dealSeed(options.seed, deal));
             if (!table.playHand()) {
                 std::fprintf(stderr, "nineseats-sim: error: %s\n", table.error().c_str());
@@ -208,12 +203,8 @@ int main(int argc, char** argv) {
     if (options.duplicate) return runDuplicate(options, log);
     sim::SimTable table(options, seatStyles(options, 0));
     sim::SimFigures figures;
-    sim::ObserverFanOut fan;
-    fan.add(&figures.bySeat);
-    fan.add(&figures.byStyle);
-    fan.add(&figures.seatResults);
-    fan.add(&figures.styleResults);
-    table.setObserver(&fan);
+    sim::FigureObservers observers(figures);
+    observers.watch(table);
     const bool bar = options.progress && isatty(STDERR_FILENO);
 
     const auto start = std::chrono::steady_clock::now();
