@@ -195,11 +195,14 @@ TEST(StyledPolicyTest, AmountsGoWithTheMove) {
         {"premium early", "tag", kNone, kBlind},
         // A re-raise goes to three times the raise.
         {"premium facing a raise", "tag", kAll, 900},
-        // After the flop the bet is a share of the pot, in whole big blinds; a call is the bet.
-        {"made hand, nothing owed", "tag", kAll, 700},
+        // After the flop the bet is a share of the pot (tight-aggressive: the pot, loose-
+        // aggressive: 0.8 of it) in whole big blinds; a call is the bet.
+        {"made hand, nothing owed", "tag", kAll, 1000},
+        {"made hand, nothing owed", "lag", kAll, 800},
         {"made hand, cheap bet", "rock", kNone, 200},
         // A raise of a 200 bet into 1200: by the style's share of 1400, in whole big blinds.
-        {"made hand, cheap bet", "tag", kAll, 200 + 1000},
+        {"made hand, cheap bet", "tag", kAll, 200 + 1400},
+        {"made hand, cheap bet", "lag", kAll, 200 + 1100},
         // All in: the stack plus the round total.
         {"short stack calls all in", "tight-passive", kNone, 900},
     };
