@@ -14,7 +14,7 @@
 
 #include <map>
 
-#include "table/PokerFigures.h"
+#include "profile/PokerFigures.h"
 #include "table/TableObserver.h"
 
 namespace poker {

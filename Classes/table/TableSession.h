@@ -38,6 +38,7 @@
 #include "stage/base/Ref.h"
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
+#include "table/HumanStatsKeeper.h"
 #include "table/TableView.h"
 
 namespace poker {
@@ -182,6 +183,8 @@ private:
     TableView& view_;
     Options options_;
     stage::Ref<Game> game_;
+    // The human's lifetime figures, told every hand of the game's table (roster seating).
+    HumanStatsKeeper humanStats_;
     HandRecorder recorder_;
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's
     std::optional<HumanTurn> humanTurn_;

@@ -22,6 +22,23 @@ struct PokerFigures {
     std::uint64_t showdownsWon = 0;     // won chips at a showdown
     std::int64_t netChips = 0;          // chips won less chips lost
 
+    // Adds every count of `other` (saturating).
+    void addAll(const PokerFigures& other) {
+        add(hands, other.hands);
+        add(vpipHands, other.vpipHands);
+        add(vpip, other.vpip);
+        add(pfr, other.pfr);
+        add(threeBetChances, other.threeBetChances);
+        add(threeBets, other.threeBets);
+        add(aggressiveActs, other.aggressiveActs);
+        add(calls, other.calls);
+        add(flopsSeen, other.flopsSeen);
+        add(showdowns, other.showdowns);
+        add(showdownsWon, other.showdownsWon);
+        add(netChips, other.netChips);
+    }
+    bool operator==(const PokerFigures&) const = default;
+
     // Shares in percent (0 when there is nothing to divide by) and the aggression factor.
     double vpipPercent() const { return percent(vpip, vpipHands); }
     double pfrPercent() const { return percent(pfr, vpipHands); }
