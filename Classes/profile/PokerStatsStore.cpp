@@ -70,7 +70,7 @@ bool parse(const std::string& text, StoredPokerStats& out) {
             if (!unsignedText(root[m.name], out.figures.*m.count)) return false;
         }
         return signedText(root["net"], out.figures.netChips) && unsignedText(root["seconds"], out.secondsPlayed) &&
-               signedText(root["since"], out.since);
+               signedText(root["since"], out.since) && signedText(root["netBlinds"], out.netMilliBlinds);
     } catch (const std::exception&) {
         return false;
     }
@@ -83,10 +83,9 @@ double StoredPokerStats::handsPerHour() const {
     return static_cast<double>(figures.hands) * SECONDS_PER_HOUR / static_cast<double>(secondsPlayed);
 }
 
-double StoredPokerStats::bigBlindsPer100(std::uint64_t bigBlind) const {
-    if (figures.hands == 0 || bigBlind == 0) return 0.0;
-    return static_cast<double>(figures.netChips) / static_cast<double>(bigBlind) * 100.0 /
-           static_cast<double>(figures.hands);
+double StoredPokerStats::bigBlindsPer100() const {
+    if (figures.hands == 0) return 0.0;
+    return static_cast<double>(netMilliBlinds) / 1000.0 * 100.0 / static_cast<double>(figures.hands);
 }
 
 StoredPokerStats PokerStatsStore::load() {
@@ -106,13 +105,16 @@ void PokerStatsStore::save(const StoredPokerStats& stats) {
     doc["net"] = std::to_string(stats.figures.netChips);
     doc["seconds"] = std::to_string(stats.secondsPlayed);
     doc["since"] = std::to_string(stats.since);
+    doc["netBlinds"] = std::to_string(stats.netMilliBlinds);
     GameStore::get().setText(KEY, Json::FastWriter().write(doc));
 }
 
-void PokerStatsStore::addHand(const PokerFigures& hand, std::uint64_t seconds, std::int64_t now) {
+void PokerStatsStore::addHand(const PokerFigures& hand, std::int64_t milliBlinds, std::uint64_t seconds,
+                              std::int64_t now) {
     StoredPokerStats stats = load();
     if (stats.since == 0) stats.since = now;
     stats.figures.addAll(hand);
+    PokerFigures::add(stats.netMilliBlinds, milliBlinds);
     PokerFigures::add(stats.secondsPlayed, seconds);
     save(stats);
 }

@@ -1,6 +1,7 @@
 #include "table/HumanStatsKeeper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "profile/PokerStatsStore.h"
@@ -18,6 +19,7 @@ HumanStatsKeeper::HumanStatsKeeper(std::function<std::int64_t()> now) : now_(std
 
 void HumanStatsKeeper::onHandStarted(const HandStarted& started) {
     startedAt_ = now_();
+    bigBlind_ = started.bigBlind;
     counter_.onHandStarted(started);
 }
 
@@ -43,7 +45,8 @@ void HumanStatsKeeper::onHandEnded(const HandEnded& ended) {
 
     const std::int64_t now = now_();
     const std::int64_t seconds = std::clamp<std::int64_t>(now - startedAt_, 0, kLongestHandSeconds);
-    PokerStatsStore::addHand(hand, static_cast<std::uint64_t>(seconds), now);
+    const double milli = bigBlind_ == 0 ? 0.0 : static_cast<double>(hand.netChips) * 1000.0 / static_cast<double>(bigBlind_);
+    PokerStatsStore::addHand(hand, static_cast<std::int64_t>(std::llround(milli)), static_cast<std::uint64_t>(seconds), now);
 }
 
 }  // namespace poker

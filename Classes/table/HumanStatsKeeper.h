@@ -30,6 +30,7 @@ private:
     StatsCounter counter_{StatsCounter::Key::PROFILE};
     PokerFigures counted_;  // the human's counts already stored
     std::int64_t startedAt_ = 0;
+    unsigned long long bigBlind_ = 0;  // of the hand in progress
 };
 
 }  // namespace poker

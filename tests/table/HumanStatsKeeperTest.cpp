@@ -66,7 +66,8 @@ TEST_F(HumanStatsKeeperTest, HandsAddUpInTheStore) {
     EXPECT_EQ(stored.secondsPlayed, 120u);
     EXPECT_EQ(stored.since, 1'700'000'040);  // the end of the first hand counted
     EXPECT_DOUBLE_EQ(stored.handsPerHour(), 60.0);
-    EXPECT_DOUBLE_EQ(stored.bigBlindsPer100(kBlind), -100.0);
+    EXPECT_EQ(stored.netMilliBlinds, -2000);
+    EXPECT_DOUBLE_EQ(stored.bigBlindsPer100(), -100.0);
 }
 
 TEST_F(HumanStatsKeeperTest, ANewTableAddsToTheSameRecord) {
@@ -106,6 +107,7 @@ TEST_F(HumanStatsKeeperTest, RecordRoundTripsSixtyFourBitCounts) {
     stats.figures.netChips = std::numeric_limits<std::int64_t>::min();
     stats.secondsPlayed = 1ULL << 40;
     stats.since = 1'700'000'000;
+    stats.netMilliBlinds = -123'456'789'012LL;
     PokerStatsStore::save(stats);
     EXPECT_EQ(PokerStatsStore::load(), stats);
 }
