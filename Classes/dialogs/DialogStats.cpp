@@ -5,7 +5,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "dialogs/StatsLayout.h"
 #include "profile/NumberFormat.h"
 #include "profile/PokerStatsStore.h"
