@@ -152,6 +152,11 @@ shot leave-question 1
 click 637 201
 wait_log "destroy game scene" 0 15
 shot menu-after-table 1.5
+# Back in the menu the nick-name question may be up first (asked once): the cross closes
+# whichever dialog the first tap met, and the second tap opens the statistics.
+click 920 495
+shot menu-question 1
+click 837 474
 click 920 495
 shot statistics 1
 click 702 150
