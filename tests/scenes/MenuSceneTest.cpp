@@ -10,12 +10,14 @@
 #include "GameAssetsFixture.h"
 #include "RecordingHost.h"
 #include "TurnsOnCallingThread.h"
+#include "profile/GameStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/BonusTimer.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuScene.h"
 #include "common/ZQBaseDialog.h"
+#include "dialogs/DialogLeaderboard.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/DialogSettings.h"
 #include "engine/Game.h"
@@ -133,6 +135,52 @@ TEST_F(MenuSceneTest, LeaderboardsWithANickNameOpenTheTopBoard) {
     tap(menu->getLeaderboardsButton());
     EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), 1);
     EXPECT_EQ(host->count(HostAction::ShowLeaderboardSum) + host->count(HostAction::ShowLeaderboardLast), 0);
+}
+
+TEST_F(MenuSceneTest, TheTrophyOpensTheHostsScreenOrTheLocalBoardAsTheHostAnswers) {
+    const struct {
+        const char* name;
+        bool hostHasScreen;
+        const char* nick;  // empty: none stored
+        int hostBoards;    // ShowLeaderboardTop calls
+        bool localBoard;
+        bool askedForNick;
+    } cases[] = {
+        {"a phone with a nick name", true, "Ace", 1, false, false},
+        {"a phone without one", true, "", 0, false, true},
+        {"the desktop with a nick name", false, "Ace", 0, true, false},
+        {"the desktop without one needs none", false, "", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->clear();
+        host->leaderboardScreen = c.hostHasScreen;
+        poker::GameStore::get().remove("nickname");
+        if (*c.nick) {
+            ASSERT_TRUE(Settings::setNickName(c.nick));
+        }
+        clock.advance(1);
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        tap(menu->getLeaderboardsButton());
+        frames(30);
+        EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), c.hostBoards);
+        poker::DialogLeaderboard* board = dialogOn<poker::DialogLeaderboard>(menu);
+        EXPECT_EQ(board != nullptr, c.localBoard);
+        poker::DialogNickName* ask = dialogOn<poker::DialogNickName>(menu);
+        EXPECT_EQ(ask != nullptr, c.askedForNick);
+        if (board) {
+            EXPECT_EQ(board->getRowLabels(poker::LeaderboardOrder::Chips).size(), 21u);
+            // The back key closes the board, not the menu's game.
+            backend.backKey();
+            frames(30);
+            EXPECT_EQ(dialogOn<poker::DialogLeaderboard>(menu), nullptr);
+            EXPECT_FALSE(stage::Stage::instance().hasEnded());
+        }
+        if (ask) dismiss(ask, 0);
+        menu->removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(MenuSceneTest, LeaderboardsWithoutANickNameAskForOneAndOpenTheBoardOnlyWhenSaved) {
