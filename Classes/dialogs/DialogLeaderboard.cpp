@@ -1,6 +1,7 @@
 #include "dialogs/DialogLeaderboard.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "dialogs/LeaderboardLayout.h"

@@ -171,11 +171,14 @@ TEST_F(MenuSceneTest, TheTrophyOpensTheHostsScreenOrTheLocalBoardAsTheHostAnswer
         EXPECT_EQ(ask != nullptr, c.askedForNick);
         if (board) {
             EXPECT_EQ(board->getRowLabels(poker::LeaderboardOrder::Chips).size(), 21u);
+            EXPECT_EQ(host->count(HostAction::HideShelf), 1) << "the shelf goes while the board is up";
+            const int shelfShown = host->count(HostAction::ShowShelf);
             // The back key closes the board, not the menu's game.
             backend.backKey();
             frames(30);
             EXPECT_EQ(dialogOn<poker::DialogLeaderboard>(menu), nullptr);
             EXPECT_FALSE(stage::Stage::instance().hasEnded());
+            EXPECT_EQ(host->count(HostAction::ShowShelf), shelfShown + 1) << "and comes back with the menu";
         }
         if (ask) dismiss(ask, 0);
         menu->removeFromParent();
