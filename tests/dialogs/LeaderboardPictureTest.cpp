@@ -1,7 +1,7 @@
 // The local leaderboard's two tabs drawn by the SDL software renderer off-screen and
 // written as PNGs (screenshots/leaderboard_chips.png, leaderboard_level.png in the build
-// tree), for a person to look at. The checks: the human's band shows where the human's
-// row is on each tab, and the tabs' pictures differ.
+// tree), for a person to look at. The checks: the human's row is tinted on each tab and
+// the rows around it are not, and the tabs' pictures differ.
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,12 @@ TEST_F(LeaderboardPictureTest, BothTabs) {
     } tabs[] = {{LeaderboardOrder::Chips, *chips}, {LeaderboardOrder::Level, *level}};
     for (const auto& t : tabs) {
         const int at = human(*board, t.order);
-        ASSERT_GE(at, 0);
-        const int other = at == 0 ? 1 : 0;
-        EXPECT_FALSE(near(pixel(t.picture, bandPoint(*board, at)), pixel(t.picture, bandPoint(*board, other)), 20))
+        ASSERT_GE(at, 1) << "the stored records put the human between two rows of the first column";
+        ASSERT_LT(at + 1, layout::ROWS_PER_COLUMN);
+        const stage::Color4B above = pixel(t.picture, bandPoint(*board, at - 1));
+        const stage::Color4B below = pixel(t.picture, bandPoint(*board, at + 1));
+        EXPECT_TRUE(near(above, below, 8)) << "the rows around the human's are not tinted";
+        EXPECT_FALSE(near(pixel(t.picture, bandPoint(*board, at)), above, 20))
             << "the human's row (position " << at << ") is tinted";
     }
     EXPECT_NE(human(*board, LeaderboardOrder::Chips), human(*board, LeaderboardOrder::Level));
