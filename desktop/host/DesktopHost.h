@@ -9,7 +9,8 @@
 // Every other call logs one line, once per kind, and does nothing; getters answer false
 // or empty.
 //
-// exitGame and toast touch the Stage: main thread only (as the game calls them).
+// exitGame, toast and the feedback and more-games calls (which may toast) touch the
+// Stage: main thread only (as the game calls them).
 
 #include <memory>
 #include <mutex>
