@@ -5,6 +5,7 @@
 
 #include "profile/ChipText.h"
 #include "profile/PlayersBuilder.h"
+#include "profile/OpponentStatsStore.h"
 #include "profile/PokerStatsStore.h"
 #include "profile/StoredJson.h"
 #include "profile/GameStore.h"
@@ -135,4 +136,5 @@ void Settings::resetStats() {
     store().setDouble(key::HAND_VALUE, 0.0);
     store().setText(key::HAND_CARDS, "");
     poker::PokerStatsStore::reset();
+    poker::OpponentStatsStore::reset();
 }

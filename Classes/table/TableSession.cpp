@@ -28,7 +28,10 @@ TableSession::TableSession(TableView& view, Options options, stage::Scheduler& s
       game_(stage::make<Game>(this, kSeats,
                               constructorBlind(options_.bigBlind ? options_.bigBlind : Settings::getMinimumBid()),
                               scheduler)) {
-    if (options_.roster) recorder_.addObserver(humanStats_);
+    if (options_.roster) {
+        recorder_.addObserver(humanStats_);
+        recorder_.addObserver(opponentStats_);
+    }
 }
 
 TableSession::~TableSession() {

@@ -39,6 +39,7 @@
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
 #include "table/HumanStatsKeeper.h"
+#include "table/OpponentStatsKeeper.h"
 #include "table/TableView.h"
 
 namespace poker {
@@ -187,6 +188,8 @@ private:
     stage::Ref<Game> game_;
     // The human's lifetime figures, told every hand of the game's table (roster seating).
     HumanStatsKeeper humanStats_;
+    // What the human has seen of each opponent, told the same hands.
+    OpponentStatsKeeper opponentStats_;
     HandRecorder recorder_;
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's
     std::optional<HumanTurn> humanTurn_;

@@ -14,9 +14,11 @@ inline constexpr unsigned long long kStack = 10000;
 
 // Writes one hand's records as the table session sends them: seats 0..n-1 with the button
 // on the last seat, the small blind on seat 0 and the big blind on seat 1, both posted.
+// Seat 0 is the human unless `humanSeated` is false (then a computer seat, roster id 10);
+// seat n is roster id 10 + n.
 class HandScript {
 public:
-    HandScript(TableObserver& observer, int seats) : observer_(observer), seats_(seats) {
+    HandScript(TableObserver& observer, int seats, bool humanSeated = true) : observer_(observer), seats_(seats) {
         HandStarted started;
         started.handNumber = 1;
         started.smallBlind = kBlind / 2;
@@ -27,8 +29,8 @@ public:
         for (int seat = 0; seat < seats; ++seat) {
             SeatAtStart entry;
             entry.seat = seat;
-            entry.human = seat == 0;
-            entry.profileId = seat == 0 ? -1 : 10 + seat;
+            entry.human = humanSeated && seat == 0;
+            entry.profileId = entry.human ? -1 : 10 + seat;
             entry.stack = kStack;
             started.seats.push_back(entry);
             stacks_[seat] = kStack;
