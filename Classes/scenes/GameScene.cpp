@@ -201,6 +201,7 @@ void GameScene::update(float dt) {
 
 void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
     stage::Layer::onTouchesBegan(touches);
+    if (!touches.empty()) seatCard.tap(*this, seats, poker::TableSession::kHumanSeat, touches.front());
     if (winnerQueue.isWaiting()) winnerQueue.skip();
 }
 

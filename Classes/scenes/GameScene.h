@@ -38,6 +38,7 @@
 
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/SeatCardOpener.h"
 #include "scenes/TableCards.h"
 #include "scenes/WinnerPacing.h"
 #include "table/RaiseTagSwitch.h"
@@ -158,6 +159,7 @@ public:
     poker::Game* getGame() const { return session ? session->game() : nullptr; }
     poker::TableSession* getSession() const { return session.get(); }
     poker::PlayerGui* getSeat(int seat) const { return seat >= 0 && seat < 9 ? seats[seat] : nullptr; }
+    const poker::SeatCardOpener& getSeatCard() const { return seatCard; }
     stage::ControlButton* getCallButton() const { return callButton; }
     stage::ControlButton* getCheckButton() const { return checkButton; }
     stage::ControlButton* getFoldButton() const { return foldButton; }
@@ -232,6 +234,7 @@ private:
     int dealerSeat = 0;
     poker::TableCards cards;
     poker::PlayerGui* seats[9] = {};
+    poker::SeatCardOpener seatCard;  // an opponent's figures, opened by a tap at its seat
     stage::ControlButton* backButton = nullptr;
     stage::ControlButton* optionsButton = nullptr;
     stage::ControlButton* callButton = nullptr;

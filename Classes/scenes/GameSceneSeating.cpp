@@ -61,6 +61,7 @@ void GameScene::noHumanModeChanged(bool on) {
 void GameScene::seatLeft(int seat) {
     poker::PlayerGui* widget = getSeat(seat);
     if (!widget) return;
+    if (seatCard.openSeat() == seat) seatCard.close();
     widget->removeFromParent();
     seats[seat] = nullptr;
 }
