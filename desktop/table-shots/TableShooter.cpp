@@ -10,6 +10,7 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
+#include "profile/OpponentStatsStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
@@ -31,6 +32,8 @@ constexpr int kWidth = 1024, kHeight = 600;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr long kSeed = 20240611;
 constexpr int kSeats = 6;
+// A point of the table where nothing takes touches.
+constexpr stage::Vec2 kFelt{600.0f, 140.0f};
 // Cards of the announced hands (suit * 13 + rank, ranks from the deuce).
 const std::vector<int> kTwoPairCards = {12, 25, 11, 24, 10};
 const std::vector<int> kPairCards = {9, 22, 7, 32, 44};
@@ -124,6 +127,48 @@ bool TableShooter::shoot(const char* name) {
     return false;
 }
 
+void TableShooter::tapAt(stage::Vec2 designPoint) {
+    stage::Stage& stage = stage::Stage::instance();
+    const stage::Vec2 window = stage.designToWindow(designPoint);
+    stage.injectTouchBegan(0, window);
+    stage.injectTouchEnded(0, window);
+}
+
+// The seat cards of two opponents: one met often enough to show its figures, one new; a
+// tap on the felt closes the card again.
+bool TableShooter::shootSeatCards() {
+    std::vector<poker::PlayerGui*> opponents;
+    for (int seat = 1; seat < 9; ++seat) {
+        if (poker::PlayerGui* widget = table_->getSeat(seat)) opponents.push_back(widget);
+    }
+    if (opponents.size() < 2) {
+        std::fprintf(stderr, "table-shots: fewer than two opponents for the seat cards\n");
+        return false;
+    }
+    poker::PokerFigures met;
+    met.hands = 48;
+    met.vpipHands = 46;
+    met.vpip = 11;
+    met.pfr = 8;
+    met.flopsSeen = 14;
+    met.showdowns = 4;
+    poker::OpponentStatsStore::addHand({{opponents[0]->info.id, met}});
+    bool ok = true;
+    for (auto [widget, name] : {std::pair{opponents[0], "table-seat-card"}, std::pair{opponents.back(), "table-seat-card-new"}}) {
+        const stage::Size size = widget->getContentSize();
+        tapAt(widget->convertToWorldSpace(stage::Vec2(size.width * 0.5f, size.height * 0.5f)));
+        run(0.1f);
+        if (table_->getSeatCard().openSeat() == poker::SeatCardOpener::kNone) {
+            std::fprintf(stderr, "table-shots: the tap at %s did not open its card\n", widget->info.name.c_str());
+            ok = false;
+        }
+        ok = shoot(name) && ok;
+    }
+    tapAt(kFelt);
+    run(0.1f);
+    return ok;
+}
+
 // A new table whose first hand plays unseen, brought on screen once that hand has ended.
 bool TableShooter::arrive() {
     poker::seedRandom48(kSeed);
@@ -144,6 +189,7 @@ bool TableShooter::playHand() {
     if (!arrive()) return fail("the table was not built or its first hand never ended");
     run(0.5f);
     ok = shoot("table-seated") && ok;
+    ok = shootSeatCards() && ok;
 
     // The next deal, once the human's two cards have landed and fanned out.
     if (!runUntil([this] { return table_->getHoleCards(0).size() == 2; }, 60.0f)) return fail("the human was not dealt");

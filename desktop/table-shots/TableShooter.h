@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/BaseThread.h"
+#include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
 
 namespace stage {
@@ -21,7 +22,7 @@ namespace tableshots {
 
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
-    "table-seated", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
+    "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
     "table-level-up", "table-free-chips",
 };
 
@@ -37,12 +38,14 @@ public:
 
 private:
     bool playHand();
+    bool shootSeatCards();
     bool offerFreeChips();
     bool arrive();
     bool runUntil(const std::function<bool()>& done, float seconds);
     void run(float seconds);
     bool shoot(const char* name);
     void leaveTable();
+    void tapAt(stage::Vec2 designPoint);
 
     std::filesystem::path folder_;
     std::unique_ptr<stage::SdlBackend> backend_;
