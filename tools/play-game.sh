@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
-# four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
-# statistics, the four help pages, a nick name with an accent (then seen on the seat at
-# the table), the leaderboard by chips and by level, and Escape. A screenshot of every
-# step goes to build/play-game/; then the log and the stored values are checked.
+# an opponent's seat card, four hands (three by clicks, one by keys), the table's settings
+# and stakes, leaving, statistics, the four help pages, a nick name with an accent (then
+# seen on the seat at the table), the leaderboard by chips and by level, and Escape. A
+# screenshot of every step goes to build/play-game/; then the log and the stored values
+# are checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,6 +82,22 @@ shot menu-again 1
 
 click 512 65
 shot table 1.5
+
+# An opponent's seat card: a click at the first seated opponent's seat on the left opens
+# it, a second click there closes it.
+cards=0
+for seat in "82 372" "220 485" "377 490"; do
+  click $seat
+  if [ "$(lines "seat card: ")" -gt 0 ]; then
+    cards=1
+    shot seat-card 0.5
+    click $seat
+    wait_log "seat card closed" 0 5
+    shot seat-card-closed 0.5
+    break
+  fi
+done
+[ "$cards" -eq 1 ] || fail "no click at an opponent's seat opened its card"
 
 # The human's turns: the log says "your turn: FOLD CALL RAISE ..." and, once acted,
 # "you: CALL 40". Each pair of turns ends with a fold, so every pair plays its own hand.

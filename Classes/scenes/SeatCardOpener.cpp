@@ -5,6 +5,7 @@
 #include "engine/PlayingStyle.h"
 #include "profile/OpponentStatsStore.h"
 #include "profile/Settings.h"
+#include "stage/base/Log.h"
 #include "widgets/PlayerGui.h"
 #include "widgets/SeatCard.h"
 
@@ -40,6 +41,7 @@ int SeatCardOpener::tap(stage::Node& table, PlayerGui* const (&seats)[9], int hu
 }
 
 void SeatCardOpener::close() {
+    if (card_ && seat_ != kNone) stage::log("seat card closed");
     if (card_) card_->setVisible(false);
     seat_ = kNone;
 }
@@ -70,6 +72,8 @@ void SeatCardOpener::open(stage::Node& table, const PlayerGui& widget, int seat)
     card_->setPosition(at);
     card_->setVisible(true);
     seat_ = seat;
+    // The window script waits for this line.
+    stage::log("seat card: %s, %llu hands", values.name.c_str(), static_cast<unsigned long long>(values.figures.hands));
 }
 
 }  // namespace poker
