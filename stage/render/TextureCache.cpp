@@ -2,6 +2,7 @@
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "stage/base/RedrawFlag.h"
 
 namespace stage {
 
@@ -122,6 +123,9 @@ void TextureCache::deliverCompletions() {
         ready.push_back(std::move(w));
         waiting_.pop_front();
     }
+    // What a callback does with its texture is a change of its own; a delivery is a frame
+    // worth drawing in any case.
+    if (!ready.empty()) RedrawFlag::raise();
     // Results of loads whose turn has not come are kept for the next delivery.
     if (!finished.empty() && !waiting_.empty()) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -137,6 +141,7 @@ void TextureCache::deliverCompletions() {
 }
 
 std::size_t TextureCache::reloadAllTextures() {
+    RedrawFlag::raise();  // the handles drawn so far may name textures that are gone
     std::size_t failed = 0;
     for (auto& [path, texture] : textures_) {
         std::optional<Image> image = Image::load(FileUtils::fullPath(path));

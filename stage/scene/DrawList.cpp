@@ -228,6 +228,27 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
     b.indexCount += indexCount;
 }
 
+bool DrawList::sameAs(const DrawList& other) const {
+    if (batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
+        indices_ != other.indices_) {
+        return false;
+    }
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& a = batches_[i];
+        const Batch& b = other.batches_[i];
+        if (a.texture != b.texture || a.blend != b.blend || a.clip != b.clip || a.firstVertex != b.firstVertex ||
+            a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        const Vertex& a = vertices_[i];
+        const Vertex& b = other.vertices_[i];
+        if (a.x != b.x || a.y != b.y || a.color != b.color || a.u != b.u || a.v != b.v) return false;
+    }
+    return true;
+}
+
 void DrawList::submit(Backend& backend) const {
     for (const Batch& b : batches_) {
         if (b.indexCount == 0) continue;

@@ -69,6 +69,9 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
 
+    // Whether both lists would draw exactly the same triangles.
+    bool sameAs(const DrawList& other) const;
+
     // Hands every batch to the backend, in order.
     void submit(Backend& backend) const;
 

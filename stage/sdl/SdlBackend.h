@@ -19,7 +19,10 @@
 //     truncates to whole pixels, which opens one-pixel seams inside cut meshes (nine-
 //     slices, effect grids); for it, vertices are rounded to whole pixels first.
 //   - run() paces frames at the Stage's animation interval with vsync where the driver
-//     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins.
+//     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins;
+//     a frame that changed nothing is neither drawn nor presented. When nothing runs per
+//     frame (Stage::secondsUntilDue), it waits in SDL_WaitEventTimeout for the next event
+//     or the next timed callback instead of ticking.
 //
 // Construction attaches the backend to the Stage; destruction detaches it. One backend
 // at a time. Main thread only.
