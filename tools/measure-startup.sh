@@ -5,7 +5,7 @@
 # prepared behind the logo (table built, first hand played) and the menu on screen. In
 # each run, on the same virtual display just before the game, the floor program
 # (build/bench/startup-floor: a bare SDL2 window with the game's renderer) shows its
-# first frame, and both are timed from their launch (libraries loaded) as well as from
+# first frame, bare and with one picture drawn, and all are timed from their launch (libraries loaded) as well as from
 # main(), so the ratio of the two is measured in one run.
 #
 #   tools/measure-startup.sh [build-dir] [runs] [seconds]   (defaults: build 5 5)
@@ -25,7 +25,8 @@ for ((i = 1; i <= runs; i++)); do
     rm -rf "$work/data" && mkdir -p "$work/data"
     # The wall clock just before each exec is the launch both programs measure from.
     NINESEATS_DATA_DIR="$work/data" SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
-        'NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" && NINESEATS_LAUNCH_NS=$(date +%s%N) exec "$2" --seconds "$3"' \
+        'NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" && NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" --textured &&
+         NINESEATS_LAUNCH_NS=$(date +%s%N) exec "$2" --seconds "$3"' \
         _ "$floor" "$program" "$seconds" \
         >"$work/run$i.log" 2>&1 || { echo "run $i failed:" >&2; cat "$work/run$i.log" >&2; exit 1; }
 done
@@ -33,7 +34,7 @@ done
 summary() {  # $1: label, $2: pattern of the log line, $3: the figure read ("after" or "from launch")
     local values
     values=$(grep -h "$2" "$work"/run*.log | grep -- "${3:-after} " |
-        sed -E "s/.* ${3:-after} ([0-9.]+) ms.*/\1/" | sort -g)
+        sed -E "s/.*${3:-after} ([0-9.]+) ms.*/\1/" | sort -g)
     if [[ -z $values ]]; then
         printf '%-34s no such line in the logs\n' "$1"
         return
@@ -44,6 +45,7 @@ summary() {  # $1: label, $2: pattern of the log line, $3: the figure read ("aft
 echo "nineseats start-up, $runs runs ($(uptime | sed 's/.*load/load/'))"
 summary "floor: first frame from main" "floor: first frame"
 summary "floor: first frame from launch" "floor: first frame" "from launch"
+summary "floor, one picture, from launch" "floor textured: first frame" "from launch"
 summary "first frame of the logo" "start-up: first frame of the logo"
 summary "logo first frame from launch" "start-up: first frame of the logo" "from launch"
 summary "menu prepared behind the logo" "start-up: menu prepared behind the logo"

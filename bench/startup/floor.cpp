@@ -4,18 +4,26 @@
 // launcher exported NINESEATS_LAUNCH_NS (its wall clock in nanoseconds just before the
 // exec), from the launch, so that loading the program's libraries counts as well.
 //
-//   startup-floor        (tools/measure-startup.sh runs it next to the game)
+// With --textured it also uploads one picture the size of the logo's bottom strip and
+// draws it before presenting: the cost a first frame with any picture pays in the
+// renderer (a software GL stack compiles its shaders then), which the game cannot avoid.
+//
+//   startup-floor [--textured]   (tools/measure-startup.sh runs both next to the game)
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 600;
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 90;
 
 double msSinceLaunch() {
     const char* launch = std::getenv("NINESEATS_LAUNCH_NS");
@@ -28,8 +36,9 @@ double msSinceLaunch() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+    const bool textured = argc > 1 && std::strcmp(argv[1], "--textured") == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "startup-floor: SDL video: %s\n", SDL_GetError());
         return 1;
@@ -48,13 +57,25 @@ int main() {
     }
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderClear(renderer);
+    if (textured) {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kPictureWidth) * kPictureHeight, 0xff808080u);
+        SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 kPictureWidth, kPictureHeight);
+        if (picture) {
+            SDL_UpdateTexture(picture, nullptr, pixels.data(), kPictureWidth * 4);
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+            const SDL_Rect at{0, kHeight - kPictureHeight, kPictureWidth, kPictureHeight};
+            SDL_RenderCopy(renderer, picture, nullptr, &at);
+        }
+    }
     SDL_RenderPresent(renderer);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double launched = msSinceLaunch();
     if (launched >= 0) {
-        std::printf("floor: first frame after %.1f ms (from launch %.1f ms)\n", ms, launched);
+        std::printf("floor%s: first frame after %.1f ms (from launch %.1f ms)\n", textured ? " textured" : "", ms,
+                    launched);
     } else {
-        std::printf("floor: first frame after %.1f ms\n", ms);
+        std::printf("floor%s: first frame after %.1f ms\n", textured ? " textured" : "", ms);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -135,7 +135,7 @@ Vertex DrawList::finish(const MeshVertex& v) const {
 
 void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tintColor,
                         BlendFunc blend) {
-    if (frames_.empty()) return;
+    if (frames_.empty() || (texture && !texture->isLoaded())) return;
     if (effects_.empty()) {
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
@@ -166,7 +166,7 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& u
 }
 
 void DrawList::drawQuad(const Texture* texture, const MeshVertex corners[4], BlendFunc blend) {
-    if (frames_.empty()) return;
+    if (frames_.empty() || (texture && !texture->isLoaded())) return;
     const TextureHandle handle = texture ? texture->getHandle() : 0;
     if (!effects_.empty()) {
         int columns = 1, rows = 1;
@@ -213,6 +213,7 @@ void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const Mesh
 void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices, int vertexCount, const int* indices,
                              int indexCount, BlendFunc blend) {
     if (frames_.empty() || vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0) return;
+    if (texture && !texture->isLoaded()) return;  // its pixels are still being decoded
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) {
             // A bad index would make the backend read past the run.

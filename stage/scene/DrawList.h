@@ -55,6 +55,7 @@ public:
     std::uint8_t opacity() const;
     Color3B color() const;
 
+    // Textures whose pixels are still being decoded (Texture::isLoaded) draw nothing.
     // A textured (or, with a null texture, solid) axis-aligned quad in the node's space;
     // `uv` is the texture rectangle in 0..1 with v down the image.
     void drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tint,

@@ -96,6 +96,8 @@ void Stage::advance(float dt) {
     } else if (redrawCheck_) {
         checkStillFrame();
     }
+    // Pictures asked for while the scenes were built are decoded from now on.
+    TextureCache::shared().startDeferredDecodes();
     ReleasePool::shared().drain();
     ++frames_;
 }

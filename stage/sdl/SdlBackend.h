@@ -78,6 +78,8 @@ public:
     void endFrame() override;
     double clockSeconds() const override;
     void setTextInputActive(bool active) override;
+    // In a window; off-screen pictures are decoded at once.
+    bool decodesInBackground() const override { return window_ != nullptr; }
 
     // --- Driving ------------------------------------------------------------------
     // Takes every waiting SDL event and turns it into Stage input. False once the user
