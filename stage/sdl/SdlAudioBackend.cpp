@@ -41,7 +41,10 @@ std::string wavProblem(const std::string& fullPath) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() : opener_(&SdlAudioBackend::openDevice, this) {}
+SdlAudioBackend::SdlAudioBackend() {
+    // Started here, once every member is made: the thread uses them.
+    opener_ = std::thread(&SdlAudioBackend::openDevice, this);
+}
 
 void SdlAudioBackend::openDevice() {
     bool opened = false;
