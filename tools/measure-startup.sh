@@ -34,7 +34,7 @@ done
 summary() {  # $1: label, $2: pattern of the log line, $3: the figure read ("after" or "from launch")
     local values
     values=$(grep -h "$2" "$work"/run*.log | grep -- "${3:-after} " |
-        sed -E "s/.*${3:-after} ([0-9.]+) ms.*/\1/" | sort -g)
+        sed -E "s/.*${3:-after} ([0-9.]+) ms.*/\1/" | sort -g || true)
     if [[ -z $values ]]; then
         printf '%-34s no such line in the logs\n' "$1"
         return
@@ -51,13 +51,17 @@ summary "logo first frame from launch" "start-up: first frame of the logo" "from
 summary "menu prepared behind the logo" "start-up: menu prepared behind the logo"
 summary "menu on screen (after the logo)" "start-up: menu ready after"
 
-# Each run's ratio of the logo's first frame to the floor's, both from launch.
-ratios=$(for log in "$work"/run*.log; do
-    f=$(grep -h "floor: first frame" "$log" | sed -nE 's/.*from launch ([0-9.]+) ms.*/\1/p')
-    g=$(grep -h "start-up: first frame of the logo" "$log" | sed -nE 's/.*from launch ([0-9.]+) ms.*/\1/p')
-    [[ -n $f && -n $g ]] && awk -v f="$f" -v g="$g" 'BEGIN { printf "%.3f\n", g / f }'
-done | sort -g)
-if [[ -n $ratios ]]; then
-    awk '{ v[NR] = $1 } END {
-        printf "%-34s n=%d  min %8.2f x     median %8.2f x     max %8.2f x\n", "logo / floor, from launch", NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$ratios"
-fi
+# Each run's ratio of the logo's first frame to the floor's, from launch and from main().
+ratio() {  # $1: label, $2: sed expression that reads the figure
+    local values
+    values=$(for log in "$work"/run*.log; do
+        f=$(grep -h "floor: first frame" "$log" | sed -nE "$2")
+        g=$(grep -h "start-up: first frame of the logo" "$log" | sed -nE "$2")
+        [[ -n $f && -n $g ]] && awk -v f="$f" -v g="$g" 'BEGIN { printf "%.3f\n", g / f }'
+    done | sort -g || true)
+    [[ -n $values ]] || return 0
+    awk -v label="$1" '{ v[NR] = $1 } END {
+        printf "%-34s n=%d  min %8.2f x     median %8.2f x     max %8.2f x\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
+}
+ratio "logo / floor, from launch" 's/.*from launch ([0-9.]+) ms.*/\1/p'
+ratio "logo / floor, from main" 's/.* after ([0-9.]+) ms.*/\1/p'
