@@ -5,7 +5,8 @@
 # bonus button, an animation), reads the process's CPU time (utime + stime of all its threads, /proc/<pid>/stat)
 # and its context switches (/proc/<pid>/status) over SECONDS, then clicks Play and does the
 # same at the table, where the computer seats think and play until the human's turn comes.
-# Prints per phase: % of one core and context switches a second; RUNS runs give
+# Prints per phase: % of one core, context switches a second and the resident memory at
+# the phase's end (VmRSS: the game and the graphics stack together); RUNS runs give
 # min / median / max.
 #
 #   tools/measure-idle.sh [build-dir] [seconds] [runs]   (defaults: build 60 1)
@@ -42,8 +43,9 @@ measure() {
     c0=$(cpu_ticks "$game_pid") s0=$(switches "$game_pid") t0=$(date +%s.%N)
     sleep "$seconds"
     c1=$(cpu_ticks "$game_pid") s1=$(switches "$game_pid") t1=$(date +%s.%N)
-    awk -v p="$1" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
-        'BEGIN { w = t1 - t0; printf "%s %.2f %.0f\n", p, 100 * c / hz / w, s / w }' >>"$work/results"
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status")
+    awk -v p="$1" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v rss="$rss" \
+        'BEGIN { w = t1 - t0; printf "%s %.2f %.0f %.1f\n", p, 100 * c / hz / w, s / w, rss / 1024 }' >>"$work/results"
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -73,8 +75,12 @@ done
 
 echo "nineseats idle CPU, $runs run(s) of $seconds s per phase ($(uptime | sed 's/.*load/load/'))"
 for phase in menu table; do
-    for column in 2 3; do
-        label="$phase $([[ $column == 2 ]] && echo "CPU % of one core" || echo "context switches/s")"
+    for column in 2 3 4; do
+        case $column in
+            2) label="$phase CPU % of one core" ;;
+            3) label="$phase context switches/s" ;;
+            4) label="$phase VmRSS MiB" ;;
+        esac
         awk -v p="$phase" -v c="$column" '$1 == p { print $c }' "$work/results" | sort -g |
             awk -v label="$label" '{ v[NR] = $1 } END {
                 printf "%-34s n=%d  min %8.2f  median %8.2f  max %8.2f\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
