@@ -2,14 +2,14 @@
 
 #include <mutex>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
@@ -93,6 +93,7 @@ bool GameScene::init() {
 
     disableButtons();
     poker::NO_HUMAN_MODE = true;
+    SFX::setTableSilent(true);
     newDeal();
     showBoardMessage(layout::NEXT_HAND_MESSAGE);
     dimUntilSeen();
@@ -241,6 +242,8 @@ void GameScene::onExit() {
 void GameScene::onEnterTransitionDidFinish() {
     stage::Layer::onEnterTransitionDidFinish();
     poker::NO_HUMAN_MODE = false;
+    SFX::setTableSilent(false);
+    for (poker::PlayerGui* widget : seats) if (widget) widget->setUnseen(false);
     reloadChips();
     std::vector<poker::Winner> result;
     result.swap(pendingWinners);

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQBaseDialog.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "profile/Settings.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableSettingsDialog.h"

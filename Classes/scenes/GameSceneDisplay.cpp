@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
-#include "scenes/SeatingRules.h"
+#include "table/SeatingRules.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
 #include "widgets/BidUi.h"
@@ -221,7 +221,7 @@ void GameScene::showPot(std::vector<poker::Pot> pots) {
                                                   stage::RemoveSelf::create()}));
     }
     roundBids.clear();
-    potGui->updatePots(pots);
+    potGui->updatePots(poker::amountsOf(pots));
 }
 
 void GameScene::onStateChange(poker::GameState state) {

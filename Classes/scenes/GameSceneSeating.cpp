@@ -12,10 +12,10 @@
 #include "profile/Random.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
-#include "scenes/Experience.h"
+#include "table/Experience.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
-#include "scenes/SeatingRules.h"
+#include "table/SeatingRules.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/services/Store.h"
@@ -64,6 +64,7 @@ poker::Player* GameScene::addPlayer(int seat, const poker::PlayerInfo& info) {
     widget->setName(info.name);
     widget->setCash(info.cash);
     widget->setRole(poker::ROLE_NONE);
+    widget->setUnseen(poker::NO_HUMAN_MODE);
     seats[seat] = widget;
     return player;
 }

@@ -13,8 +13,13 @@
 // the building that asked for them nor that frame. An
 // asynchronous load of a pending texture completes when its pixels have arrived.
 //
-// A missing or undecodable image gives null and one log line (the decoder's), and the
-// caller goes on: factories that need the image return null in turn.
+// A missing or undecodable image gives null and one log line (the decoder's) per path
+// for the run: later requests for it give null at once, without touching the disk or the
+// log, so a screen that keeps asking cannot flood either. The caller goes on: factories
+// that need the image return null in turn. With stand-ins switched on (the game does, so
+// one lost picture cannot keep a screen from being built) such a path gives instead a
+// plain grey square of kStandInSide pixels, shared by every missing path, and its one
+// log line says so.
 // Main thread only, except for the worker's decoding, which touches no engine object.
 
 #include <condition_variable>
@@ -26,6 +31,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/render/Image.h"
@@ -44,6 +50,13 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     static TextureCache& shared();
+
+    static constexpr int kStandInSide = 32;
+    // Whether a missing or undecodable image gives the stand-in instead of null.
+    void setStandInsForMissing(bool on) { standIns_ = on; }
+    bool standInsForMissing() const { return standIns_; }
+    // The paths asked for that could not be loaded (as given), in the order first asked.
+    const std::vector<std::string>& missingPaths() const { return missingOrder_; }
 
     // The texture of the asset at `path` (see FileUtils), or null.
     Texture* addImage(const std::string& path);
@@ -117,7 +130,15 @@ private:
     Texture* addPending(const std::string& path);
     bool isDecoding(const std::string& path) const;
 
+    // Null once logged for a path that cannot be loaded (or the stand-in when they are on).
+    Texture* missing(const std::string& path);
+    Texture* standIn();
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    // Full paths that could not be loaded this run (a new asset root is a new path).
+    std::unordered_set<std::string> missing_;
+    std::vector<std::string> missingOrder_;
+    bool standIns_ = false;
 
     // Main thread only.
     std::deque<Waiting> waiting_;
