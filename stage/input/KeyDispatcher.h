@@ -25,6 +25,7 @@ enum class Key : int {
     Left = 4,
     Right = 5,
     Space = 6,
+    Tab = 7,
 };
 
 // The key of a letter 'a'..'z' or 'A'..'Z'; Unknown for anything else.
