@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "stage/services/RecordTable.h"
+
 namespace stage {
 namespace {
 
@@ -14,8 +16,9 @@ namespace {
 // held by another process costs the main loop at most a frame or two.
 constexpr int kBusyTimeoutMs = 25;
 
-// The one table of a store file, exactly as SQLite keeps its statement; together with the
-// index of its primary key it is the whole schema a store file may have.
+// The key-value table of a store file, exactly as SQLite keeps its statement; together with
+// the index of its primary key and record tables (RecordTable) it is the whole schema a
+// store file may have.
 constexpr const char* kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr const char* kKeyIndex = "sqlite_autoindex_kv_1";
 
@@ -133,6 +136,8 @@ int StoreDatabase::check(std::string& reason, bool& hasTable) {
             hasTable = true;
         } else if (type == "index" && name == kKeyIndex && noSql) {
             hasIndex = true;
+        } else if (type == "table" && RecordTable::isRecordTable(name, columnText(s, 2))) {
+            // A record table of ours; one of another shape is another schema.
         } else {
             reason = "another schema (" + type + " " + name + ")";
             rc = SQLITE_CORRUPT;
