@@ -9,9 +9,6 @@
 
 namespace historytest {
 
-// The ranks as HandScript's `shows` wants them (the evaluator's hand types).
-constexpr int kHighCard = 0, kPair = 1, kTrips = 3, kStraightFlush = 8;
-
 // Four seats, two all in pre-flop at different stacks: a main pot and two side pots, the
 // main pot to the shortest stack, side pot 1 to the middle one, side pot 2 to the human.
 inline HandScript twoSidePots() {
@@ -21,7 +18,7 @@ inline HandScript twoSidePots() {
     h.street(FLOP, "Kh 7d 2c").bet(3, 2000).call(0);
     h.street(TURN, "9s").check(3).check(0);
     h.street(RIVER, "4h").check(3).check(0);
-    h.shows(3, "Qs Qh", kPair).shows(0, "Ah Kc", kPair).shows(1, "Kd Ks", kTrips).shows(2, "9h 9d", kTrips);
+    h.shows(3, "Qs Qh").shows(0, "Ah Kc").shows(1, "Kd Ks").shows(2, "9h 9d");
     h.pot(0, 4000, {0, 1, 2, 3}, {{1, 4000}});
     h.pot(1, 6000, {0, 2, 3}, {{2, 6000}});
     h.pot(2, 4000, {0, 3}, {{0, 4000}});
@@ -50,7 +47,7 @@ inline HandScript splitOddChip() {
     h.street(FLOP, "Ah Kh Qh").check(2).check(0);
     h.street(TURN, "Jh").check(2).check(0);
     h.street(RIVER, "Th").check(2).check(0);
-    h.shows(2, "4s 5c", kStraightFlush).shows(0, "2c 3d", kStraightFlush);
+    h.shows(2, "4s 5c").shows(0, "2c 3d");
     h.pot(0, 125, {0, 1, 2}, {{2, 63}, {0, 62}});
     return h.end();
 }

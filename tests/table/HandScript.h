@@ -94,14 +94,17 @@ public:
         add([e](TableObserver& o) { o.onUncalledReturned(e); });
         return *this;
     }
-    HandScript& shows(int seat, const std::string& cards, int handType) {
+    // The hand's value is the evaluator's, of these cards and the board.
+    HandScript& shows(int seat, const std::string& cards) {
         ShownHand e;
         e.seat = seat;
         const std::vector<int> c = enginetest::cards(cards);
         e.cards[0] = c.at(0);
         e.cards[1] = c.at(1);
-        e.handType = handType;
-        e.handValue = static_cast<std::uint32_t>(handType) << 24;
+        StdDeck_CardMask all = enginetest::mask(cards);
+        for (int b : board_) all |= handeval::cardMask(b);
+        e.handValue = handeval::evaluate(all, 2 + static_cast<int>(board_.size()));
+        e.handType = handeval::handType(e.handValue);
         add([e](TableObserver& o) { o.onShownHand(e); });
         showdown_ = true;
         return *this;
