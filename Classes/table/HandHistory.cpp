@@ -20,7 +20,7 @@ long long HandHistory::store(const HandRecord& record) {
     return table_.append(HandRecord::kVersion, record.humanSeat() != nullptr, writeHandRecordJson(record));
 }
 
-HandRecorder::Sink HandHistory::sink() {
+HandRecordBuilder::Sink HandHistory::sink() {
     return [this](const HandRecord& r) { store(r); };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The hands kept: each record a HandRecorder hands over is written to the hands table
+// The hands kept: each record a HandRecordBuilder hands over is written to the hands table
 // (one transaction, as the hand ends) and read back a page at a time, newest first.
 //
 // A stored hand that cannot be read back (a damaged document, a version this build does
@@ -12,7 +12,7 @@
 
 #include "profile/HandsTable.h"
 #include "table/HandRecord.h"
-#include "table/HandRecorder.h"
+#include "table/HandRecordBuilder.h"
 
 namespace poker {
 
@@ -22,8 +22,8 @@ public:
 
     // Writes `record`; its number, or 0 when it could not be kept.
     long long store(const HandRecord& record);
-    // A sink for a HandRecorder that stores every record.
-    HandRecorder::Sink sink();
+    // A sink for a HandRecordBuilder that stores every record.
+    HandRecordBuilder::Sink sink();
 
     struct Page {
         std::vector<HandRecord> hands;  // newest first, each with its number

@@ -1,7 +1,7 @@
 #pragma once
 // One hand as the history keeps it: who sat where with what, every card, every move in
 // order, the pots and who won them, and every stack at the end. A plain value: built by
-// HandRecorder from a table's events, stored as JSON (HandRecordJson), written out as text
+// HandRecordBuilder from a table's events, stored as JSON (HandRecordJson), written out as text
 // (HandHistoryWriter).
 //
 // What a reader might not assume:

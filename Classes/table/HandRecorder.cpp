@@ -1,105 +1,119 @@
 #include "table/HandRecorder.h"
 
-#include <utility>
-
-#include "stage/base/Log.h"
-
 namespace poker {
 
-HandRecorder::HandRecorder(Sink sink) : sink_(std::move(sink)) {}
+namespace {
 
-// A recorder going away with a hand open keeps what it saw of it.
-HandRecorder::~HandRecorder() { cutOff(); }
+const std::vector<int> kNoCards;
 
-SeatRecord* HandRecorder::seatLocked(int seat) {
-    if (!current_) return nullptr;
-    for (SeatRecord& s : current_->seats)
-        if (s.seat == seat) return &s;
-    stage::log("hand history: an event names seat %d, which was not dealt in", seat);
-    return nullptr;
+}  // namespace
+
+void HandRecorder::addObserver(TableObserver& observer) {
+    if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end()) observers_.push_back(&observer);
 }
 
-void HandRecorder::onHandStarted(const HandStarted& e) {
-    if (current_) finish(false);
-    HandRecord r;
-    r.sessionHand = e.handNumber;
-    r.startedAt = e.startedAt;
-    r.smallBlind = e.smallBlind;
-    r.bigBlind = e.bigBlind;
-    r.buttonSeat = e.buttonSeat;
-    r.smallBlindSeat = e.smallBlindSeat;
-    r.bigBlindSeat = e.bigBlindSeat;
-    for (const SeatAtStart& s : e.seats) {
-        SeatRecord seat;
-        seat.seat = s.seat;
-        seat.name = s.name;
-        seat.profileId = s.profileId;
-        seat.style = s.style;
-        seat.human = s.human;
-        seat.startStack = s.stack;
-        seat.endStack = s.stack;
-        r.seats.push_back(std::move(seat));
+void HandRecorder::removeObserver(TableObserver& observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
+unsigned long long HandRecorder::knownStack(int seat) const {
+    auto it = stacks_.find(seat);
+    return it == stacks_.end() ? 0 : it->second;
+}
+
+void HandRecorder::handStarted(HandStarted record) {
+    inHand_ = true;
+    handNumber_ = record.handNumber;
+    stacks_.clear();
+    roundTotals_.clear();
+    holeCards_.clear();
+    dealOrder_.clear();
+    board_.clear();
+    for (const SeatAtStart& seat : record.seats) stacks_[seat.seat] = seat.stack;
+    for (TableObserver* o : observers_) o->onHandStarted(record);
+}
+
+void HandRecorder::holeCard(int seat, int card) {
+    std::vector<int>& cards = holeCards_[seat];
+    if (cards.empty()) dealOrder_.push_back(seat);
+    cards.push_back(card);
+}
+
+void HandRecorder::holeCardsDone() {
+    for (int seat : dealOrder_) {
+        HoleCardsDealt record;
+        record.seat = seat;
+        const std::vector<int>& cards = holeCards_[seat];
+        for (size_t i = 0; i < cards.size() && i < 2; ++i) record.cards[i] = cards[i];
+        for (TableObserver* o : observers_) o->onHoleCards(record);
     }
-    current_ = std::move(r);
 }
 
-void HandRecorder::onHoleCards(const HoleCardsDealt& e) {
-    if (SeatRecord* s = seatLocked(e.seat)) {
-        s->cards[0] = e.cards[0];
-        s->cards[1] = e.cards[1];
-    }
+void HandRecorder::action(int seat, GameState street, Action action, unsigned long long roundTotal, unsigned long long stackAfter,
+                          bool blind, bool timedOut) {
+    ActionTaken record;
+    record.seat = seat;
+    record.street = street;
+    record.action = blind ? BET : action;
+    record.blind = blind;
+    record.timedOut = timedOut;
+    for (const auto& [other, total] : roundTotals_) record.highestBefore = std::max(record.highestBefore, total);
+    const unsigned long long before = knownStack(seat);
+    record.added = before > stackAfter ? before - stackAfter : 0;
+    record.roundTotal = roundTotal;
+    record.stackAfter = stackAfter;
+    stacks_[seat] = stackAfter;
+    roundTotals_[seat] = roundTotal;
+    for (TableObserver* o : observers_) o->onAction(record);
 }
 
-void HandRecorder::onAction(const ActionTaken& e) {
-    if (!current_) return;
-    current_->actions.push_back(e);
-    if (SeatRecord* s = seatLocked(e.seat)) s->endStack = e.stackAfter;
+void HandRecorder::uncalledReturned(int seat, GameState street, unsigned long long stackAfter) {
+    const unsigned long long before = knownStack(seat);
+    if (stackAfter <= before) return;
+    UncalledReturned record;
+    record.seat = seat;
+    record.street = street;
+    record.amount = stackAfter - before;
+    record.stackAfter = stackAfter;
+    stacks_[seat] = stackAfter;
+    for (TableObserver* o : observers_) o->onUncalledReturned(record);
 }
 
-void HandRecorder::onStreet(const StreetDealt& e) {
-    if (current_) current_->board = e.board;
+void HandRecorder::roundCollected() { roundTotals_.clear(); }
+
+void HandRecorder::street(GameState street, const std::vector<int>& newCards) {
+    roundTotals_.clear();
+    StreetDealt record;
+    record.street = street;
+    record.newCards = newCards;
+    board_.insert(board_.end(), newCards.begin(), newCards.end());
+    record.board = board_;
+    for (TableObserver* o : observers_) o->onStreet(record);
 }
 
-void HandRecorder::onUncalledReturned(const UncalledReturned& e) {
-    if (!current_) return;
-    current_->returns.push_back(e);
-    if (SeatRecord* s = seatLocked(e.seat)) s->endStack = e.stackAfter;
+void HandRecorder::shownHand(ShownHand record) {
+    for (TableObserver* o : observers_) o->onShownHand(record);
 }
 
-void HandRecorder::onShownHand(const ShownHand& e) {
-    if (!current_) return;
-    current_->showdown.push_back(e);
-    if (SeatRecord* s = seatLocked(e.seat)) s->shown = true;
+void HandRecorder::potAwarded(PotAwarded record) {
+    for (const PotShare& share : record.winners) stacks_[share.seat] += share.amount;
+    for (TableObserver* o : observers_) o->onPotAwarded(record);
 }
 
-void HandRecorder::onPotAwarded(const PotAwarded& e) {
-    if (!current_) return;
-    current_->pots.push_back(e);
-    for (const PotShare& w : e.winners)
-        if (SeatRecord* s = seatLocked(w.seat)) s->endStack += w.amount;
+void HandRecorder::handEnded(bool finished, bool showdown, const std::map<int, unsigned long long>& stacks) {
+    if (!inHand_) return;
+    inHand_ = false;
+    HandEnded record;
+    record.handNumber = handNumber_;
+    record.finished = finished;
+    record.showdown = showdown;
+    for (const auto& [seat, stack] : stacks) record.stacks.push_back(PotShare{seat, stack});
+    for (TableObserver* o : observers_) o->onHandEnded(record);
 }
 
-void HandRecorder::onHandEnded(const HandEnded& e) {
-    if (!current_) return;
-    current_->wentToShowdown = e.showdown;
-    // The table's own end stacks are the word on them; a difference is a fault in the
-    // records that the chip-flow check will show.
-    for (const PotShare& s : e.stacks)
-        if (SeatRecord* seat = seatLocked(s.seat)) seat->endStack = s.amount;
-    finish(e.finished);
-}
-
-void HandRecorder::cutOff() {
-    if (current_) finish(false);
-}
-
-void HandRecorder::finish(bool finished) {
-    HandRecord r = std::move(*current_);
-    current_.reset();
-    r.finished = finished;
-    if (const SeatRecord* h = r.humanSeat())
-        r.humanNet = static_cast<long long>(h->endStack) - static_cast<long long>(h->startStack);
-    if (sink_) sink_(r);
+const std::vector<int>& HandRecorder::holeCardsOf(int seat) const {
+    auto it = holeCards_.find(seat);
+    return it == holeCards_.end() ? kNoCards : it->second;
 }
 
 }  // namespace poker

@@ -1,47 +1,60 @@
 #pragma once
-// Builds one HandRecord per hand from a table's events and hands each finished record to
-// its sink (the hand history's store, a test). A hand cut off before its end (a new hand
-// begins, or `cutOff` is called as the table goes away) is handed over unfinished, with
-// every stack as the last move left it.
-//
-// Main thread only, as the table's events are.
+// Turns what a table session sees of a hand into the records of HandEvents.h and tells them,
+// in order, to every observer of the table. It keeps each seat's last known stack and round
+// total, so an action's chips, an uncalled return and the shares of a pot all come from
+// one account of the hand.
 
-#include <functional>
-#include <optional>
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
 
-#include "table/HandRecord.h"
+#include "table/HandEvents.h"
 #include "table/TableObserver.h"
 
 namespace poker {
 
-class HandRecorder : public TableObserver {
+class HandRecorder {
 public:
-    using Sink = std::function<void(const HandRecord&)>;
+    void addObserver(TableObserver& observer);
+    void removeObserver(TableObserver& observer);
+    bool hasObservers() const { return !observers_.empty(); }
 
-    explicit HandRecorder(Sink sink);
-    ~HandRecorder() override;
-    HandRecorder(const HandRecorder&) = delete;
-    HandRecorder& operator=(const HandRecorder&) = delete;
+    // A hand begins: its seats (their stacks before the blinds) and roles.
+    void handStarted(HandStarted record);
+    bool inHand() const { return inHand_; }
+    // A seat dealt in this hand.
+    bool isDealtIn(int seat) const { return stacks_.count(seat) != 0; }
+    unsigned long long knownStack(int seat) const;
 
-    void onHandStarted(const HandStarted& e) override;
-    void onHoleCards(const HoleCardsDealt& e) override;
-    void onAction(const ActionTaken& e) override;
-    void onStreet(const StreetDealt& e) override;
-    void onUncalledReturned(const UncalledReturned& e) override;
-    void onShownHand(const ShownHand& e) override;
-    void onPotAwarded(const PotAwarded& e) override;
-    void onHandEnded(const HandEnded& e) override;
+    void holeCard(int seat, int card);
+    // The hole cards are all out: one record per seat in the order they were dealt.
+    void holeCardsDone();
+    // A move with the seat's round total and stack after it.
+    void action(int seat, GameState street, Action action, unsigned long long roundTotal, unsigned long long stackAfter,
+                bool blind, bool timedOut);
+    // The seat's stack grew during the round's close: chips of its bid came back.
+    void uncalledReturned(int seat, GameState street, unsigned long long stackAfter);
+    // The round's bids went into the pots.
+    void roundCollected();
+    void street(GameState street, const std::vector<int>& newCards);
+    void shownHand(ShownHand record);
+    void potAwarded(PotAwarded record);
+    // The hand's last record, with the stacks of every seat dealt in.
+    void handEnded(bool finished, bool showdown, const std::map<int, unsigned long long>& stacks);
 
-    // Ends the hand in progress, if any, as unfinished and hands it to the sink.
-    void cutOff();
-    bool inHand() const { return current_.has_value(); }
+    // The hole cards a seat got this hand.
+    const std::vector<int>& holeCardsOf(int seat) const;
 
 private:
-    SeatRecord* seatLocked(int seat);
-    void finish(bool finished);
-
-    Sink sink_;
-    std::optional<HandRecord> current_;
+    std::vector<TableObserver*> observers_;
+    bool inHand_ = false;
+    long long handNumber_ = 0;
+    std::map<int, unsigned long long> stacks_;       // seats dealt in -> last known stack
+    std::map<int, unsigned long long> roundTotals_;  // seats that bid this round -> round total
+    std::map<int, std::vector<int>> holeCards_;
+    std::vector<int> dealOrder_;
+    std::vector<int> board_;
 };
 
 }  // namespace poker

@@ -31,7 +31,7 @@ struct FullHistory {
         store = std::make_unique<stage::Store>(folder + "/bench.db");
         table = std::make_unique<poker::HandsTable>(*store);
         history = std::make_unique<poker::HandHistory>(*table);
-        poker::HandRecorder recorder(history->sink());
+        poker::HandRecordBuilder recorder(history->sink());
         const std::vector<NamedHand>& hands = namedHands();
         for (std::size_t i = 0; i < poker::HandsTable::kKept; ++i) hands[i % hands.size()].make().play(recorder);
         store->flush();

@@ -8,7 +8,7 @@
 
 #include "HandCases.h"
 #include "table/HandHistoryWriter.h"
-#include "table/HandRecorder.h"
+#include "table/HandRecordBuilder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string fixture(const std::string& name) {
 
 HandRecord recorded(const HandScript& script, long long number) {
     std::optional<HandRecord> out;
-    HandRecorder recorder([&](const HandRecord& r) { out = r; });
+    HandRecordBuilder recorder([&](const HandRecord& r) { out = r; });
     script.play(recorder);
     out->number = number;
     return *out;

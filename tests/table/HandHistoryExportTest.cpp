@@ -28,7 +28,7 @@ TEST(HandHistoryExportTest, TheLastHandsAreWrittenOldestFirstAndCheckClean) {
     HandsTable table(store);
     HandHistory history(table);
     for (const NamedHand& c : namedHands()) {
-        HandRecorder recorder(history.sink());
+        HandRecordBuilder recorder(history.sink());
         c.make().play(recorder);
     }
     table.append(HandRecord::kVersion, true, "not a hand");
@@ -65,7 +65,7 @@ TEST(HandHistoryExportTest, AFolderThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     stage::Store store;
     HandsTable table(store);
     HandHistory history(table);
-    HandRecorder recorder(history.sink());
+    HandRecordBuilder recorder(history.sink());
     foldWinUncalled().play(recorder);
     const std::string path = dir.path() + "/no-such-folder/out.txt";
     const HandExport e = exportHandHistory(history, path, 0);

@@ -14,7 +14,7 @@ namespace {
 using namespace historytest;
 
 void play(HandHistory& history, const HandScript& script) {
-    HandRecorder recorder(history.sink());
+    HandRecordBuilder recorder(history.sink());
     script.play(recorder);
 }
 

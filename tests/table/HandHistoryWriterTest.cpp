@@ -8,7 +8,7 @@
 
 #include "HandCases.h"
 #include "stage/headless/ScopedDataDir.h"
-#include "table/HandRecorder.h"
+#include "table/HandRecordBuilder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string readFile(const fs::path& p) {
 
 HandRecord recorded(const HandScript& script, long long number) {
     std::optional<HandRecord> out;
-    HandRecorder recorder([&](const HandRecord& r) { out = r; });
+    HandRecordBuilder recorder([&](const HandRecord& r) { out = r; });
     script.play(recorder);
     out->number = number;
     return *out;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HandCases.h"
-#include "table/HandRecorder.h"
+#include "table/HandRecordBuilder.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using namespace historytest;
 
 HandRecord recorded(const HandScript& script) {
     std::optional<HandRecord> out;
-    HandRecorder recorder([&](const HandRecord& r) { out = r; });
+    HandRecordBuilder recorder([&](const HandRecord& r) { out = r; });
     script.play(recorder);
     return *out;
 }

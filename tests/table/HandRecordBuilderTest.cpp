@@ -1,4 +1,4 @@
-#include "table/HandRecorder.h"
+#include "table/HandRecordBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@ using namespace historytest;
 std::vector<HandRecord> record(const HandScript& script) {
     std::vector<HandRecord> out;
     {
-        HandRecorder recorder([&](const HandRecord& r) { out.push_back(r); });
+        HandRecordBuilder recorder([&](const HandRecord& r) { out.push_back(r); });
         script.play(recorder);
     }
     return out;
 }
 
-TEST(HandRecorderTest, EveryCaseRebuildsEveryStackFromTheRecordAlone) {
+TEST(HandRecordBuilderTest, EveryCaseRebuildsEveryStackFromTheRecordAlone) {
     for (const NamedHand& c : namedHands()) {
         SCOPED_TRACE(c.name);
         const HandScript script = c.make();
@@ -38,7 +38,7 @@ TEST(HandRecorderTest, EveryCaseRebuildsEveryStackFromTheRecordAlone) {
     }
 }
 
-TEST(HandRecorderTest, RecordHoldsWhatTheHandShowed) {
+TEST(HandRecordBuilderTest, RecordHoldsWhatTheHandShowed) {
     struct Case {
         std::string name;
         bool finished;
@@ -77,7 +77,7 @@ TEST(HandRecorderTest, RecordHoldsWhatTheHandShowed) {
     }
 }
 
-TEST(HandRecorderTest, TheFoldWinKeepsMovesBoardAndBlindsInOrder) {
+TEST(HandRecordBuilderTest, TheFoldWinKeepsMovesBoardAndBlindsInOrder) {
     const HandRecord r = record(foldWinUncalled()).at(0);
     EXPECT_EQ(r.sessionHand, 1);
     EXPECT_EQ(r.buttonSeat, 0);
@@ -92,23 +92,23 @@ TEST(HandRecorderTest, TheFoldWinKeepsMovesBoardAndBlindsInOrder) {
     EXPECT_EQ(r.seat(2)->cards[0], enginetest::card("Ac"));
 }
 
-TEST(HandRecorderTest, AHandNotEndedIsHandedOverUnfinished) {
+TEST(HandRecordBuilderTest, AHandNotEndedIsHandedOverUnfinished) {
     struct Case {
         std::string name;
-        std::function<void(HandRecorder&)> after;  // what follows the half hand
+        std::function<void(HandRecordBuilder&)> after;  // what follows the half hand
         std::size_t records;
     };
     HandScript next = splitOddChip();
     const std::vector<Case> cases = {
-        {"cut off", [](HandRecorder& r) { r.cutOff(); }, 1},
-        {"a new hand begins", [&](HandRecorder& r) { next.play(r); }, 2},
-        {"the recorder goes away", [](HandRecorder&) {}, 1},
+        {"cut off", [](HandRecordBuilder& r) { r.cutOff(); }, 1},
+        {"a new hand begins", [&](HandRecordBuilder& r) { next.play(r); }, 2},
+        {"the recorder goes away", [](HandRecordBuilder&) {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<HandRecord> out;
         {
-            HandRecorder recorder([&](const HandRecord& r) { out.push_back(r); });
+            HandRecordBuilder recorder([&](const HandRecord& r) { out.push_back(r); });
             // The fold win up to the flop bet, without its end.
             HandScript half(1, {{0, "Hero", 10000, true}, {1, "Alice", 10000}, {2, "Bob", 10000}}, 0, 1, 2);
             half.bet(0, 300).fold(1).call(2).street(FLOP, "Kh 7d 2c").check(2).bet(0, 450);
@@ -127,7 +127,7 @@ TEST(HandRecorderTest, AHandNotEndedIsHandedOverUnfinished) {
     }
 }
 
-TEST(HandRecorderTest, ChipFlowCheckFindsRecordsThatDoNotAddUp) {
+TEST(HandRecordBuilderTest, ChipFlowCheckFindsRecordsThatDoNotAddUp) {
     struct Case {
         std::string name;
         std::function<void(HandRecord&)> spoil;
