@@ -65,6 +65,9 @@ std::string simUsage() {
            "  --any-cpu        let the system spread the threads over the CPUs; by default\n"
            "                   they stay on the CPU the program started on, since they take\n"
            "                   turns under the game lock and hand over faster on one CPU\n"
+           "  --history FILE   write every hand to FILE in the hand-history text format that\n"
+           "                   trackers read, then read it back and check that each hand adds\n"
+           "                   up and ends on the game's stacks (at most 100000 hands)\n"
            "  --help           this text\n"
            "\n"
            "A seat that has lost its whole stack is refilled to the starting stack before the\n"
@@ -75,7 +78,8 @@ std::string simUsage() {
            "At the end it prints the hands played, hands per second, showdowns and fold wins,\n"
            "the largest pot, the refills and the chips of every seat.\n"
            "Exit status: 0 on success, 1 when chips were not conserved, a hand did not\n"
-           "finish or the chips in play outgrew 64 bits, 2 for a bad command line.\n";
+           "finish, the chips in play outgrew 64 bits or the history file could not be\n"
+           "written or did not check, 2 for a bad command line.\n";
 }
 
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
@@ -105,14 +109,17 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = name == "--hands" || name == "--seats" || name == "--speed" || name == "--seed" ||
-                                name == "--stack" || name == "--big-blind";
+                                name == "--stack" || name == "--big-blind" || name == "--history";
         if (!takesValue) return error("unknown option '" + args[i] + "'");
         if (!hasValue) {
             if (i + 1 >= args.size()) return error("option " + name + " needs a value");
             value = args[++i];
         }
         unsigned long long number = 0;
-        if (name == "--hands") {
+        if (name == "--history") {
+            if (value.empty()) return error("--history needs a file name");
+            o.history = value;
+        } else if (name == "--hands") {
             if (!parseNumber(value, 1, kMaxHands, number)) {
                 return error("--hands needs a whole number from 1 to 10^12, not '" + value + "'");
             }
@@ -140,6 +147,10 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             }
             o.bigBlind = number;
         }
+    }
+    if (!o.history.empty() && o.hands > kMaxHistoryHands) {
+        return error("--history keeps at most " + std::to_string(kMaxHistoryHands) + " hands, not " +
+                     std::to_string(o.hands) + " (--hands)");
     }
     if (o.bigBlind > o.stack) {
         return error("--big-blind " + std::to_string(o.bigBlind) + " is larger than the starting stack " +

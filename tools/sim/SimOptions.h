@@ -17,6 +17,7 @@ struct SimOptions {
     unsigned long long bigBlind = 100;
     bool progress = true;  // drawn only when stderr is a terminal
     bool anyCpu = false;   // let the system place the threads instead of keeping them on one CPU
+    std::string history;   // a file to write the hands to in the hand-history format; empty: none
 };
 
 // The outcome of reading the command line.
@@ -26,6 +27,9 @@ struct ParseResult {
     SimOptions options;
     std::string error;  // for ERROR: what was wrong, one line
 };
+
+// The most hands --history keeps (every hand stays in memory until the file is written).
+inline constexpr long long kMaxHistoryHands = 100000;
 
 ParseResult parseSimOptions(const std::vector<std::string>& args);
 

@@ -40,6 +40,10 @@ public:
     // waiting for another CPU to wake up for it.
     static void keepThreadsOnThisCpu();
 
+    // `observer` is told every step of every hand from now on; borrowed, it must outlive
+    // the table.
+    void addObserver(poker::TableObserver& observer) { session_.addObserver(observer); }
+
     // Plays one hand to its end. False when the hand did not finish in time or the chips
     // did not add up afterwards; `error()` says why.
     bool playHand();

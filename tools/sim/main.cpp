@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "SimHistory.h"
 #include "SimOptions.h"
 #include "SimTable.h"
 #include "profile/Random48.h"
@@ -86,7 +88,10 @@ int main(int argc, char** argv) {
     if (!options.anyCpu) sim::SimTable::keepThreadsOnThisCpu();
     poker::seedRandom48(static_cast<long>(options.seed));
     LogTally log;
+    std::unique_ptr<sim::SimHistory> history;
+    if (!options.history.empty()) history = std::make_unique<sim::SimHistory>(options.history);
     sim::SimTable table(options);
+    if (history) table.addObserver(history->observer());
     const bool bar = options.progress && isatty(STDERR_FILENO);
 
     const auto start = std::chrono::steady_clock::now();
@@ -115,6 +120,12 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::fprintf(stderr, "nineseats-sim: error: %s\n", table.error().c_str());
         return 1;
+    }
+    if (history) {
+        std::string report;
+        const bool checked = history->finish(report);
+        std::printf("%s\n", report.c_str());
+        if (!checked) return 1;
     }
     return 0;
 }
