@@ -156,8 +156,11 @@ private:
         const int i = indexOf(a.name);
         SeatState& s = seats_[i];
         if (inHand() <= 1) return problem(a.line, a.name + " moves after the hand was won");
-        if (expected_ < 0) return problem(a.line, a.name + " moves after the round was over");
-        if (i != expected_) problem(a.line, a.name + " moves out of turn; " + seats_[expected_].name + " was to act");
+        // A cancelled hand ends on the fold of the seat that left, whenever it left.
+        const bool leaving = h_.cancelled && &a == &h_.actions.back() && a.kind == HistoryAction::Fold;
+        if (expected_ < 0 && !leaving) return problem(a.line, a.name + " moves after the round was over");
+        if (i != expected_ && !leaving)
+            problem(a.line, a.name + " moves out of turn; " + seats_[expected_].name + " was to act");
         if (!able(i)) return problem(a.line, a.name + " moves while folded or all-in");
         const unsigned long long need = highest_ - s.round;
         switch (a.kind) {

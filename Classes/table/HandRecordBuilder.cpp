@@ -1,5 +1,6 @@
 #include "table/HandRecordBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "stage/base/Log.h"
@@ -97,9 +98,28 @@ void HandRecordBuilder::finish(bool finished) {
     HandRecord r = std::move(*current_);
     current_.reset();
     r.finished = finished;
+    if (!finished) addLeavingFold(r);
     if (const SeatRecord* h = r.humanSeat())
         r.humanNet = static_cast<long long>(h->endStack) - static_cast<long long>(h->startStack);
     if (sink_) sink_(r);
+}
+
+void HandRecordBuilder::addLeavingFold(HandRecord& r) {
+    const SeatRecord* human = r.humanSeat();
+    if (!human || human->cards[0] < 0) return;
+    for (const ActionTaken& a : r.actions)
+        if (a.seat == human->seat && a.action == FOLD) return;
+    ActionTaken fold;
+    fold.seat = human->seat;
+    fold.action = FOLD;
+    fold.street = r.board.size() >= 5 ? RIVER : r.board.size() == 4 ? TURN : r.board.size() == 3 ? FLOP : PREFLOP;
+    for (const ActionTaken& a : r.actions) {
+        if (a.street != fold.street) continue;
+        fold.highestBefore = std::max(fold.highestBefore, a.roundTotal);
+        if (a.seat == human->seat) fold.roundTotal = a.roundTotal;
+    }
+    fold.stackAfter = human->endStack;
+    r.actions.push_back(fold);
 }
 
 }  // namespace poker

@@ -1,8 +1,9 @@
 #pragma once
 // Builds one HandRecord per hand from a table's events and hands each finished record to
-// its sink (the hand history's store, a test). A hand cut off before its end (a new hand
-// begins, or `cutOff` is called as the table goes away) is handed over unfinished, with
-// every stack as the last move left it.
+// its sink (the hand history's store, a test). A hand cut off before its end (the table
+// says so, a new hand begins, or `cutOff` is called as the table goes away) is handed over
+// unfinished, with every stack as the last move left it and, when the human was still in
+// it, the human's fold last: leaving a table folds the hand (the chips bid stay in it).
 //
 // Main thread only, as the table's events are.
 
@@ -39,6 +40,7 @@ public:
 private:
     SeatRecord* seatLocked(int seat);
     void finish(bool finished);
+    static void addLeavingFold(HandRecord& record);
 
     Sink sink_;
     std::optional<HandRecord> current_;

@@ -103,6 +103,9 @@ TEST(HandHistoryCheckerTest, AFaultInTheTextIsFound) {
         {"split_odd_chip", "Alice: folds\n", "", "out of turn"},
         {"human_left", "Hand cancelled\n", "", "not matched"},
         {"human_left", "Total pot 1300", "Total pot 1400", "total pot 1400 but 1300"},
+        // Only the leaving seat's last fold may come out of turn.
+        {"human_left", "Alice: calls 200\nBob: raises 400 to 600\nHero: folds", "Alice: calls 200\nHero: checks",
+         "out of turn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture + ": " + c.from + " -> " + c.to);
@@ -114,6 +117,18 @@ TEST(HandHistoryCheckerTest, AFaultInTheTextIsFound) {
         ASSERT_EQ(checks.size(), 1u);
         EXPECT_NE(joined(checks[0].problems).find(c.problem), std::string::npos) << joined(checks[0].problems);
     }
+}
+
+TEST(HandHistoryCheckerTest, TheSeatThatLeftMayFoldOutOfTurn) {
+    std::string text = fixture("human_left");
+    const std::string from = "Alice: calls 200\nBob: raises 400 to 600\nHero: folds";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "Alice: calls 200\nHero: folds");
+    text.replace(text.find("Total pot 1300"), 14, "Total pot 700");
+    const std::vector<HistoryCheck> checks = checkHandHistory(text);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(joined(checks[0].problems), "");
 }
 
 TEST(HandHistoryCheckerTest, FinalStacksThatAreNotTheGamesAreReported) {

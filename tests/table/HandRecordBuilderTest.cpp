@@ -74,6 +74,10 @@ TEST(HandRecordBuilderTest, RecordHoldsWhatTheHandShowed) {
             EXPECT_GE(r.seats[i].cards[1], 0);
         }
         EXPECT_TRUE(r.humanSeat() && r.humanSeat()->name == "Hero");
+        // A human who folded before the hand was cut off gets no second fold.
+        int humanFolds = 0;
+        for (const ActionTaken& a : r.actions) humanFolds += a.seat == 0 && a.action == FOLD;
+        EXPECT_LE(humanFolds, 1);
     }
 }
 
@@ -111,7 +115,7 @@ TEST(HandRecordBuilderTest, AHandNotEndedIsHandedOverUnfinished) {
             HandRecordBuilder recorder([&](const HandRecord& r) { out.push_back(r); });
             // The fold win up to the flop bet, without its end.
             HandScript half(1, {{0, "Hero", 10000, true}, {1, "Alice", 10000}, {2, "Bob", 10000}}, 0, 1, 2);
-            half.bet(0, 300).fold(1).call(2).street(FLOP, "Kh 7d 2c").check(2).bet(0, 450);
+            half.hole(0, "Qd Jd").bet(0, 300).fold(1).call(2).street(FLOP, "Kh 7d 2c").check(2).bet(0, 450);
             half.play(recorder);
             EXPECT_TRUE(recorder.inHand());
             c.after(recorder);
@@ -121,6 +125,13 @@ TEST(HandRecordBuilderTest, AHandNotEndedIsHandedOverUnfinished) {
         EXPECT_EQ(out[0].seat(0)->endStack, 10000u - 300 - 450);
         EXPECT_EQ(out[0].humanNet, -750);
         EXPECT_EQ(out[0].chipFlowProblem(), "");
+        // Leaving folds the human's hand: its fold comes last, on the flop, no chips moved.
+        ASSERT_EQ(out[0].actions.size(), 8u);
+        EXPECT_EQ(out[0].actions.back().seat, 0);
+        EXPECT_EQ(out[0].actions.back().action, FOLD);
+        EXPECT_EQ(out[0].actions.back().street, FLOP);
+        EXPECT_EQ(out[0].actions.back().added, 0u);
+        EXPECT_EQ(out[0].actions.back().roundTotal, 450u);
         if (c.records == 2) {
             EXPECT_TRUE(out[1].finished);
         }
