@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
+#include "profile/GameStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
@@ -28,7 +29,12 @@ TableSession::TableSession(TableView& view, Options options, stage::Scheduler& s
       options_(std::move(options)),
       game_(stage::make<Game>(this, kSeats,
                               constructorBlind(options_.bigBlind ? options_.bigBlind : Settings::getMinimumBid()),
-                              scheduler)) {}
+                              scheduler)) {
+    if (options_.roster && options_.keepHistory) {
+        history_ = std::make_unique<TableHistory>(GameStore::hands());
+        addObserver(history_->observer());
+    }
+}
 
 TableSession::~TableSession() {
     // A table that goes without being left still hands its opponents back.

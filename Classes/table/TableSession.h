@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "stage/base/Ref.h"
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
+#include "table/TableHistory.h"
 #include "table/TableView.h"
 
 namespace poker {
@@ -58,6 +60,8 @@ public:
         // The draws of the seating rules (a newcomer's arrival, an opponent's leaving), in
         // [0, 1); empty: the game's random sequence.
         std::function<double()> draw;
+        // With the roster: every hand is kept in the game's hand history (GameStore::hands()).
+        bool keepHistory = true;
     };
 
     // `view` is borrowed and must outlive the session. The game ticks on `scheduler`.
@@ -68,6 +72,8 @@ public:
 
     // Observers are borrowed; one added twice is told once.
     void addObserver(TableObserver& observer) { recorder_.addObserver(observer); }
+    // The game's hand history (Options::keepHistory); null when the table keeps none.
+    const TableHistory* history() const { return history_.get(); }
     void removeObserver(TableObserver& observer) { recorder_.removeObserver(observer); }
 
     // ---- seating without the roster; between hands ----
@@ -179,6 +185,7 @@ private:
     Options options_;
     stage::Ref<Game> game_;
     HandRecorder recorder_;
+    std::unique_ptr<TableHistory> history_;  // after the recorder that tells it each step
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's
     std::optional<HumanTurn> humanTurn_;
     std::vector<WinnerShown> pendingWinners_;

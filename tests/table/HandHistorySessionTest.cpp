@@ -118,7 +118,30 @@ TEST_P(HandHistorySessionTest, RecordsRebuildTheSessionsStacksAndExportClean) {
         ASSERT_EQ(checks.size(), 1u);
         for (const std::string& p : checks[0].problems) ADD_FAILURE() << p << "\n" << poker::handHistoryText(r);
         for (const std::string& p : poker::compareWithGame(checks[0], r)) ADD_FAILURE() << p;
+
+        // The game's table kept the same hand in the store, once the session has gone
+        // (the hand the human left is written as the table goes).
+        ASSERT_NE(session->history(), nullptr);
+        session.reset();
+        const poker::HandHistory::Page kept = poker::HandHistory(poker::GameStore::hands()).page(0, false, 10);
+        ASSERT_EQ(kept.hands.size(), 1u);
+        EXPECT_EQ(kept.unreadable, 0);
+        r.number = kept.hands[0].number;
+        EXPECT_EQ(poker::handHistoryText(kept.hands[0]), poker::handHistoryText(r));
     }
+}
+
+class TableHistoryOptionTest : public tabletest::SessionTest {};
+
+TEST_F(TableHistoryOptionTest, ATableWithoutTheRosterOrTheOptionKeepsNoHistory) {
+    poker::TableSession::Options options;
+    options.roster = false;
+    poker::TableSession bare(view, options, scheduler);
+    EXPECT_EQ(bare.history(), nullptr);
+    options.roster = true;
+    options.keepHistory = false;
+    poker::TableSession unkept(view, options, scheduler);
+    EXPECT_EQ(unkept.history(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandHistorySessionTest, ::testing::ValuesIn(kCases));
