@@ -224,10 +224,13 @@ void DialogHands::onButtonClicked(stage::Node* sender, stage::ControlEvent event
     SFX::playClick();
     if (sender->getTag() == kNewerTag) newer();
     if (sender->getTag() == kOlderTag) older();
-    if (sender->getTag() == kExportTag && exporter_) {
-        exportMessage_ = exporter_();
-        status_->setString(statusText());
-    }
+    if (sender->getTag() == kExportTag) exportHistory();
+}
+
+void DialogHands::exportHistory() {
+    if (!exporter_) return;
+    exportMessage_ = exporter_();
+    status_->setString(statusText());
 }
 
 void DialogHands::onMenuClicked(stage::MenuItem* sender) {

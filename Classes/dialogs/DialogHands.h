@@ -58,6 +58,8 @@ public:
     bool older();
     bool newer();
     void setMineOnly(bool mineOnly);
+    // What the export button does: runs the export handler and shows what it says.
+    void exportHistory();
 
 protected:
     DialogHands() = default;

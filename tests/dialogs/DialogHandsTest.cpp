@@ -140,8 +140,12 @@ TEST_F(DialogHandsTest, AnEmptyHistorySaysSoAndExportTellsItsResult) {
     EXPECT_EQ(dialog->statusText(), poker::hands_layout::EMPTY_TEXT);
     EXPECT_FALSE(dialog->older());
     EXPECT_FALSE(dialog->newer());
-    dialog->onButtonClicked(nullptr, stage::ControlEvent::TouchUpInside);
-    EXPECT_EQ(exports, 0);
+    dialog->exportHistory();
+    EXPECT_EQ(dialog->statusText(), "wrote 1 hands");
+    // Turning a page (none here) or the filter brings the page line back.
+    dialog->setMineOnly(true);
+    EXPECT_EQ(dialog->statusText(), poker::hands_layout::EMPTY_TEXT);
+    EXPECT_EQ(exports, 1);
 }
 
 TEST_F(DialogHandsTest, PictureOfTheFirstPage) {
