@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/LogoScene.h"
-#include "app/SFX.h"
 #include "common/NotificationManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
+#include "sound/SFX.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"

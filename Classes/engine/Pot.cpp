@@ -8,6 +8,13 @@
 
 namespace poker {
 
+std::vector<std::uint64_t> amountsOf(const std::vector<Pot>& pots) {
+    std::vector<std::uint64_t> amounts;
+    amounts.reserve(pots.size());
+    for (const Pot& pot : pots) amounts.push_back(pot.amount);
+    return amounts;
+}
+
 bool Pot::hasPlayer(Player* player) const {
     return std::find(players.begin(), players.end(), player) != players.end();
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQServerHelper.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/Game.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SFX.h"
 #include "common/PlayServices.h"
 #include "common/ZQServerHelper.h"
 #include "profile/GameStore.h"
@@ -16,6 +15,7 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuTable.h"
 #include "scenes/WallClock.h"
+#include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Scene.h"

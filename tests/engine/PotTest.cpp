@@ -141,6 +141,25 @@ TEST_F(PotTest, AddPlayerKeepsOrderWithoutDuplicates) {
     EXPECT_FALSE(pot.hasPlayer(seats[1].get()));
 }
 
+// What a pot display is given: the amounts alone, in the pots' order, empty pots kept.
+TEST_F(PotTest, AmountsOfListsEachPotsAmountInOrder) {
+    struct Case {
+        std::vector<unsigned long long> amounts;
+    };
+    const Case cases[] = {{{}}, {{1500}}, {{400, 0, 250}}, {{18446744073709551615ULL, 7}}};
+    for (const Case& c : cases) {
+        std::vector<Pot> pots;
+        for (const unsigned long long amount : c.amounts) {
+            Pot pot;
+            pot.amount = amount;
+            pot.players = players({0, 1});
+            pots.push_back(pot);
+        }
+        const std::vector<std::uint64_t> amounts = poker::amountsOf(pots);
+        EXPECT_EQ(amounts, std::vector<std::uint64_t>(c.amounts.begin(), c.amounts.end())) << c.amounts.size();
+    }
+}
+
 TEST_F(PotTest, DebugPrintWritesAmountAndSeats) {
     std::vector<std::string> lines;
     auto previous = stage::setLogSink(
