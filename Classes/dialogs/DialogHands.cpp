@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "profile/NumberFormat.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/Sprite.h"

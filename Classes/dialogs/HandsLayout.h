@@ -3,6 +3,7 @@
 // coordinates; the filter's offset counts from the design screen's centre, as the toggle
 // menu does) and what they say.
 
+#include "assets/AssetNames.h"
 #include "stage/base/Color.h"
 #include "stage/base/Geometry.h"
 
@@ -40,7 +41,7 @@ inline constexpr stage::Color4B BAND_COLOR{255, 255, 255, 60};
 
 // The results are drawn in a white font tinted green or red (the other columns' font is
 // dark, which a tint would only darken).
-inline constexpr const char* RESULT_FONT = "fonts/arial16b_white.fnt";
+inline constexpr const char* RESULT_FONT = assets::FONTS.arial16white.file;
 inline constexpr float RESULT_SCALE = 1.3f;
 inline constexpr stage::Color3B WIN_COLOR{30, 140, 50};
 inline constexpr stage::Color3B LOSS_COLOR{200, 40, 30};
