@@ -92,6 +92,9 @@ bool DialogHands::initWithSource(stage::Layer* parent, HandSummarySource source,
     if (!status_ || !newerButton_ || !olderButton_) return false;
     newerButton_->setTag(kNewerTag);
     olderButton_->setTag(kOlderTag);
+    // A page button with nowhere to go looks pressed.
+    showPressedWhileDisabled(newerButton_, layout::NEWER, layout::BUTTON_SCALE);
+    showPressedWhileDisabled(olderButton_, layout::OLDER, layout::BUTTON_SCALE);
     if (exporter_) {
         exportButton_ = createButton(layout::EXPORT_AT.x, layout::EXPORT_AT.y, layout::EXPORT, layout::BUTTON_SCALE);
         if (!exportButton_) return false;
@@ -158,7 +161,11 @@ std::string DialogHands::statusText() const {
     }
     if (page_.unreadable) {
         char line[96];
-        std::snprintf(line, sizeof line, layout::UNREADABLE_FORMAT, page_.unreadable);
+        if (page_.unreadable == 1) {
+            std::snprintf(line, sizeof line, "%s", layout::UNREADABLE_ONE);
+        } else {
+            std::snprintf(line, sizeof line, layout::UNREADABLE_FORMAT, page_.unreadable);
+        }
         text += " - ";
         text += line;
     }

@@ -51,6 +51,7 @@ inline constexpr stage::Color3B TEXT_COLOR{255, 255, 255};
 inline constexpr stage::Vec2 STATUS_AT{490.0f, 92.0f};
 inline constexpr float STATUS_SCALE = 0.4f;
 inline constexpr const char* EMPTY_TEXT = "No hands kept yet";
+inline constexpr const char* UNREADABLE_ONE = "1 kept hand could not be shown";
 inline constexpr const char* UNREADABLE_FORMAT = "%d kept hands could not be shown";
 
 inline constexpr stage::Vec2 NEWER_AT{200.0f, 50.0f};

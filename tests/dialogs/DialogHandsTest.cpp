@@ -125,6 +125,9 @@ TEST_F(DialogHandsTest, RowsShowTheHandAndTheFilterLeavesOutHandsNotPlayed) {
         EXPECT_TRUE(c.r == r.color.r && c.g == r.color.g && c.b == r.color.b) << r.row;
     }
     EXPECT_EQ(dialog->statusText(), "Page 1 - 2 kept hands could not be shown");
+    unreadable = 1;
+    dialog->setMineOnly(false);
+    EXPECT_EQ(dialog->statusText(), "Page 1 - 1 kept hand could not be shown");
     dialog->setMineOnly(true);
     EXPECT_EQ(numbers(*dialog), (std::vector<long long>{24, 23, 22, 21, 19, 18, 17, 16, 14}));
     dialog->setMineOnly(false);
