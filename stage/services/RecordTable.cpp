@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <iterator>
 #include <utility>
 
 namespace stage {
@@ -38,8 +39,49 @@ std::string RecordTable::schemaSql(std::string_view name) {
            "(id INTEGER PRIMARY KEY, version INTEGER NOT NULL, flags INTEGER NOT NULL, body TEXT NOT NULL)";
 }
 
-bool RecordTable::isRecordTable(std::string_view name, std::string_view sql) {
-    return validName(name) && sql == schemaSql(name);
+std::string RecordTable::shapeProblem(sqlite3* db, const std::string& name, int& code) {
+    // The columns of schemaSql, in order: name, declared type, not null, part of the key.
+    struct Column {
+        const char* name;
+        const char* type;
+        bool notNull;
+        bool key;
+    };
+    static constexpr Column kColumns[] = {
+        {"id", "INTEGER", false, true},
+        {"version", "INTEGER", true, false},
+        {"flags", "INTEGER", true, false},
+        {"body", "TEXT", true, false},
+    };
+    code = SQLITE_OK;
+    if (!validName(name)) return "table " + name + " with a name no record table has";
+    sqlite3_stmt* s = nullptr;
+    // cid, name, type, notnull, dflt_value, pk; the name is one validName allows.
+    int rc = sqlite3_prepare_v2(db, ("PRAGMA table_info(" + name + ")").c_str(), -1, &s, nullptr);
+    std::size_t n = 0;
+    bool same = true;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const auto text = [s](int c) {
+            const unsigned char* t = sqlite3_column_text(s, c);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        if (n >= std::size(kColumns)) {
+            same = false;
+            ++n;
+            continue;
+        }
+        const Column& want = kColumns[n++];
+        same = same && sqlite3_stricmp(text(1).c_str(), want.name) == 0 && sqlite3_stricmp(text(2).c_str(), want.type) == 0 &&
+               (sqlite3_column_int(s, 3) != 0) == want.notNull && (sqlite3_column_int(s, 5) != 0) == want.key;
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        code = rc;
+        return {};
+    }
+    if (!same || n != std::size(kColumns)) return "table " + name + " with other columns";
+    return {};
 }
 
 RecordTable::RecordTable(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}

@@ -33,8 +33,10 @@ public:
     static bool validName(std::string_view name);
     // The statement that makes the table, exactly as SQLite keeps it in its schema.
     static std::string schemaSql(std::string_view name);
-    // Whether a table of the file's schema is a record table of ours.
-    static bool isRecordTable(std::string_view name, std::string_view sql);
+    // Why the table `name` of the open connection `db` is not a record table of ours (by
+    // its columns, as SQLite reports them), or empty when it is; `code` is set to the
+    // error when the columns cannot be read.
+    static std::string shapeProblem(sqlite3* db, const std::string& name, int& code);
 
     RecordTable(sqlite3* db, std::string name);
     ~RecordTable();

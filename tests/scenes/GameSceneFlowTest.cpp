@@ -24,7 +24,9 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
     EXPECT_TRUE(SFX::isTableSilent());
     for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
-        if (table->getSeat(seat)) EXPECT_TRUE(table->getSeat(seat)->isUnseen()) << seat;
+        if (table->getSeat(seat)) {
+            EXPECT_TRUE(table->getSeat(seat)->isUnseen()) << seat;
+        }
     }
     ASSERT_TRUE(table->getSeat(0));
     EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_OUT);
@@ -44,7 +46,9 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     EXPECT_FALSE(poker::NO_HUMAN_MODE);
     EXPECT_FALSE(SFX::isTableSilent());
     for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
-        if (table->getSeat(seat)) EXPECT_FALSE(table->getSeat(seat)->isUnseen()) << seat;
+        if (table->getSeat(seat)) {
+            EXPECT_FALSE(table->getSeat(seat)->isUnseen()) << seat;
+        }
     }
     EXPECT_TRUE(table->getPendingWinners().empty());
     // Either the paced showdown or the fold win (paid after two seconds, then a deal).

@@ -92,23 +92,51 @@ TEST(StoreRecords, UndeclaredOrBadTableNamesAreRefused) {
     EXPECT_EQ(log.lines.size(), 7u) << log.all();
 }
 
-TEST(StoreRecords, ARecordTableOfAnotherShapeIsMovedAsideWithTheFile) {
-    stage::ScopedDataDir dir{kApp};
-    const std::string path = dir.path() + "/shape.db";
-    {
-        stage::Store store(path);
-        store.setText("nick", "Ace");
+TEST(StoreRecords, ARecordTableIsJudgedByItsColumnsAndOneOfAnotherShapeMovesTheFileAside) {
+    struct Case {
+        std::string name;
+        std::string sql;
+        bool kept;  // the file stays (its nick with it); otherwise it is moved aside
+    };
+    const std::vector<Case> cases = {
+        {"other columns", "CREATE TABLE hands(id INTEGER PRIMARY KEY, body BLOB)", false},
+        {"a column more",
+         "CREATE TABLE hands(id INTEGER PRIMARY KEY, version INTEGER NOT NULL, flags INTEGER NOT NULL, "
+         "body TEXT NOT NULL, extra)",
+         false},
+        {"a body that may be null",
+         "CREATE TABLE hands(id INTEGER PRIMARY KEY, version INTEGER NOT NULL, flags INTEGER NOT NULL, body TEXT)",
+         false},
+        {"ours, written by another tool",
+         "create table hands ( ID integer primary key, VERSION integer not null, flags INTEGER NOT NULL, "
+         "body text not null )",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::ScopedDataDir dir{kApp};
+        const std::string path = dir.path() + "/shape.db";
+        {
+            stage::Store store(path);
+            store.setText("nick", "Ace");
+        }
+        ASSERT_EQ(runSql(path, c.sql), SQLITE_OK);
+        LogCapture log;
+        stage::Store store;
+        store.declareRecordTable("hands");
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(filesStartingWith(dir.path(), "shape.db.broken-").size(), c.kept ? 0u : 1u);
+        EXPECT_EQ(store.getText("nick"), c.kept ? "Ace" : "");
+        if (c.kept) {
+            EXPECT_TRUE(log.lines.empty()) << log.all();
+        } else {
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("another schema (table hands with other columns)"), std::string::npos)
+                << log.all();
+        }
+        EXPECT_EQ(store.appendRecord("hands", 1, 0, "fresh", 10), 1);
+        EXPECT_EQ(store.records("hands", INT64_MAX, 0, 10).at(0).body, "fresh");
     }
-    ASSERT_EQ(runSql(path, "CREATE TABLE hands(id INTEGER PRIMARY KEY, body BLOB)"), SQLITE_OK);
-    LogCapture log;
-    stage::Store store;
-    store.declareRecordTable("hands");
-    EXPECT_TRUE(store.open(path));
-    EXPECT_EQ(filesStartingWith(dir.path(), "shape.db.broken-").size(), 1u);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("another schema (table hands)"), std::string::npos) << log.all();
-    EXPECT_EQ(store.getText("nick"), "");
-    EXPECT_EQ(store.appendRecord("hands", 1, 0, "fresh", 10), 1);
 }
 
 TEST(StoreRecords, AFileThatCannotBeWrittenKeepsRecordsForTheRunAfterItsOwn) {
