@@ -2,8 +2,8 @@
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
 # four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
 # statistics, the four help pages, a nick name with an accent (then seen on the seat at
-# the table), and Escape. A screenshot of every step goes to build/play-game/; then the
-# log and the stored values are checked.
+# the table), the leaderboard by chips and by level, and Escape. A screenshot of every
+# step goes to build/play-game/; then the log and the stored values are checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -140,7 +140,7 @@ click 984 573
 shot table-settings 1
 click 711 230
 shot stakes 1
-drag 321 300 690 300
+drag 321 365 690 365
 shot stakes-dragged 0.5
 click 837 474
 shot stakes-closed 0.8
@@ -152,8 +152,15 @@ shot leave-question 1
 click 637 201
 wait_log "destroy game scene" 0 15
 shot menu-after-table 1.5
+# Back in the menu the nick-name question may be up first (asked once): the cross closes
+# whichever dialog the first tap met, and the second tap opens the statistics.
+click 920 495
+shot menu-question 1
+click 837 474
 click 920 495
 shot statistics 1
+click 702 150
+shot statistics-page2 0.8
 click 837 474
 shot statistics-closed 1
 
@@ -191,6 +198,15 @@ shot leave-by-key 1
 click 637 201
 wait_log "destroy game scene" "$left" 15
 shot menu-at-the-end 1.5
+
+# The trophy opens the local leaderboard on the desktop: by chips, Tab to the level tab,
+# Escape closes it.
+click 844 537
+shot leaderboard-chips 1
+xdotool key Tab
+shot leaderboard-level 0.5
+xdotool key Escape
+shot leaderboard-closed 1
 
 xdotool key Escape
 deadline=$((SECONDS + 15))

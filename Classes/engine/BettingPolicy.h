@@ -23,6 +23,10 @@ struct BettingSituation {
     unsigned long long cash = 0;      // the seat's stack
     unsigned long long minBid = 0;    // the big blind
     int dice = 0;                     // 0..99 (100 only when the draw rounds up)
+    // Read by the styles other than Classic only (StyledPolicy).
+    unsigned long long totalPot = 0;  // every pot and every bid of this round
+    int seatsBehind = -1;             // seats able to act that act after this one after the flop; -1 unknown
+    int drawOuts = 0;                 // cards that complete a flush or straight draw (DrawOuts)
 };
 
 class BettingPolicy {

@@ -57,6 +57,7 @@ public:
     unsigned long long getMaxBid() override;
     unsigned long long getPlayerBid(Player* player) override;
     std::vector<Player*> getActivePlayers() override;
+    int getButtonSeat() override;
     unsigned long long getPossibleMinBid() override;
 
     // The per-frame tick: applies at most one queued move. `dt` is not used.

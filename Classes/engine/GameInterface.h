@@ -31,6 +31,8 @@ public:
     virtual std::vector<Player*> getActivePlayers() = 0;
     // The big blind of this hand, also the smallest opening bet.
     virtual unsigned long long getPossibleMinBid() = 0;
+    // The seat number of this hand's button; -1 when not known (stand-ins in tests).
+    virtual int getButtonSeat() { return -1; }
 };
 
 }  // namespace poker

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/BettingPolicy.h"
+#include "engine/DrawOuts.h"
+#include "engine/StyledPolicy.h"
 #include "engine/GameGlobals.h"
 #include "engine/GameInterface.h"
 #include "engine/HandEstimator.h"
@@ -123,6 +125,15 @@ void Player::turn(Action& action, unsigned long long& amount) {
     situation.dice = BettingPolicy::rollDice();
     situation.cash = cash;
     situation.minBid = game->getPossibleMinBid();
+    if (style && !style->classic) {
+        situation.totalPot = game->getTotalPot();
+        std::vector<int> activeSeats;
+        for (Player* seat : game->getActivePlayers()) activeSeats.push_back(seat->id);
+        situation.seatsBehind = StyledPolicy::seatsActingAfter(id, game->getButtonSeat(), activeSeats);
+        situation.drawOuts = DrawOuts::count(holeCards, game->getBoardCards());
+        StyledPolicy::decide(*style, situation, &drawFraction48, action, amount);
+        return;
+    }
     BettingPolicy::decide(situation, action, amount);
 }
 

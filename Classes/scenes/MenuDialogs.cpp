@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogHands.h"
 #include "dialogs/DialogHelp.h"
+#include "dialogs/DialogLeaderboard.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStats.h"
@@ -38,6 +39,7 @@ zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
         case MenuDialog::Help: return DialogHelp::create(parent);
         case MenuDialog::Settings: return DialogSettings::create(parent);
         case MenuDialog::NickName: return DialogNickName::create(parent);
+        case MenuDialog::Leaderboard: return DialogLeaderboard::create(parent);
         case MenuDialog::Hands: return buildHands(parent);
     }
     return nullptr;
@@ -59,6 +61,7 @@ std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog* dialog) {
     if (dynamic_cast<const DialogNickName*>(dialog)) return MenuDialog::NickName;
     if (dynamic_cast<const DialogStats*>(dialog)) return MenuDialog::Stats;
     if (dynamic_cast<const DialogHelp*>(dialog)) return MenuDialog::Help;
+    if (dynamic_cast<const DialogLeaderboard*>(dialog)) return MenuDialog::Leaderboard;
     if (dynamic_cast<const DialogHands*>(dialog)) return MenuDialog::Hands;
     return std::nullopt;
 }

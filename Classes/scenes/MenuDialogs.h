@@ -14,7 +14,7 @@
 
 namespace poker {
 
-enum class MenuDialog { Settings, Stats, Help, NickName, Hands };
+enum class MenuDialog { Settings, Stats, Help, NickName, Leaderboard, Hands };
 
 class MenuDialogs {
 public:

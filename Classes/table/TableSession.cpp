@@ -30,6 +30,7 @@ TableSession::TableSession(TableView& view, Options options, stage::Scheduler& s
       game_(stage::make<Game>(this, kSeats,
                               constructorBlind(options_.bigBlind ? options_.bigBlind : Settings::getMinimumBid()),
                               scheduler)) {
+    if (options_.roster) recorder_.addObserver(humanStats_);
     if (options_.roster && options_.keepHistory) {
         history_ = std::make_unique<TableHistory>(GameStore::hands());
         addObserver(history_->observer());

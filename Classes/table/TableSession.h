@@ -35,9 +35,11 @@
 #include "engine/GuiInterface.h"
 #include "profile/GameSpeed.h"
 #include "profile/PlayerInfo.h"
+#include "profile/StyleNames.h"
 #include "stage/base/Ref.h"
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
+#include "table/HumanStatsKeeper.h"
 #include "table/TableHistory.h"
 #include "table/TableView.h"
 
@@ -60,6 +62,9 @@ public:
         // The draws of the seating rules (a newcomer's arrival, an opponent's leaving), in
         // [0, 1); empty: the game's random sequence.
         std::function<double()> draw;
+        // How the computer seats play: all Classic, or each the style its profile names;
+        // empty: the stored "Opponents" setting, read when a seat is taken.
+        std::optional<OpponentsMode> opponents;
         // With the roster: every hand is kept in the game's hand history (GameStore::hands()).
         bool keepHistory = true;
     };
@@ -184,6 +189,8 @@ private:
     TableView& view_;
     Options options_;
     stage::Ref<Game> game_;
+    // The human's lifetime figures, told every hand of the game's table (roster seating).
+    HumanStatsKeeper humanStats_;
     HandRecorder recorder_;
     std::unique_ptr<TableHistory> history_;  // after the recorder that tells it each step
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's

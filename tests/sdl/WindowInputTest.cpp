@@ -207,7 +207,7 @@ public:
     std::vector<float> wheel;
 };
 
-TEST_F(WindowInputTest, LettersArrowsEnterPagesAndTheWheelReachTheKeyHandlers) {
+TEST_F(WindowInputTest, LettersArrowsEnterTabPagesAndTheWheelReachTheKeyHandlers) {
     KeyLog log;
     stage::KeyDispatcher::shared().addHandler(&log, 0);
     key(SDLK_f);
@@ -215,6 +215,7 @@ TEST_F(WindowInputTest, LettersArrowsEnterPagesAndTheWheelReachTheKeyHandlers) {
     key(SDLK_UP);
     key(SDLK_DOWN);
     key(SDLK_RETURN);
+    key(SDLK_TAB);
     key(SDLK_PAGEUP);
     key(SDLK_PAGEDOWN);
     key(SDLK_ESCAPE);  // the back key, not a key here
@@ -228,8 +229,8 @@ TEST_F(WindowInputTest, LettersArrowsEnterPagesAndTheWheelReachTheKeyHandlers) {
     frames();
     stage::KeyDispatcher::shared().removeHandler(&log);
     const std::vector<stage::Key> expected{stage::keyForLetter('f'), stage::keyForLetter('r'), stage::Key::Up,
-                                           stage::Key::Down, stage::Key::Enter, stage::Key::PageUp,
-                                           stage::Key::PageDown};
+                                           stage::Key::Down, stage::Key::Enter, stage::Key::Tab,
+                                           stage::Key::PageUp, stage::Key::PageDown};
     EXPECT_EQ(log.keys, expected);
     EXPECT_EQ(log.wheel, (std::vector<float>{-1.0f}));
 }

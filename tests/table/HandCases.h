@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HandScript.h"
+#include "HistoryScript.h"
 
 namespace historytest {
 
