@@ -246,4 +246,8 @@ echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '
 [[ "$bigBlind" =~ ^[0-9]+$ && "$bigBlind" -gt 50 ]] || fail "the stakes were not changed (big blind '$bigBlind')"
 [ "$nick" = "Zoé" ] || fail "the nick name 'Zoé' was not stored (got '$nick')"
 [[ "$hands" =~ ^[0-9]+$ && "$hands" -ge 4 ]] || fail "fewer than 4 hands played ('$hands')"
+# The opponents met at the table have their figures stored, by roster id.
+opponents=$(stored stats_opponents_json)
+echo "play-game: stored opponents' figures ${opponents:0:120}..."
+[[ "$opponents" == *'"hands":"'* ]] || fail "no opponent's figures were stored"
 echo "play-game: passed in ${SECONDS} s; screenshots in $shots"
