@@ -39,9 +39,12 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "the opponent the big blind. The dealer acts first before the flop and last on the "
       "flop, the turn and the river.",
       "In no-limit play a bet or a raise may be any amount from the minimum raise up to all "
-      "of a player's chips, which is going all-in. The minimum raise is the size of the "
-      "previous bet or raise, so a player who re-raises must raise by at least as much as "
-      "the raise before him.",
+      "of a player's chips, which is going all-in. The smallest bet is the big blind. A "
+      "raise must add at least as much as the largest bet or raise before it in the same "
+      "betting round, and never less than the big blind: after a bet of 300 the smallest "
+      "raise is to 600. A player may always go all-in, also for less than that; such a "
+      "short all-in is not a full raise, so the players who have already acted may then "
+      "only call or fold, unless a full raise follows.",
       "Side pots appear when a player cannot cover a bet, or when someone raises while "
       "another player is already all-in. The main pot holds only what every player put in "
       "equally; anything more goes into side pots, which the all-in player cannot win. "

@@ -122,6 +122,8 @@ void Player::turn(Action& action, unsigned long long& amount) {
     situation.dice = BettingPolicy::rollDice();
     situation.cash = cash;
     situation.minBid = game->getPossibleMinBid();
+    situation.minRaiseTotal = game->getMinRaiseTotal(this);
+    situation.mayRaise = game->mayRaise(this);
     BettingPolicy::decide(situation, action, amount);
 }
 
