@@ -25,6 +25,8 @@ enum class Key : int {
     Left = 4,
     Right = 5,
     Space = 6,
+    PageUp = 7,
+    PageDown = 8,
 };
 
 // The key of a letter 'a'..'z' or 'A'..'Z'; Unknown for anything else.
