@@ -185,8 +185,7 @@ void GameScene::goAllIn() {
 }
 
 void GameScene::movePicker(float steps) {
-    if (!isPickerOpen() || !picker->getHandle()) return;
-    picker->moveHolder(picker->getHandle()->getPositionY() + steps * layout::PICKER_KEY_STEP);
+    if (isPickerOpen()) picker->stepBy(steps);
 }
 
 bool GameScene::isOffered(poker::Action action) const {

@@ -142,6 +142,7 @@ void GameScene::showPlayerButtons(std::vector<poker::Action> actions) {
     turn.maxBid = game->getMaxBid();
     turn.cash = human->cash;
     turn.totalPot = game->getTotalPot();
+    turn.minRaiseTotal = game->getMinRaiseTotal(human);
     const poker::ActionButtonsPlan plan = poker::planActionButtons(actions, turn);
     foldButton->setEnabled(plan.fold);
     checkButton->setEnabled(plan.check);
@@ -156,6 +157,8 @@ void GameScene::showPlayerButtons(std::vector<poker::Action> actions) {
         picker->setMaxValue(plan.pickerMax);
         picker->setValue(plan.pickerValue);
         picker->potValue = plan.potValue;
+        picker->callValue = plan.callValue;
+        picker->stepValue = game->getPossibleMinBid();
     }
     if (plan.call) setButtonLabel(callButton, plan.callCaption.c_str(), layout::CALL_AMOUNT_SCALE);
 
