@@ -13,11 +13,11 @@ inline constexpr const char* RANKS_END = "\n\n\n";
 
 struct TextPage {
     const char* header;
-    const char* paragraphs[4];
+    const char* paragraphs[6];
     int paragraphCount;
 };
 
-// Pages 2 to 4, in order.
+// Pages 2 to 5, in order.
 inline constexpr TextPage TEXT_PAGES[] = {
     {"Texas hold 'em",
      {"Texas hold 'em is one of the many variants of poker. Every player is dealt two cards "
@@ -60,6 +60,28 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "Equal best hands split the pot. Hands of fewer than five cards, such as two pair or "
       "three of a kind, are decided by the kickers: the highest cards left over."},
      2},
+    {"This game",
+     {"At the table the buttons under your cards act for you: Fold, Check or Call, and Bet "
+      "or Raise. The keys do the same: F folds, C checks or calls, R opens the bet picker "
+      "and Enter confirms it, A goes all-in. The bet picker starts at the smallest legal "
+      "bet or raise. Drag its handle, or move it one big blind at a time with the Up and "
+      "Down keys or the mouse wheel. POT makes a pot-sized raise: you call, then raise by "
+      "the pot as it stands after your call; 3/4 and 1/2 raise by those parts of it, and "
+      "ALL IN bets every chip. Tap the amount above the track to type one, and confirm it "
+      "with Enter or with the Confirm button.",
+      "Every showdown you play earns experience: 15 points when you win chips, 7 when you "
+      "do not. Each new level gives you its level times 1,000 chips, and the levels come "
+      "further apart as you climb.",
+      "In the menu a chip bonus waits every hour: collect it with the bonus button. It is "
+      "worth your level times 1,000 chips.",
+      "You have 30 seconds for each move. When the time runs out the game checks for you, "
+      "or folds when you cannot check. With no chips left you sit out and watch until you "
+      "take free chips, or the table refills your stack when automatic refills are on.",
+      "The settings set the number of players at the table, the stakes and the game speed, "
+      "unlimited time for a move, automatic chip refills, sound, your nick name, your "
+      "avatar and the look of the cards. New stakes and a new number of players take "
+      "effect from the next hand."},
+     5},
 };
 
 }  // namespace help_texts
