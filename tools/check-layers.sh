@@ -30,16 +30,17 @@ declare -A allowed=(
   [common/]="common/ platform/ $core"
   [Classes/engine/]="engine/ profile/ handeval/ $core"
   [Classes/profile/]="profile/ $core"
+  [Classes/table/]="table/ engine/ profile/ stage/base/"
   [Classes/widgets/]="widgets/ profile/ app/SFX.h engine/ $core common/"
   [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ app/SFX.h $core"
-  [Classes/scenes/]="scenes/ dialogs/ widgets/ profile/ engine/ app/SFX.h common/ platform/ $core handeval/"
-  [Classes/app/]="app/ scenes/ dialogs/ widgets/ profile/ engine/ common/ platform/ $core"
+  [Classes/scenes/]="scenes/ table/ dialogs/ widgets/ profile/ engine/ app/SFX.h common/ platform/ $core handeval/"
+  [Classes/app/]="app/ scenes/ table/ dialogs/ widgets/ profile/ engine/ common/ platform/ $core"
   [desktop/host/]="desktop/host/ common/ $core"
 )
 # Folders that may include SDL headers (besides the one image decoder of the core); the
 # desktop host is not one of them: it works through the engine core only.
 sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/render/Image\.cpp)'
-ours='^(handeval|stage|platform|common|engine|profile|widgets|dialogs|scenes|app|Classes|desktop)/'
+ours='^(handeval|stage|platform|common|engine|profile|table|widgets|dialogs|scenes|app|Classes|desktop)/'
 
 # The unit a file or an include belongs to, for the loop check: its folder, with the
 # game's sound apart from the rest of Classes/app.
@@ -48,7 +49,7 @@ unit_of() {
   case $path in
     Classes/app/SFX.*|app/SFX.*|Classes/app/CrossfadeBg.*|app/CrossfadeBg.*) echo "Classes/app/sound"; return ;;
   esac
-  [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|widgets|dialogs|scenes|app)/ ]] \
+  [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|table|widgets|dialogs|scenes|app)/ ]] \
     && path=Classes/${path#Classes/}
   echo "${path%/*}"
 }

@@ -40,7 +40,8 @@ Game::Game(GuiInterface* gui, int maxPlayers, int bigBlind, stage::Scheduler& sc
 
 Game::~Game() {
     stage::log("destroy game");
-    for (Player* player : players) std::unique_ptr<Player> owned(player);
+    players.clear();
+    seats_.clear();
 }
 
 // ---- GameInterface ----
@@ -120,9 +121,9 @@ void Game::detachDisplayAndRelease() {
 // ---- seats ----
 
 Player* Game::addPlayer(PlayerType type, unsigned long long cash, int id) {
-    auto player = std::make_unique<Player>(this, type, cash, id);
-    players.push_back(player.get());
-    return player.release();
+    seats_.push_back(std::make_unique<Player>(this, type, cash, id));
+    players.push_back(seats_.back().get());
+    return players.back();
 }
 
 void Game::resetPlayers() {
@@ -132,7 +133,9 @@ void Game::resetPlayers() {
 void Game::removePlayer(Player* player) {
     auto it = std::find(players.begin(), players.end(), player);
     if (it == players.end()) return;
-    std::unique_ptr<Player> leaving(*it);
+    auto owner = std::find_if(seats_.begin(), seats_.end(), [player](const auto& seat) { return seat.get() == player; });
+    std::unique_ptr<Player> leaving = std::move(*owner);
+    seats_.erase(owner);
     players.erase(it);
     for (Player* seat : players) seat->notifyPlayerLeave(player);
     // The records of the last hand must not keep the seat; the button keeps its number.
@@ -196,14 +199,36 @@ void Game::switchToNextPlayer() {
 // ---- a hand ----
 
 void Game::newDeal() {
+    clearHand();
+    int satOut = 0;
+    const std::vector<Player*> inHand = seatsDealtIn(satOut);
+    // More seats than one deck can serve: the highest seat numbers sit out, one line each.
+    for (; satOut > 0; --satOut) STAGE_LOG_ERROR_AT(kSource);
+    headsUp = inHand.size() == 2;
+    if (!placeButtonAndBlinds()) {
+        // Nobody to deal to: the table has to seat players first.
+        STAGE_LOG_ERROR_AT(kSource);
+        return;
+    }
+    postBlinds();
+    dealHoleCards(inHand);
+    if (gui) {
+        for (Player* seat : players) gui->showCash(seat->id, seat->cash);
+    }
+}
+
+void Game::clearHand() {
     pots.clear();
     pots.push_back(Pot{});
+    potResults_.clear();
     deck.reset();
     board = StdDeck_CardMask{};
     bids.clear();
     raises_.openRound(minBid);
     state = PREFLOP;
+}
 
+std::vector<Player*> Game::seatsDealtIn(int& satOut) {
     // A seat without chips cannot post or call anything; it sits the hand out.
     for (Player* seat : players) {
         if (seat->cash == 0) seat->folded = true;
@@ -212,21 +237,20 @@ void Game::newDeal() {
     for (Player* seat : sortedById(players)) {
         if (seat->folded) continue;
         if (inHand.size() == kMaxSeatsDealt) {
-            // More seats than one deck can serve: the highest seat numbers sit out.
-            STAGE_LOG_ERROR_AT(kSource);
+            ++satOut;
             seat->folded = true;
             continue;
         }
         inHand.push_back(seat);
     }
-    headsUp = inHand.size() == 2;
+    return inHand;
+}
 
+bool Game::placeButtonAndBlinds() {
     dealer = findNextPlayerAfter(dealerSeat_);
     if (!dealer) {
-        // Nobody to deal to: the table has to seat players first.
-        STAGE_LOG_ERROR_AT(kSource);
         smallBlind = bigBlind = current = nullptr;
-        return;
+        return false;
     }
     dealerSeat_ = dealer->id;
     if (headsUp) {
@@ -238,14 +262,16 @@ void Game::newDeal() {
         bigBlind = findNextPlayer(smallBlind);
         current = findNextPlayer(bigBlind);
     }
-
     if (gui) {
         gui->showCurrentPlayer(current->id);
         gui->showDealer(dealer->id);
         gui->showSmallBlind(smallBlind->id);
         gui->showBigBlind(bigBlind->id);
     }
+    return true;
+}
 
+void Game::postBlinds() {
     applyBid(Bid{smallBlind, BET, minBid / 2}, false);
     applyBid(Bid{bigBlind, BET, minBid}, false);
     // A blind that took a whole stack leaves that seat unable to act: the turn passes on.
@@ -253,7 +279,9 @@ void Game::newDeal() {
         current = findNextPlayer(current);
         if (current && gui) gui->showCurrentPlayer(current->id);
     }
+}
 
+void Game::dealHoleCards(const std::vector<Player*>& inHand) {
     // A card the deck could not give (it logs that) is neither held nor shown; the display
     // still hears which card is the last, since the table starts the first turn on it.
     std::vector<std::pair<Player*, int>> dealt;
@@ -265,14 +293,9 @@ void Game::newDeal() {
             dealt.emplace_back(seat, card);
         }
     }
-    if (gui) {
-        for (size_t i = 0; i < dealt.size(); ++i) {
-            gui->onPlayerGotCard(dealt[i].first->id, dealt[i].second, i + 1 == dealt.size());
-        }
-    }
-
-    if (gui) {
-        for (Player* seat : players) gui->showCash(seat->id, seat->cash);
+    if (!gui) return;
+    for (size_t i = 0; i < dealt.size(); ++i) {
+        gui->onPlayerGotCard(dealt[i].first->id, dealt[i].second, i + 1 == dealt.size());
     }
 }
 
@@ -525,6 +548,25 @@ void Game::showdown() {
     if (Player* winner = isAllPlayersFoldExceptOne()) {
         const unsigned long long total = getTotalPot();
         winner->cash += total;
+        potResults_.clear();
+        for (const Pot& pot : pots) {
+            if (pot.amount == 0) continue;
+            potResults_.push_back(resultOf(pot));
+            potResults_.back().shares.emplace_back(winner->id, pot.amount);
+        }
+        // Bids not yet collected (none where the round closed first) go with the last pot.
+        unsigned long long uncollected = 0;
+        for (const Bid& bid : bids) uncollected += bid.amount;
+        if (uncollected != 0) {
+            if (potResults_.empty()) potResults_.push_back(PotResult{});
+            potResults_.back().amount += uncollected;
+            potResults_.back().shares.emplace_back(winner->id, uncollected);
+            for (const Bid& bid : bids) {
+                std::vector<int>& named = potResults_.back().contributors;
+                if (bid.amount != 0 && std::find(named.begin(), named.end(), bid.player->id) == named.end())
+                    named.push_back(bid.player->id);
+            }
+        }
         if (gui) gui->showWinnerAllOpponentsFold(winner->id, total);
         // The display has seen the pot; it now lies in the winner's stack only, and kept
         // here too it would count twice until the next deal.
@@ -562,6 +604,24 @@ void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     }
 }
 
+PotResult Game::resultOf(const Pot& pot) {
+    PotResult result;
+    result.amount = pot.amount;
+    for (const Player* seat : pot.contributors) result.contributors.push_back(seat->id);
+    for (const Player* seat : pot.players) result.eligible.push_back(seat->id);
+    return result;
+}
+
+void Game::payPot(const Pot& pot, std::vector<Winner*>& sharers, PotResult& result) {
+    std::vector<unsigned long long> before;
+    for (const Winner* winner : sharers) before.push_back(winner->amount);
+    splitPot(pot.amount, sharers);
+    for (size_t i = 0; i < sharers.size(); ++i) {
+        const unsigned long long share = sharers[i]->amount - before[i];
+        if (share != 0) result.shares.emplace_back(sharers[i]->player->id, share);
+    }
+}
+
 bool Game::namesSeatAtTable(const Pot& pot) const {
     return std::any_of(pot.players.begin(), pot.players.end(), [this](Player* named) {
         return std::find(players.begin(), players.end(), named) != players.end();
@@ -580,6 +640,13 @@ void Game::checkWinner() {
         if (gui) gui->showHandRank(seat->id, static_cast<int>(values[i] >> 24), static_cast<int>(values[i]));
     }
 
+    // The pots still to pay, each with its result in the order the pots arose.
+    std::vector<PotResult> results;
+    std::vector<size_t> resultOfPot;
+    for (const Pot& pot : pots) {
+        resultOfPot.push_back(results.size());
+        results.push_back(resultOf(pot));
+    }
     std::vector<Winner> winners;
     while (!pots.empty()) {
         const std::uint32_t best = seats ? *std::max_element(values.begin(), values.end()) : 0;
@@ -597,8 +664,9 @@ void Game::checkWinner() {
             for (Winner& member : group) {
                 if (pot.hasPlayer(member.player)) sharers.push_back(&member);
             }
+            PotResult& result = results[resultOfPot[p]];
             if (!sharers.empty()) {
-                splitPot(pot.amount, sharers);
+                payPot(pot, sharers, result);
             } else if (!namesSeatAtTable(pot)) {
                 // Open (no players) or, against the rules, naming only seats that are not at
                 // the table: the best hand takes it, so no chip is lost.
@@ -606,13 +674,14 @@ void Game::checkWinner() {
                 if (pot.amount != 0 && !group.empty()) {
                     std::vector<Winner*> everyone;
                     for (Winner& member : group) everyone.push_back(&member);
-                    splitPot(pot.amount, everyone);
+                    payPot(pot, everyone, result);
                 }
             } else {
                 ++p;  // it belongs to seats with weaker hands; a later group takes it
                 continue;
             }
             pots.erase(pots.begin() + static_cast<std::ptrdiff_t>(p));
+            resultOfPot.erase(resultOfPot.begin() + static_cast<std::ptrdiff_t>(p));
         }
 
         for (Winner& member : group) {
@@ -620,6 +689,10 @@ void Game::checkWinner() {
         }
         // A group of value 0 holds every seat left, so it has taken every pot that is left.
         if (best == 0) break;
+    }
+    potResults_.clear();
+    for (PotResult& result : results) {
+        if (result.amount != 0) potResults_.push_back(std::move(result));
     }
     if (gui) gui->showWinners(winners);
 }

@@ -26,6 +26,7 @@
 //     only call or fold is applied as a call; an all-in for less is always taken.
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/Bid.h"
@@ -34,6 +35,7 @@
 #include "engine/GuiInterface.h"
 #include "engine/Pot.h"
 #include "engine/PokerTypes.h"
+#include "engine/PotResult.h"
 #include "engine/RaiseRule.h"
 #include "engine/Winner.h"
 #include "handeval/handeval.h"
@@ -79,6 +81,8 @@ public:
     // Seats a new player (owned by the game) and returns it.
     Player* addPlayer(PlayerType type, unsigned long long cash, int id);
 
+    // Deals a hand to the seats with chips: places the button and the blinds, posts the
+    // blinds and deals the hole cards.
     void newDeal();
     // Asks `current` for a move.
     void nextTurn();
@@ -105,7 +109,10 @@ public:
     Deck deck;
     int maxPlayers;
     GameState state = PREFLOP;
-    std::vector<Player*> players;  // owned, in the order they were seated
+    // The seats in the order they were seated. Borrowed pointers into `seats_`, which owns
+    // them: the display and seat interfaces name seats by plain pointers, so the list the
+    // table reads stays one of pointers.
+    std::vector<Player*> players;
     StdDeck_CardMask board{};
     unsigned long long minBid;
     std::vector<Bid> bids;
@@ -119,10 +126,24 @@ public:
     // The card indices that make up the hand `value` from `holeCards` and the board.
     std::vector<int> searchWinComb(std::uint32_t value, StdDeck_CardMask holeCards);
 
+    // How each pot of the last settled hand was paid (a showdown or a fold win), main pot
+    // first; ready when showWinners or showWinnerAllOpponentsFold is called, cleared by
+    // the next deal. Pots that held no chips are left out.
+    const std::vector<PotResult>& potResults() const { return potResults_; }
+
 protected:
     ~Game() override;
 
 private:
+    // The steps of newDeal.
+    void clearHand();
+    // The seats with chips, at most one deck's worth; `satOut` counts those left over.
+    std::vector<Player*> seatsDealtIn(int& satOut);
+    // False when nobody can be dealt to.
+    bool placeButtonAndBlinds();
+    void postBlinds();
+    void dealHoleCards(const std::vector<Player*>& inHand);
+
     Bid putBid(Bid bid);
     bool isBiddingDone();
     void nextGameState();
@@ -147,7 +168,12 @@ private:
     bool namesSeatAtTable(const Pot& pot) const;
     // Adds `amount` to the winners, odd chips one each from the left of the button.
     void splitPot(unsigned long long amount, std::vector<Winner*>& sharers);
+    // Splits `pot` among `sharers` and keeps the shares in `result`.
+    void payPot(const Pot& pot, std::vector<Winner*>& sharers, PotResult& result);
+    static PotResult resultOf(const Pot& pot);
 
+    std::vector<std::unique_ptr<Player>> seats_;  // owns every seat in `players`
+    std::vector<PotResult> potResults_;
     stage::Scheduler& scheduler_;
     int dealerSeat_ = -1;  // seat number of the last button, kept when that seat leaves
     RaiseRule raises_;     // of the current betting round

@@ -16,12 +16,17 @@ void Pot::addPlayer(Player* player) {
     if (!hasPlayer(player)) players.push_back(player);
 }
 
+void Pot::addContributor(Player* player) {
+    if (std::find(contributors.begin(), contributors.end(), player) == contributors.end()) contributors.push_back(player);
+}
+
 bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
     const bool anyAllIn =
         std::any_of(bids.begin(), bids.end(), [](const Bid& bid) { return bid.action == ALL_IN; });
     if (!anyAllIn) {
         for (const Bid& bid : bids) {
             amount += bid.amount;
+            if (bid.amount != 0) addContributor(bid.player);
             if (bid.action != FOLD) addPlayer(bid.player);
         }
         return false;
@@ -43,6 +48,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
             for (Bid& bid : bids) {
                 if (bid.amount <= cap) continue;
                 side.amount += bid.amount - cap;
+                side.addContributor(bid.player);
                 // Folded chips above the level go in; folded seats cannot win it.
                 if (bid.action != FOLD) side.addPlayer(bid.player);
                 bid.amount = cap;
@@ -60,6 +66,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
         if (level) {
             for (const Bid& bid : bids) {
                 if (bid.action != FOLD) addPlayer(bid.player);
+                if (bid.amount != 0) addContributor(bid.player);
                 amount += bid.amount;
             }
             // The next round goes into the last pot. When a seat all in for that pot's level

@@ -15,10 +15,15 @@ class Pot {
 public:
     unsigned long long amount = 0;
     std::vector<Player*> players;  // in order of first contribution, no duplicates
+    // Every seat with chips in the pot, folded ones too (`players` names only those that
+    // can win it); in order of first contribution, no duplicates.
+    std::vector<Player*> contributors;
 
     bool hasPlayer(Player* player) const;
     // Appends `player` unless it is already listed.
     void addPlayer(Player* player);
+    // Appends `player` to the contributors unless it is already listed.
+    void addContributor(Player* player);
 
     // Collects a finished round (at most one bid per seat, in the order the seats first bid)
     // into this pot, the open one. When a bid is all in, side pots are peeled off one

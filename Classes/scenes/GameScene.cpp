@@ -9,7 +9,7 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"

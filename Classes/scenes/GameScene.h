@@ -48,7 +48,7 @@
 #include "common/DialogListener.h"
 #include "engine/GuiInterface.h"
 #include "profile/PlayerInfo.h"
-#include "scenes/RaiseTagSwitch.h"
+#include "table/RaiseTagSwitch.h"
 #include "scenes/WinnerPacing.h"
 #include "stage/base/Ref.h"
 #include "stage/input/KeyDispatcher.h"

@@ -9,7 +9,7 @@
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "profile/Settings.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableSettingsDialog.h"

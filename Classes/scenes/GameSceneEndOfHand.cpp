@@ -16,7 +16,7 @@
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
-#include "scenes/Experience.h"
+#include "table/Experience.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"

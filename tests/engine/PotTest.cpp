@@ -105,7 +105,7 @@ TEST_F(PotTest, PutBidsCollectsRoundsAndPeelsSidePots) {
         for (const auto& [id, action, amount] : c.bids) bids.push_back(Bid{seats[static_cast<size_t>(id)].get(), action, amount});
         // A marker pot shows whether newPots was touched when nothing was split.
         std::vector<Pot> newPots;
-        if (!c.split) newPots.push_back(Pot{7, {}});
+        if (!c.split) newPots.push_back(Pot{7, {}, {}});
 
         EXPECT_EQ(pot.putBids(bids, newPots), c.split);
         EXPECT_EQ(pot.amount, c.after.amount);

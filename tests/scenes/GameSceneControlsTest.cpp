@@ -5,7 +5,7 @@
 #include "TableFixture.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "profile/NumberFormat.h"
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/NumberPicker.h"

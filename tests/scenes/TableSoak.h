@@ -19,7 +19,7 @@
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/Pot.h"
-#include "scenes/Experience.h"
+#include "table/Experience.h"
 #include "scenes/GameSceneLayout.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"

@@ -3,20 +3,15 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <thread>
 
-#include "engine/Game.h"
-#include "engine/GameGlobals.h"
-#include "engine/Payout.h"
-#include "engine/Player.h"
+#include "profile/PlayerInfo.h"
 
 namespace sim {
 
 namespace {
 
-constexpr int kTableCapacity = 9;
 // A hand that has not ended after this long is stuck (slow-speed decisions take
 // milliseconds, and there are no think times).
 constexpr std::chrono::seconds kHandDeadline{120};
@@ -26,8 +21,13 @@ constexpr int kPassesPerClockCheck = 4096;
 // The most chips the game can have in play: its pots and stacks are 64-bit.
 constexpr ChipTotal kMostChipsInPlay = ~0ULL;
 
-int constructorBlind(unsigned long long bigBlind) {
-    return bigBlind > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<int>(bigBlind);
+poker::TableSession::Options sessionOptions(const SimOptions& options) {
+    poker::TableSession::Options table;
+    table.roster = false;
+    table.bigBlind = options.bigBlind;
+    const GameSpeed speed = options.speed;
+    table.speed = [speed] { return speed; };
+    return table;
 }
 
 }  // namespace
@@ -42,21 +42,23 @@ std::string formatTotal(ChipTotal total) {
 }
 
 SimTable::SimTable(const SimOptions& options)
-    : options_(options), game_(new poker::Game(this, kTableCapacity, constructorBlind(options.bigBlind), scheduler_)) {
+    : options_(options), session_(view_, sessionOptions(options), scheduler_) {
     // Computer seats answer as soon as they have decided.
-    poker::NO_HUMAN_MODE = true;
-    const GameSpeed speed = options.speed;
+    session_.setNoHumanMode(true);
+    session_.addObserver(*this);
     for (int id = 0; id < options.seats; ++id) {
-        poker::Player* seat = game_->addPlayer(poker::COMPUTER, options.stack, id);
-        seat->speedSource = [speed] { return speed; };
+        poker::PlayerInfo seat;
+        seat.id = id + 1;
+        seat.ai = true;
+        seat.name = "seat " + std::to_string(id);
+        seat.cash = options.stack;
+        session_.seatPlayer(id, seat);
     }
     expectedChips_ = static_cast<ChipTotal>(options.stack) * static_cast<ChipTotal>(options.seats);
 }
 
 SimTable::~SimTable() {
-    game_->detachDisplayAndRelease();
-    // The game frees itself on a later pass once nothing else holds it.
-    for (int pass = 0; pass < 4 && scheduler_.workCount() != 0; ++pass) scheduler_.update(0.0f);
+    session_.removeObserver(*this);
 }
 
 void SimTable::keepThreadsOnThisCpu() {
@@ -69,15 +71,15 @@ void SimTable::keepThreadsOnThisCpu() {
 }
 
 bool SimTable::refillBustedSeats() {
-    for (poker::Player* seat : game_->players) {
-        if (seat->cash != 0) continue;
+    for (int seat : session_.seatNumbers()) {
+        if (session_.stackOf(seat) != 0) continue;
         if (expectedChips_ + options_.stack > kMostChipsInPlay) {
-            error_ = "before hand " + std::to_string(handsPlayed_ + 1) + ": refilling seat " + std::to_string(seat->id) +
+            error_ = "before hand " + std::to_string(handsPlayed_ + 1) + ": refilling seat " + std::to_string(seat) +
                      " would put " + formatTotal(expectedChips_ + options_.stack) +
                      " chips in play, more than the game's 64-bit chip counts hold (2^64 - 1)";
             return false;
         }
-        seat->cash = options_.stack;
+        session_.refillSeat(seat, options_.stack);
         expectedChips_ += options_.stack;
         ++refills_;
     }
@@ -86,22 +88,24 @@ bool SimTable::refillBustedSeats() {
 
 bool SimTable::playHand() {
     if (!refillBustedSeats()) return false;
-    game_->resetPlayers();
-    game_->minBid = options_.bigBlind;
-    dealt_ = false;
     handOver_ = false;
-    game_->newDeal();
-    if (!dealt_) {
+    handPaid_ = 0;
+    if (!session_.dealNextHand()) {
         error_ = "hand " + std::to_string(handsPlayed_ + 1) + ": no cards were dealt";
         return false;
     }
-    game_->nextTurn();
+    session_.startTurns();
 
     const auto deadline = std::chrono::steady_clock::now() + kHandDeadline;
     int passes = 0;
     while (!handOver_) {
         scheduler_.update(0.0f);
         if (handOver_) break;
+        if (session_.humanTurn()) {
+            // Only computer seats sit here; a human turn would never be answered.
+            error_ = "the game asked a human seat to act";
+            return false;
+        }
         // A seat is thinking (or about to announce): let its thread run.
         std::this_thread::yield();
         if (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline) {
@@ -124,36 +128,25 @@ bool SimTable::playHand() {
 
 ChipTotal SimTable::chipsAtTable() const {
     ChipTotal chips = 0;
-    for (const poker::Player* seat : game_->players) chips += seat->cash;
+    for (int seat : session_.seatNumbers()) chips += session_.stackOf(seat);
     return chips;
 }
 
 std::vector<std::pair<int, unsigned long long>> SimTable::stacks() const {
     std::vector<std::pair<int, unsigned long long>> result;
-    for (const poker::Player* seat : game_->players) result.emplace_back(seat->id, seat->cash);
-    std::sort(result.begin(), result.end());
+    for (int seat : session_.seatNumbers()) result.emplace_back(seat, session_.stackOf(seat));
     return result;
 }
 
-void SimTable::onPlayerGotCard(int, int, bool last) {
-    if (last) dealt_ = true;
-}
+void SimTable::onPotAwarded(const poker::PotAwarded& pot) { handPaid_ += pot.amount; }
 
-void SimTable::showPlayerButtons(std::vector<poker::Action>) {
-    // Only computer seats sit here; a human turn would never be answered.
-    error_ = "the game asked a human seat to act";
-    handOver_ = true;
-}
-
-void SimTable::showWinners(std::vector<poker::Winner> winners) {
-    largestPot_ = std::max(largestPot_, poker::payWinners(winners));
-    ++showdowns_;
-    handOver_ = true;
-}
-
-void SimTable::showWinnerAllOpponentsFold(int, unsigned long long amount) {
-    largestPot_ = std::max(largestPot_, amount);
-    ++foldWins_;
+void SimTable::onHandEnded(const poker::HandEnded& end) {
+    largestPot_ = std::max(largestPot_, handPaid_);
+    if (end.showdown) {
+        ++showdowns_;
+    } else {
+        ++foldWins_;
+    }
     handOver_ = true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A headless table for self-play: seats K computer players in a real poker::Game, plays
-// hand after hand on a scheduler of its own, and stands in for the table scene as the
-// game's display (it starts the first turn once the cards are out and pays the showdown
-// winners). After every hand it checks that the chips at the table add up.
+// A headless table for self-play: seats K computer players at a table session (the game's
+// own, with an empty view, so the chips move by the session's one payout rule), plays hand
+// after hand on a scheduler of its own and follows each hand through the session's
+// records. After every hand it checks that the chips at the table add up.
 //
 // A seat that lost its whole stack is refilled to the starting stack before the next
 // deal, so every hand is played by all K seats; refills are counted in the expected total.
@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "SimOptions.h"
-#include "engine/GuiInterface.h"
 #include "stage/base/Scheduler.h"
-
-namespace poker {
-class Game;
-class Player;
-}  // namespace poker
+#include "table/EmptyTableView.h"
+#include "table/TableObserver.h"
+#include "table/TableSession.h"
 
 namespace sim {
 
@@ -30,7 +27,7 @@ using ChipTotal = unsigned __int128;
 // The decimal digits of a total.
 std::string formatTotal(ChipTotal total);
 
-class SimTable : public poker::GuiInterface {
+class SimTable : public poker::TableObserver {
 public:
     explicit SimTable(const SimOptions& options);
     ~SimTable() override;
@@ -58,25 +55,9 @@ public:
     std::vector<std::pair<int, unsigned long long>> stacks() const;
     const std::string& error() const { return error_; }
 
-    // GuiInterface
-    void retainGui() override {}
-    void releaseGui() override {}
-    void onPlayerGotCard(int playerId, int card, bool last) override;
-    void showPlayerButtons(std::vector<poker::Action> actions) override;
-    void showCurrentPlayer(int) override {}
-    void showDealer(int) override {}
-    void showBigBlind(int) override {}
-    void showSmallBlind(int) override {}
-    void showWinners(std::vector<poker::Winner> winners) override;
-    void showHandRank(int, int, int) override {}
-    void showBid(int, poker::Action, unsigned long long) override {}
-    void showCash(int, unsigned long long) override {}
-    void showPot(std::vector<poker::Pot>) override {}
-    void onStateChange(poker::GameState) override {}
-    void showFlopCards(int, int, int) override {}
-    void showTurnCard(int) override {}
-    void showRiverCard(int) override {}
-    void showWinnerAllOpponentsFold(int playerId, unsigned long long amount) override;
+    // TableObserver
+    void onPotAwarded(const poker::PotAwarded& pot) override;
+    void onHandEnded(const poker::HandEnded& end) override;
 
 private:
     // False (with `error_` set) when a refill would put more than 2^64 - 1 chips in play.
@@ -84,9 +65,10 @@ private:
 
     SimOptions options_;
     stage::Scheduler scheduler_;
-    poker::Game* game_;  // holds the creator's reference until the destructor lets go
-    bool dealt_ = false;
+    poker::EmptyTableView view_;
+    poker::TableSession session_;
     bool handOver_ = false;
+    unsigned long long handPaid_ = 0;  // all pots of the hand
     long long handsPlayed_ = 0;
     long long showdowns_ = 0;
     long long foldWins_ = 0;

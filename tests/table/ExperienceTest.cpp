@@ -1,4 +1,4 @@
-#include "scenes/Experience.h"
+#include "table/Experience.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/SeatingRules.h"
+#include "table/SeatingRules.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "scenes/RaiseTagSwitch.h"
+#include "table/RaiseTagSwitch.h"
 
 #include <gtest/gtest.h>
 
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 
 namespace {
 

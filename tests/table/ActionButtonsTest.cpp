@@ -1,4 +1,4 @@
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 
 #include <gtest/gtest.h>
 

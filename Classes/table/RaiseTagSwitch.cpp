@@ -1,6 +1,6 @@
-#include "scenes/RaiseTagSwitch.h"
+#include "table/RaiseTagSwitch.h"
 
-#include "scenes/ActionButtons.h"
+#include "table/ActionButtons.h"
 
 namespace poker {
 
