@@ -194,7 +194,7 @@ TEST(RaiseRule, ARaiseThatIsNotAllowedIsAppliedAsACall) {
     poker::Player* human = table.seat(3, 1000, poker::HUMAN);
     table.policy.script(0, {{ALL_IN, 450}});
     table.policy.script(1, {{FOLD, 0}});
-    table.policy.script(2, {{CALL, 450}});
+    table.policy.script(2, {{CALL, 450}, {FOLD, 0}});
     table.deal();
     ASSERT_TRUE(table.run());
     table.gui.humanToAct = false;
@@ -202,11 +202,20 @@ TEST(RaiseRule, ARaiseThatIsNotAllowedIsAppliedAsACall) {
     ASSERT_TRUE(table.run());
     table.gui.humanToAct = false;
     table.game->humanRaise(900);
-    table.frame();
+    // The call closes the round; on the flop seat 2 folds and the human is asked again.
+    ASSERT_TRUE(table.run());
     const std::vector<std::string> bids = table.gui.callsStartingWith("bid 3 ");
-    ASSERT_FALSE(bids.empty());
-    EXPECT_EQ(bids.back(), "bid 3 CALL 450");
+    ASSERT_GE(bids.size(), 2u);
+    EXPECT_EQ(bids[bids.size() - 1], "bid 3 CALL 450");
     EXPECT_EQ(human->cash, 550u);
+    ASSERT_TRUE(table.gui.humanToAct);
+    table.gui.humanToAct = false;
+    table.game->humanCheck();
+    ASSERT_TRUE(table.run());
+    EXPECT_TRUE(table.gui.handEnded);
+    EXPECT_EQ(table.chipsOnTable(), 3450u);
+    EXPECT_TRUE(table.policy.unscripted().empty());
+    EXPECT_EQ(table.policy.movesLeft(), 0u);
 }
 
 // The rule on its own: the step and who may raise after each bid of one round.
