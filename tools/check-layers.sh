@@ -9,9 +9,10 @@ cd "$root" || exit 2
 # folder (as a path prefix) -> allowed include prefixes of ours (space separated).
 # An include is "ours" when it starts with one of the project's top folders or a
 # Classes/ subfolder; anything else (system, third-party) is not checked here except SDL.
-# The game's sound (app/SFX.h) is the one part of Classes/app the screens may use; it and
-# its music ramp (app/CrossfadeBg) are their own unit in the loop check below, so the
-# application above the scenes stays on top.
+# Classes/app stands on top: it may include every layer and no layer lists it. Widgets
+# and sound see nothing of the engine: they take values from their owners. Classes/assets
+# (the names of the asset files, constants only) includes nothing and is below every
+# layer that loads a file.
 core='stage/base/ stage/render/ stage/input/ stage/services/ stage/scene/ stage/actions/ stage/text/ stage/ui/'
 declare -A allowed=(
   [handeval/]="handeval/"
@@ -31,25 +32,23 @@ declare -A allowed=(
   [Classes/engine/]="engine/ profile/ handeval/ $core"
   [Classes/profile/]="profile/ $core"
   [Classes/table/]="table/ engine/ profile/ stage/base/"
-  [Classes/widgets/]="widgets/ profile/ app/SFX.h engine/ $core common/"
-  [Classes/dialogs/]="dialogs/ widgets/ profile/ common/ engine/ app/SFX.h $core"
-  [Classes/scenes/]="scenes/ table/ dialogs/ widgets/ profile/ engine/ app/SFX.h common/ platform/ $core handeval/"
-  [Classes/app/]="app/ scenes/ table/ dialogs/ widgets/ profile/ engine/ common/ platform/ $core"
-  [desktop/host/]="desktop/host/ common/ $core"
+  [Classes/assets/]="assets/"
+  [Classes/sound/]="sound/ assets/ profile/ $core"
+  [Classes/widgets/]="widgets/ assets/ profile/ sound/ $core common/"
+  [Classes/dialogs/]="dialogs/ widgets/ assets/ profile/ common/ engine/ sound/ $core"
+  [Classes/scenes/]="scenes/ table/ dialogs/ widgets/ assets/ profile/ engine/ sound/ common/ platform/ $core handeval/"
+  [Classes/app/]="app/ scenes/ table/ dialogs/ widgets/ sound/ assets/ profile/ engine/ common/ platform/ $core"
+  [desktop/host/]="desktop/host/ common/ assets/ $core"
 )
 # Folders that may include SDL headers (besides the one image decoder of the core); the
 # desktop host is not one of them: it works through the engine core only.
 sdl_ok='^(stage/sdl/|desktop/|tools/|tests/|bench/|stage/render/Image\.cpp)'
-ours='^(handeval|stage|platform|common|engine|profile|table|widgets|dialogs|scenes|app|Classes|desktop)/'
+ours='^(handeval|stage|platform|common|assets|engine|profile|table|sound|widgets|dialogs|scenes|app|Classes|desktop)/'
 
-# The unit a file or an include belongs to, for the loop check: its folder, with the
-# game's sound apart from the rest of Classes/app.
+# The unit a file or an include belongs to, for the loop check: its folder.
 unit_of() {
   local path=$1
-  case $path in
-    Classes/app/SFX.*|app/SFX.*|Classes/app/CrossfadeBg.*|app/CrossfadeBg.*) echo "Classes/app/sound"; return ;;
-  esac
-  [[ $path == Classes/* ]] || [[ $path =~ ^(engine|profile|table|widgets|dialogs|scenes|app)/ ]] \
+  [[ $path == Classes/* ]] || [[ $path =~ ^(assets|engine|profile|table|sound|widgets|dialogs|scenes|app)/ ]] \
     && path=Classes/${path#Classes/}
   echo "${path%/*}"
 }

@@ -9,6 +9,7 @@ packages=(
   openjdk-17-jdk-headless
   xvfb fonts-dejavu-core
   xdotool imagemagick sqlite3  # driving, photographing and checking the window under Xvfb
+  python3-minimal  # the start-up signal and kill scripts: a signal mask across exec, JSON of the store
   fonts-dejavu-extra libmp3lame-dev zlib1g-dev  # the asset generator (tools/assetgen)
   clang libclang-rt-14-dev
 )

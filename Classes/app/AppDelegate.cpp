@@ -5,18 +5,25 @@
 #include <string>
 
 #include "app/LogoScene.h"
-#include "app/SFX.h"
 #include "common/NotificationManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
+#include "sound/SFX.h"
 #include "stage/base/Log.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
+#include "stage/text/BitmapFontCache.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
     const auto started = std::chrono::steady_clock::now();
     // Before anything can post: the framework's news is delivered by the main loop.
     zq::NotificationManager::init();
+
+    // One lost picture or font must not keep the menu or the table from being built:
+    // each is told of once and a plain stand-in takes its place.
+    stage::TextureCache::shared().setStandInsForMissing(true);
+    stage::BitmapFontCache::shared().setStandInsForMissing(true);
 
     stage::Stage& stage = stage::Stage::instance();
     stage.setDesignResolution(stage::Size(kDesignWidth, kDesignHeight), stage::FitPolicy::ExactFit);

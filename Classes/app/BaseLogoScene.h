@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetNames.h"
 #include "stage/base/Ref.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/Scene.h"
@@ -26,9 +27,9 @@ class Texture;
 class BaseLogoScene : public stage::ColorLayer {
 public:
     static constexpr const char* kOrientationChanged = "event_orientation_changed";
-    static constexpr const char* kLabelImage = "logo/label.png";
-    static constexpr const char* kStudiosImage = "logo/studios.png";
-    static constexpr const char* kBottomImage = "logo/bottom.png";
+    static constexpr const char* kLabelImage = assets::LOGO.label;
+    static constexpr const char* kStudiosImage = assets::LOGO.studios;
+    static constexpr const char* kBottomImage = assets::LOGO.bottom;
     // The animation: the label fades in; after kSlideDelay the preloads start and the
     // studio's name slides to kStudiosEnd (in the label's space) in kSlideSeconds.
     static constexpr float kFadeInSeconds = 0.5f;

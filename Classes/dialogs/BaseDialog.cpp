@@ -1,6 +1,6 @@
 #include "dialogs/BaseDialog.h"
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CardChoiceDialog.h"
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "widgets/Card.h"
 
 namespace poker {

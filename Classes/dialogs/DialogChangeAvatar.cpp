@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/SFX.h"
 #include "profile/Settings.h"
+#include "sound/SFX.h"
 #include "stage/scene/Sprite.h"
 #include "stage/ui/ControlButton.h"
 

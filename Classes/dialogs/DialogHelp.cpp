@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/SFX.h"
 #include "dialogs/HandSample.h"
 #include "dialogs/HelpTexts.h"
+#include "sound/SFX.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"

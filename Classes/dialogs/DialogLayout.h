@@ -3,6 +3,7 @@
 // the close cross on each, the images and fonts of the text button and the check-box
 // toggle, and the sizes and scales the builders of BaseDialog use.
 
+#include "assets/AssetNames.h"
 #include "stage/base/Geometry.h"
 
 namespace poker {
@@ -32,18 +33,18 @@ struct BackgroundLook {
 
 // By DialogSize, for the three sizes that have an image.
 inline constexpr BackgroundLook BACKGROUNDS[] = {
-    {"dialog/bg_small.png", {535.0f, 305.0f}},
-    {"dialog/bg_big.png", {685.0f, 383.0f}},
-    {"dialog/bg_big2.png", {940.0f, 540.0f}},
+    {assets::DIALOG.small, {535.0f, 305.0f}},
+    {assets::DIALOG.big, {685.0f, 383.0f}},
+    {assets::DIALOG.big2, {940.0f, 540.0f}},
 };
 
-inline constexpr const char* CROSS_IMAGE = "dialog/cross.png";
+inline constexpr const char* CROSS_IMAGE = assets::DIALOG.cross;
 
 // The text button: a label on a nine-slice, another pair while pressed.
-inline constexpr const char* BUTTON_IMAGE = "dialog/button.png";
-inline constexpr const char* BUTTON_PRESSED_IMAGE = "dialog/button_pressed.png";
-inline constexpr const char* BUTTON_FONT = "fonts/arial40by.fnt";
-inline constexpr const char* BUTTON_PRESSED_FONT = "fonts/arial40bd.fnt";
+inline constexpr const char* BUTTON_IMAGE = assets::DIALOG.button;
+inline constexpr const char* BUTTON_PRESSED_IMAGE = assets::DIALOG.buttonPressed;
+inline constexpr const char* BUTTON_FONT = assets::FONTS.arial40yellow.file;
+inline constexpr const char* BUTTON_PRESSED_FONT = assets::FONTS.arial40dim.file;
 // The caption's width on the button (on screen, after the caption's scale).
 inline constexpr float BUTTON_LABEL_WIDTH = 170.0f;
 // The scale of every dialog button but the settings dialog's six.
@@ -51,14 +52,14 @@ inline constexpr float BUTTON_SCALE = 0.8f;
 inline constexpr float SETTINGS_BUTTON_SCALE = 0.7f;
 
 // The check-box toggle: a box with its caption to the right.
-inline constexpr const char* CHECK_OFF_IMAGE = "dialog/check_off.png";
-inline constexpr const char* CHECK_ON_IMAGE = "dialog/check_on.png";
-inline constexpr const char* TOGGLE_FONT = "fonts/arial50bb.fnt";
+inline constexpr const char* CHECK_OFF_IMAGE = assets::DIALOG.checkOff;
+inline constexpr const char* CHECK_ON_IMAGE = assets::DIALOG.checkOn;
+inline constexpr const char* TOGGLE_FONT = assets::FONTS.arial50brown.file;
 inline constexpr float TOGGLE_CAPTION_GAP = 5.0f;
 inline constexpr float TOGGLE_CAPTION_SCALE = 0.6f;
 
 // Titles and messages.
-inline constexpr const char* TEXT_FONT = "fonts/arial50bb.fnt";
+inline constexpr const char* TEXT_FONT = assets::FONTS.arial50brown.file;
 // How far below the background's top edge a title is centred.
 inline constexpr float TITLE_TOP_MARGIN = 130.0f;
 

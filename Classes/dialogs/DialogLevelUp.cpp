@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SFX.h"
 #include "dialogs/TableDialogsLayout.h"
 #include "profile/NumberFormat.h"
+#include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Sprite.h"

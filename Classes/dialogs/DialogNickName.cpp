@@ -1,10 +1,10 @@
 #include "dialogs/DialogNickName.h"
 
-#include "app/SFX.h"
 #include "dialogs/NickNameRules.h"
 #include "dialogs/PersonalLayout.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
+#include "sound/SFX.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"

@@ -1,8 +1,8 @@
 #include "dialogs/DialogResetStats.h"
 
-#include "app/SFX.h"
 #include "dialogs/StatsLayout.h"
 #include "profile/Settings.h"
+#include "sound/SFX.h"
 #include "stage/ui/ControlButton.h"
 
 namespace poker {

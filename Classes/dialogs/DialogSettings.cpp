@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/SFX.h"
 #include "dialogs/DialogCardBacks.h"
 #include "dialogs/DialogCardStyle.h"
 #include "dialogs/DialogChangeAvatar.h"
@@ -10,6 +9,7 @@
 #include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogStakes.h"
 #include "profile/Settings.h"
+#include "sound/SFX.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 #include "stage/ui/MenuItemToggle.h"

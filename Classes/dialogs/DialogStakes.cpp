@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
+#include "sound/SFX.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/MenuItemToggle.h"
 #include "widgets/NumberPickerHor.h"

@@ -3,6 +3,7 @@
 // view stand (in the background's coordinates, B x H its size), how a page stacks its
 // headers, paragraphs and card rows, and the hand samples of the first page.
 
+#include "assets/AssetNames.h"
 #include "dialogs/DialogLayout.h"
 #include "stage/base/Geometry.h"
 
@@ -11,8 +12,8 @@ namespace help_layout {
 
 inline constexpr int PAGE_COUNT = 5;
 
-// The page label ("2 of 4") centred at (B x 0.5, PAGE_LABEL_Y).
-inline constexpr const char* PAGE_LABEL_FONT = "fonts/arial28_black.fnt";
+// The page label ("2 of 5") centred at (B x 0.5, PAGE_LABEL_Y).
+inline constexpr const char* PAGE_LABEL_FONT = assets::FONTS.arial28black.file;
 inline constexpr const char* PAGE_LABEL_FORMAT = "%d of %d";  // page number, page count
 inline constexpr float PAGE_LABEL_Y = 55.0f;
 
@@ -47,8 +48,8 @@ inline constexpr float STACK_TOP_GAP = 5.0f;  // above the first entry
 // Headers, captions and card rows are centred on the paragraphs' column, whose middle is
 // at TEXT_WIDTH x 0.5 on the page.
 inline constexpr float CENTRE_X = TEXT_WIDTH * 0.5f;
-inline constexpr const char* HEADER_FONT = "fonts/arial32_bold_black.fnt";
-inline constexpr const char* TEXT_FONT = "fonts/arial28_black.fnt";
+inline constexpr const char* HEADER_FONT = assets::FONTS.arial32boldBlack.file;
+inline constexpr const char* TEXT_FONT = assets::FONTS.arial28black.file;
 
 // A hand sample's cards.
 inline constexpr float SAMPLE_CARD_SCALE = 0.6f;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/AssetNames.h"
 #include "stage/base/Utf8.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/ui/EditBox.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr char kSpace = ' ';
 // The table's board message, which names a hand's winner (the table scene's board font;
 // a test keeps the two the same).
-constexpr const char* kBoardMessageFont = "fonts/arial40by_sh.fnt";
+constexpr const char* kBoardMessageFont = assets::FONTS.arial40yellowShadow.file;
 
 }  // namespace
 

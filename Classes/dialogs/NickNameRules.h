@@ -15,11 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/StoredName.h"
+
 namespace poker {
 
 class NickNameRules {
 public:
-    static constexpr std::size_t kMaxCharacters = 10;
+    // The same limit the store's names are cut to when read.
+    static constexpr std::size_t kMaxCharacters = StoredName::kMaxCharacters;
 
     enum class Verdict {
         ACCEPTED,

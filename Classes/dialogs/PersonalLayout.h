@@ -2,6 +2,7 @@
 // The layout, captions and pictures of the dialogs that personalise the game: nick name,
 // avatar, card faces and card backs. Places are in the background's coordinates.
 
+#include "assets/AssetNames.h"
 #include "dialogs/DialogLayout.h"
 #include "stage/base/Geometry.h"
 #include "stage/base/Color.h"
@@ -11,9 +12,9 @@ namespace poker::personal_layout {
 // --- Nick name ------------------------------------------------------------------------
 inline constexpr const char* NICK_TITLE = "Enter your nick name";
 inline constexpr dialog_layout::Place NICK_TITLE_AT{0.5f, 0.0f, 290.0f};
-inline constexpr const char* FORM_IMAGE = "dialog/form.png";
+inline constexpr const char* FORM_IMAGE = assets::DIALOG.form;
 inline constexpr dialog_layout::Place FORM_AT{0.5f, 0.0f, 190.0f};
-inline constexpr const char* FORM_INNER_IMAGE = "dialog/form_inner.png";
+inline constexpr const char* FORM_INNER_IMAGE = assets::DIALOG.formInner;
 // The edit box sits this far above the form's centre.
 inline constexpr float EDIT_BOX_RAISE = 3.0f;
 inline constexpr stage::Color3B NICK_TEXT_COLOR{0, 0, 0};
@@ -33,8 +34,8 @@ inline constexpr float NICK_MESSAGE_SCALE = 0.5f;
 // --- Avatars ------------------------------------------------------------------------------
 inline constexpr int AVATAR_COUNT = 18;
 inline constexpr int AVATARS_PER_ROW = 6;
-inline constexpr const char* AVATAR_IMAGE = "avatars/%d.png";
-inline constexpr const char* RING_IMAGE = "game/ring.png";
+inline constexpr const char* AVATAR_IMAGE = assets::AVATARS.pattern;
+inline constexpr const char* RING_IMAGE = assets::SEAT.ring;
 // Avatar i (from 1) sits at FIRST_AVATAR_AT + (column x AVATAR_STEP.x, row x AVATAR_STEP.y),
 // top row first.
 inline constexpr stage::Vec2 FIRST_AVATAR_AT{100.0f, 280.0f};

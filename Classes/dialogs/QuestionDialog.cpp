@@ -1,7 +1,7 @@
 #include "dialogs/QuestionDialog.h"
 
-#include "app/SFX.h"
 #include "dialogs/TableDialogsLayout.h"
+#include "sound/SFX.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 

@@ -8,6 +8,7 @@
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "engine/WinningCombination.h"
+#include "profile/ChipSum.h"
 #include "stage/base/Log.h"
 #include "stage/base/Ref.h"
 
@@ -57,8 +58,8 @@ void Game::onPlayerAction(Player* player, Action action, unsigned long long amou
 
 unsigned long long Game::getTotalPot() {
     unsigned long long total = 0;
-    for (const Pot& pot : pots) total += pot.amount;
-    for (const Bid& bid : bids) total += bid.amount;
+    for (const Pot& pot : pots) total = addChips(total, pot.amount);
+    for (const Bid& bid : bids) total = addChips(total, bid.amount);
     return total;
 }
 
@@ -474,7 +475,7 @@ void Game::returnUncalledChips() {
     }
     if (!top || top->amount <= second) return;
     Player* owner = top->player;
-    owner->cash += top->amount - second;
+    owner->cash = addChips(owner->cash, top->amount - second);
     top->amount = second;
     if (gui) gui->showCash(owner->id, owner->cash);
 }
@@ -547,7 +548,7 @@ std::vector<int> Game::searchWinComb(std::uint32_t value, StdDeck_CardMask holeC
 void Game::showdown() {
     if (Player* winner = isAllPlayersFoldExceptOne()) {
         const unsigned long long total = getTotalPot();
-        winner->cash += total;
+        winner->cash = addChips(winner->cash, total);
         potResults_.clear();
         for (const Pot& pot : pots) {
             if (pot.amount == 0) continue;
@@ -556,10 +557,10 @@ void Game::showdown() {
         }
         // Bids not yet collected (none where the round closed first) go with the last pot.
         unsigned long long uncollected = 0;
-        for (const Bid& bid : bids) uncollected += bid.amount;
+        for (const Bid& bid : bids) uncollected = addChips(uncollected, bid.amount);
         if (uncollected != 0) {
             if (potResults_.empty()) potResults_.push_back(PotResult{});
-            potResults_.back().amount += uncollected;
+            potResults_.back().amount = addChips(potResults_.back().amount, uncollected);
             potResults_.back().shares.emplace_back(winner->id, uncollected);
             for (const Bid& bid : bids) {
                 std::vector<int>& named = potResults_.back().contributors;
@@ -585,7 +586,7 @@ void Game::openBoardAndCheckWinner() {
 
 void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     const unsigned long long count = sharers.size();
-    for (Winner* winner : sharers) winner->amount += amount / count;
+    for (Winner* winner : sharers) winner->amount = addChips(winner->amount, amount / count);
     unsigned long long odd = amount % count;
     if (odd == 0) return;
     // Seat order from the left of the button: seats after the button's number first.
@@ -599,7 +600,7 @@ void Game::splitPot(unsigned long long amount, std::vector<Winner*>& sharers) {
     });
     for (Winner* winner : order) {
         if (odd == 0) break;
-        winner->amount += 1;
+        winner->amount = addChips(winner->amount, 1);
         --odd;
     }
 }

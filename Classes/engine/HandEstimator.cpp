@@ -1,5 +1,9 @@
 #include "engine/HandEstimator.h"
 
+#include <memory>
+
+#include "engine/BoardPairValues.h"
+#include "engine/OpponentWeights.h"
 #include "stage/base/Log.h"
 
 namespace poker {
@@ -10,8 +14,6 @@ constexpr int kCards = 52;
 constexpr int kFlopCards = 3;
 constexpr int kTurnCards = 4;
 constexpr int kHoleCards = 2;
-// The incremental evaluator holds up to seven cards.
-constexpr int kMaxPartialCards = 7;
 
 }  // namespace
 
@@ -19,53 +21,108 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
     : holeCards_(holeCards),
       board_(board),
       mine_(holeCards | board),
-      myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))) {
-    const int boardSize = handeval::numCards(board);
-    const handeval::PartialHand boardHand =
-        boardSize + kHoleCards <= kMaxPartialCards ? handeval::PartialHand(board) : handeval::PartialHand();
-    pairs_.reserve(static_cast<size_t>(kCards * (kCards - 1) / 2));
-    for (int high = kCards - 1; high >= 1; --high) {
-        if (handeval::containsCard(mine_, high)) continue;
-        for (int low = high - 1; low >= 0; --low) {
-            if (handeval::containsCard(mine_, low)) continue;
-            const StdDeck_CardMask pair = handeval::cardMask(low) | handeval::cardMask(high);
-            const std::uint32_t theirs = boardSize + kHoleCards <= kMaxPartialCards
-                                             ? boardHand.valueWith(low, high)
-                                             : handeval::evaluate(pair | board, boardSize + kHoleCards);
-            pairs_.push_back(OpponentPair{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high),
-                                          standing(myValue_, theirs), static_cast<std::uint16_t>(low * kCards + high),
-                                          pair.bits});
-        }
+      myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))),
+      values_(BoardPairValues::of(board)) {
+    const auto& all = BoardPairValues::pairs();
+    const std::uint32_t* theirs = values_->orderedValues();
+    const std::uint64_t mine = mine_.bits;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].bits & mine) continue;
+        ++pairCount_;
+        const int band = all[i].band < 0 ? kNoBand : all[i].band;
+        aheadByBand_[band] += myValue_ > theirs[i];
+        tiedByBand_[band] += myValue_ == theirs[i];
+    }
+}
+
+const std::vector<HandEstimator::OpponentPair>& HandEstimator::pairs() const {
+    if (pairsMade_) return pairs_;
+    pairsMade_ = true;
+    const auto& all = BoardPairValues::pairs();
+    const std::uint32_t* theirs = values_->orderedValues();
+    pairs_.reserve(static_cast<size_t>(pairCount_));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const BoardPairValues::Pair& p = all[i];
+        if (p.bits & mine_.bits) continue;
+        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, theirs[i]),
+                                      static_cast<std::uint8_t>(p.band < 0 ? kNoBand : p.band), p.slot, p.bits});
     }
     for (int card = 0; card < kCards; ++card) {
         if (!handeval::containsCard(mine_, card)) unseen_.push_back(card);
     }
+    return pairs_;
 }
 
 double HandEstimator::handStrength(const float* weights) const {
-    if (pairs_.empty()) return 0.0;
+    if (pairCount_ == 0) return 0.0;
     double ahead = 0.0;
     double tied = 0.0;
     if (weights == nullptr) {
-        for (const OpponentPair& p : pairs_) {
-            if (p.now == AHEAD) ahead += 1.0;
-            if (p.now == TIED) tied += 1.0;
+        // Whole counts: adding 1.0 per pair gives these exactly.
+        for (int band = 0; band <= kNoBand; ++band) {
+            ahead += aheadByBand_[band];
+            tied += tiedByBand_[band];
         }
     } else {
-        for (const OpponentPair& p : pairs_) {
+        for (const OpponentPair& p : pairs()) {
             const double w = weights[p.slot];
             if (p.now == AHEAD) ahead += w;
             if (p.now == TIED) tied += w;
         }
     }
-    const int count = static_cast<int>(pairs_.size());
-    return (ahead + tied / 2) / count;
+    return (ahead + tied / 2) / pairCount_;
 }
 
 double HandEstimator::meanHandStrength(const std::vector<const float*>& weights) const {
     if (weights.empty()) return handStrength(nullptr);
     double sum = 0.0;
     for (const float* w : weights) sum += handStrength(w);
+    return sum / static_cast<double>(weights.size());
+}
+
+namespace {
+
+// A weight no smaller than this (or 0) is a multiple of 2^-40 (a float's 24 bits), and a sum
+// of up to 1,326 such weights, below 2^11, then never rounds in a double's 53 bits: in any
+// order it is the exact sum.
+constexpr float kSmallestExactWeight = 0x1p-17f;
+
+bool sumsExactly(float weight) { return weight == 0.0f || weight >= kSmallestExactWeight; }
+
+}  // namespace
+
+double HandEstimator::bandStrength(const OpponentWeights* weights) const {
+    if (weights == nullptr) return handStrength(nullptr);
+    if (pairCount_ == 0) return 0.0;
+    double byBand[kNoBand + 1];
+    bool exact = true;
+    for (int band = 0; band < kNoBand; ++band) {
+        byBand[band] = weights->band(band);
+        exact = exact && sumsExactly(weights->band(band));
+    }
+    byBand[kNoBand] = 1.0;  // a position the model does not know keeps its initial weight
+    double ahead = 0.0;
+    double tied = 0.0;
+    if (exact) {
+        // Each product and the sum of the products are exact, as is the pair-by-pair sum.
+        for (int band = 0; band <= kNoBand; ++band) {
+            ahead += aheadByBand_[band] * byBand[band];
+            tied += tiedByBand_[band] * byBand[band];
+        }
+    } else {
+        for (const OpponentPair& p : pairs()) {
+            const double w = byBand[p.band];
+            if (p.now == AHEAD) ahead += w;
+            if (p.now == TIED) tied += w;
+        }
+    }
+    return (ahead + tied / 2) / pairCount_;
+}
+
+double HandEstimator::meanBandStrength(const std::vector<const OpponentWeights*>& weights) const {
+    if (weights.empty()) return handStrength(nullptr);
+    double sum = 0.0;
+    for (const OpponentWeights* w : weights) sum += bandStrength(w);
     return sum / static_cast<double>(weights.size());
 }
 
@@ -92,7 +149,7 @@ void HandEstimator::handPotential(GameState state, double& positive, double& neg
         break;
     case RIVER:
         // Nothing is to come: every pair stays where it is.
-        for (const OpponentPair& p : pairs_) {
+        for (const OpponentPair& p : pairs()) {
             ++counts.hp[p.now][p.now];
             ++counts.total[p.now];
         }
@@ -138,7 +195,7 @@ inline void HandEstimator::countCompletion(const std::vector<OpponentPair> (&byS
 // two-card completion in both orders.
 void HandEstimator::countFlop(PotentialCounts& counts) const {
     std::vector<OpponentPair> byStanding[3];
-    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+    for (const OpponentPair& p : pairs()) byStanding[p.now].push_back(p);
 
     const handeval::PartialHand mineHand(mine_);
     const handeval::PartialHand boardHand(board_);
@@ -162,7 +219,7 @@ void HandEstimator::countFlop(PotentialCounts& counts) const {
 
 void HandEstimator::countTurn(PotentialCounts& counts) const {
     std::vector<OpponentPair> byStanding[3];
-    for (const OpponentPair& p : pairs_) byStanding[p.now].push_back(p);
+    for (const OpponentPair& p : pairs()) byStanding[p.now].push_back(p);
 
     const handeval::PartialHand mineHand(mine_);
     const handeval::PartialHand boardHand(board_);

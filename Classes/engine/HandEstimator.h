@@ -6,19 +6,26 @@
 //
 // The results are those of the plain exhaustive count over every opponent pair (and every
 // completion of the board): the same counters, the same sums in the same order. To get
-// there fast, the board is prepared once and each pair costs one table lookup; the seat's
-// own value on each completion does not depend on the opponent's pair and is found once per
-// completion; and the pairs' standing now is found once and shared by every opponent's
-// weights. One estimator is made for one decision, for the seat's cards and the board at
-// that moment.
+// there fast, the pairs' values on the board come from BoardPairValues, valued once per
+// board for every seat; the seat's own value on each completion does not depend on the
+// opponent's pair and is found once per completion; and the pairs' standing now is found
+// once and shared by every opponent's weights. Against weights kept by band
+// (OpponentWeights) the strength is counted per band when the sum cannot round (see
+// bandStrength). An estimator holds for the seat's cards and the board it was made for:
+// a seat keeps one for a whole street.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/OpponentModel.h"
 #include "engine/PokerTypes.h"
 #include "handeval/handeval.h"
 
 namespace poker {
+
+class BoardPairValues;
+class OpponentWeights;
 
 class HandEstimator {
 public:
@@ -35,6 +42,11 @@ public:
     // uniform strength when the list is empty.
     double meanHandStrength(const std::vector<const float*>& weights) const;
 
+    // The same against weights kept by band (null: uniform); bit for bit the strength
+    // against the pair weights they stand for.
+    double bandStrength(const OpponentWeights* weights) const;
+    double meanBandStrength(const std::vector<const OpponentWeights*>& weights) const;
+
     // The chances of pulling ahead from behind (`positive`) and of falling behind from ahead
     // (`negative`) with the cards still to come on `state`'s street, unweighted. Both 0
     // before the flop and on the river. A board whose size does not fit the street is a
@@ -43,7 +55,9 @@ public:
 
     // The seat's value now, and the number of opponent pairs counted.
     std::uint32_t myValue() const { return myValue_; }
-    int pairCount() const { return static_cast<int>(pairs_.size()); }
+    int pairCount() const { return pairCount_; }
+    StdDeck_CardMask holeCards() const { return holeCards_; }
+    StdDeck_CardMask board() const { return board_; }
 
 private:
     // Where an opponent pair stands against the seat: ahead, tied or behind (the seat's view).
@@ -53,9 +67,11 @@ private:
         std::uint8_t low;
         std::uint8_t high;
         std::uint8_t now;    // Standing with the board as it is
+        std::uint8_t band;   // OpponentModel band, kNoBand for a pair the model does not know
         std::uint16_t slot;  // low * 52 + high
         std::uint64_t bits;  // the pair's card mask
     };
+    static constexpr int kNoBand = OpponentModel::kBands;
 
     static Standing standing(std::uint32_t mine, std::uint32_t theirs) {
         return mine > theirs ? AHEAD : (mine == theirs ? TIED : BEHIND);
@@ -77,8 +93,18 @@ private:
     StdDeck_CardMask board_;
     StdDeck_CardMask mine_;
     std::uint32_t myValue_;
-    std::vector<OpponentPair> pairs_;  // every pair outside mine_, higher card from 51 down
-    std::vector<int> unseen_;          // cards outside mine_, ascending
+    // The pair list, made on first use: the strength by band and the uniform strength need
+    // only the counts. Not for use from two threads at once.
+    const std::vector<OpponentPair>& pairs() const;
+
+    std::shared_ptr<const BoardPairValues> values_;
+    int pairCount_ = 0;
+    mutable bool pairsMade_ = false;
+    mutable std::vector<OpponentPair> pairs_;  // every pair outside mine_, higher card from 51 down
+    mutable std::vector<int> unseen_;          // cards outside mine_, ascending
+    // Pairs ahead of and tied with the seat now, by band (the last one: no band).
+    int aheadByBand_[OpponentModel::kBands + 1] = {};
+    int tiedByBand_[OpponentModel::kBands + 1] = {};
 };
 
 }  // namespace poker

@@ -51,11 +51,14 @@ Kind kindOf(Action action) {
 // that each row of pairs is one contiguous pass (vector code).
 struct PositionSteps {
     std::array<std::array<float, OpponentModel::kWeightCount>, kKinds> steps{};
+    std::array<signed char, OpponentModel::kWeightCount> bands{};
     PositionSteps() {
+        bands.fill(-1);
         for (int i = 0; i < PreflopTable::kEntryCount; ++i) {
             const PreflopTable::Entry& e = PreflopTable::entry(i);
             const std::size_t slot = static_cast<std::size_t>(e.low * 52 + e.high);
             const Band band = bandOf(e.strength);
+            bands[slot] = static_cast<signed char>(band);
             for (int kind = 0; kind < kKinds; ++kind) steps[static_cast<std::size_t>(kind)][slot] = kSteps[kind][band];
         }
     }
@@ -74,6 +77,15 @@ std::vector<float> OpponentModel::initialWeights() {
 
 float OpponentModel::weightStep(Action action, double strength) {
     return kSteps[kindOf(action)][bandOf(strength)];
+}
+
+int OpponentModel::bandOfSlot(int slot) {
+    if (slot < 0 || slot >= kWeightCount) return -1;
+    return positionSteps().bands[static_cast<std::size_t>(slot)];
+}
+
+float OpponentModel::bandStep(Action action, int band) {
+    return band >= 0 && band < kBands ? kSteps[kindOf(action)][band] : 0.0f;
 }
 
 void OpponentModel::applyAction(std::vector<float>& weights, Action action) {

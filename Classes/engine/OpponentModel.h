@@ -2,8 +2,8 @@
 // How a computer seat reads an opponent's action: every hole pair the opponent could hold
 // has a weight in [0, 1], moved by a fixed step that depends on the action and on the
 // pair's pre-flop strength (folds lower the strong pairs, bets raise them, a check puts
-// every weight back to 1). The weights live in the seat (Player::opponentModel); this
-// class only knows the rule.
+// every weight back to 1). The weights live in the seat (Player::opponentModel, kept by
+// band as OpponentWeights); this class only knows the rule.
 
 #include <vector>
 
@@ -25,6 +25,14 @@ public:
 
     // The step of a pair with this pre-flop strength for this action.
     static float weightStep(Action action, double strength);
+
+    // The steps depend on a pair's strength only through its band; every pair of a band
+    // therefore carries the same weight (see OpponentWeights).
+    static constexpr int kBands = 3;  // strong (from 0.8), middling (from 0.5), weak
+    // The band of the pair at position low * 52 + high; -1 for a position that is no pair.
+    static int bandOfSlot(int slot);
+    // The step of every pair of `band` for this action.
+    static float bandStep(Action action, int band);
 };
 
 }  // namespace poker

@@ -1,6 +1,7 @@
 #include "engine/Payout.h"
 
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 
 namespace poker {
 
@@ -8,8 +9,8 @@ unsigned long long payWinners(const std::vector<Winner>& winners) {
     unsigned long long paid = 0;
     for (const Winner& winner : winners) {
         if (!winner.player) continue;
-        winner.player->cash += winner.amount;
-        paid += winner.amount;
+        winner.player->cash = addChips(winner.player->cash, winner.amount);
+        paid = addChips(paid, winner.amount);
     }
     return paid;
 }

@@ -21,7 +21,8 @@ Player::Player(GameInterface* game, PlayerType type, unsigned long long cash, in
     reset();
 }
 
-Player::~Player() = default;
+// The worker goes first: it must not start a turn on a seat that is being taken apart.
+Player::~Player() { stopThread(); }
 
 void Player::reset() {
     holeCards = StdDeck_CardMask{};
@@ -79,7 +80,8 @@ void Player::threadEntry() {
         amount = 0;
     }
     game->onPlayerAction(this, action, amount);
-    // The lock is released on return; after it the game may delete this seat at any time.
+    // The lock is released on return; after it the game may delete this seat at any time
+    // (the worker is then asleep or about to be, and deleting the seat ends it).
 }
 
 void Player::decideAndAnnounce() {
@@ -96,10 +98,9 @@ void Player::decideAndAnnounce() {
 }
 
 void Player::notifyPlayerAction(Player* actor, Action action) {
-    if (type != COMPUTER || actor == this) return;
+    if (type != COMPUTER || actor == this || !isActive()) return;
     // The weights start uniform for an opponent's first action of the hand.
-    auto entry = opponentModel.try_emplace(actor, kPairWeights, 1.0f).first;
-    OpponentModel::applyAction(entry->second, action);
+    opponentModel[actor].apply(action);
 }
 
 void Player::notifyPlayerLeave(Player* leaving) {
@@ -130,30 +131,38 @@ void Player::turn(Action& action, unsigned long long& amount) {
 namespace {
 
 // The seat's weights for `opponent`, or null (uniform) when it has none.
-const float* weightsOf(const std::map<Player*, std::vector<float>>& model, Player* opponent) {
+const OpponentWeights* weightsOf(const std::map<Player*, OpponentWeights, Player::BySeat>& model, Player* opponent) {
     const auto it = model.find(opponent);
-    if (it == model.end() || it->second.size() != static_cast<size_t>(Player::kPairWeights)) return nullptr;
-    return it->second.data();
+    return it == model.end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
+const HandEstimator& Player::estimator() {
+    const StdDeck_CardMask board = game->getBoardCards();
+    if (!estimator_ || estimator_->holeCards() != holeCards || estimator_->board() != board) {
+        estimator_ = std::make_unique<HandEstimator>(holeCards, board);
+    }
+    return *estimator_;
+}
+
 double Player::calcHandStrength(Player* opponent) {
-    const float* weights = opponent ? weightsOf(opponentModel, opponent) : nullptr;
-    return HandEstimator(holeCards, game->getBoardCards()).handStrength(weights);
+    const OpponentWeights* weights = opponent ? weightsOf(opponentModel, opponent) : nullptr;
+    return estimator().bandStrength(weights);
 }
 
 void Player::calcHandPotential(double& positive, double& negative) {
-    HandEstimator(holeCards, game->getBoardCards()).handPotential(game->getGameState(), positive, negative);
+    estimator().handPotential(game->getGameState(), positive, negative);
 }
 
 double Player::calcEffectiveHandStrength() {
-    const HandEstimator estimator(holeCards, game->getBoardCards());
+    const HandEstimator& estimator = this->estimator();
     // Every opponent in the model counts, folded ones included; the pairs' standing is
     // found once and shared by all of them.
-    std::vector<const float*> weights;
-    for (const auto& entry : opponentModel) weights.push_back(weightsOf(opponentModel, entry.first));
-    const double hs = estimator.meanHandStrength(weights);
+    std::vector<const OpponentWeights*> weights;
+    weights.reserve(opponentModel.size());
+    for (const auto& entry : opponentModel) weights.push_back(&entry.second);
+    const double hs = estimator.meanBandStrength(weights);
     double positive = 0.0;
     double negative = 0.0;
     if (speed == GAME_SPEED_SLOW) estimator.handPotential(game->getGameState(), positive, negative);

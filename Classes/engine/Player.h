@@ -1,20 +1,24 @@
 #pragma once
 // One seat at the table during play: its stack, its hole cards, whether it folded or went
-// all in, and for a computer seat the turn that thinks on a thread of its own and hands
-// its move back to the game. The game owns its seats; the table scene makes them with the
-// game as their GameInterface and reads and writes the fields directly.
+// all in, and for a computer seat the turn that thinks on the seat's own worker thread and
+// hands its move back to the game. The game owns its seats; the table scene makes them with
+// the game as their GameInterface and reads and writes the fields directly.
 //
-// Threads: a computer seat's turn thread holds the game lock for the whole turn and reads
-// the game only through `game`. Fields written by the main thread while a turn runs are
-// atomics (`timedOut`); everything else is written only between turns, which the game
-// lock and the thread's start order before the turn thread's reads.
+// Threads: a computer seat's worker is made at its first turn and lives as long as the
+// seat; it sleeps between turns and ends when the seat is destroyed (see BaseThread). A
+// turn holds the game lock for the whole turn and reads the game only through `game`.
+// Fields written by the main thread while a turn runs are atomics (`timedOut`); everything
+// else is written only between turns, which the game lock and the worker's wake-up order
+// before the turn's reads.
 
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/BaseThread.h"
+#include "engine/OpponentWeights.h"
 #include "engine/PokerTypes.h"
 #include "handeval/handeval.h"
 #include "profile/GameSpeed.h"
@@ -22,6 +26,7 @@
 namespace poker {
 
 class GameInterface;
+class HandEstimator;
 class TurnClock;
 class TurnPolicy;
 
@@ -42,9 +47,17 @@ public:
     int id;  // seat number 0..8, the human at 0
     unsigned long long cash;  // not counting chips already bid
     PlayerType type;
-    // Per-opponent weights of the 52 x 52 hole-card pairs (a computer seat's model of
-    // what each opponent holds); cleared every hand.
-    std::map<Player*, std::vector<float>> opponentModel;
+    // Orders the opponents by seat number (then by address, should two share one), so the
+    // model is visited in the same order whatever the seats' addresses: the mean strength
+    // sums in that order, and a different order can round to a different decision.
+    struct BySeat {
+        bool operator()(const Player* a, const Player* b) const {
+            return a->id != b->id ? a->id < b->id : std::less<const Player*>()(a, b);
+        }
+    };
+    // Per-opponent weights of the hole-card pairs (a computer seat's model of what each
+    // opponent holds); cleared every hand.
+    std::map<Player*, OpponentWeights, BySeat> opponentModel;
 
     // Seams of the turn. `policy` (borrowed, may be null) replaces the seat's own betting
     // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
@@ -60,14 +73,15 @@ public:
     void addHoleCard(int card);
     bool isActive() const { return !folded && !allIn; }
 
-    // Starts a computer seat's turn on its own thread; the answer comes back through
+    // Starts a computer seat's turn on its worker thread; the answer comes back through
     // game->onPlayerAction. When no thread can be made (or the launcher is
     // BaseThread::noThread) the turn is decided at once on the calling (main) thread,
     // without the think time.
     void makeTurn();
 
     // Every announced action, on the announcing thread. A computer seat keeps a model of
-    // each opponent that acted this hand.
+    // each opponent that acted this hand, for as long as it can still act itself: a seat
+    // that folded or went all in decides nothing more this hand, so its model stands still.
     void notifyPlayerAction(Player* actor, Action action);
     void notifyPlayerLeave(Player* leaving);
 
@@ -98,6 +112,11 @@ protected:
 private:
     // The decision and announcement, without lock or think time (the no-thread fallback).
     void decideAndAnnounce();
+    // The estimator for the hole cards and the board now: made once a street, on the
+    // deciding thread, and kept for the seat's next decisions on that street.
+    const HandEstimator& estimator();
+
+    std::unique_ptr<HandEstimator> estimator_;
 };
 
 }  // namespace poker

@@ -4,9 +4,17 @@
 #include <string>
 
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 #include "stage/base/Log.h"
 
 namespace poker {
+
+std::vector<std::uint64_t> amountsOf(const std::vector<Pot>& pots) {
+    std::vector<std::uint64_t> amounts;
+    amounts.reserve(pots.size());
+    for (const Pot& pot : pots) amounts.push_back(pot.amount);
+    return amounts;
+}
 
 bool Pot::hasPlayer(Player* player) const {
     return std::find(players.begin(), players.end(), player) != players.end();
@@ -25,7 +33,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
         std::any_of(bids.begin(), bids.end(), [](const Bid& bid) { return bid.action == ALL_IN; });
     if (!anyAllIn) {
         for (const Bid& bid : bids) {
-            amount += bid.amount;
+            amount = addChips(amount, bid.amount);
             if (bid.amount != 0) addContributor(bid.player);
             if (bid.action != FOLD) addPlayer(bid.player);
         }
@@ -47,7 +55,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
             Pot side;
             for (Bid& bid : bids) {
                 if (bid.amount <= cap) continue;
-                side.amount += bid.amount - cap;
+                side.amount = addChips(side.amount, bid.amount - cap);
                 side.addContributor(bid.player);
                 // Folded chips above the level go in; folded seats cannot win it.
                 if (bid.action != FOLD) side.addPlayer(bid.player);
@@ -67,7 +75,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
             for (const Bid& bid : bids) {
                 if (bid.action != FOLD) addPlayer(bid.player);
                 if (bid.amount != 0) addContributor(bid.player);
-                amount += bid.amount;
+                amount = addChips(amount, bid.amount);
             }
             // The next round goes into the last pot. When a seat all in for that pot's level
             // is among its players (this pot, or the top side pot when the largest bid was

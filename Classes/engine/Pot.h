@@ -3,6 +3,7 @@
 // A pot without players is legal: it is the open pot that receives the next round after
 // an all-in. The players it points at are borrowed for the hand.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Bid.h"
@@ -36,5 +37,8 @@ public:
     // One diagnostic line: "pot <amount>, players: <id>, <id>, ".
     void debugPrint() const;
 };
+
+// The pots' amounts in the same order, for a display that shows only those.
+std::vector<std::uint64_t> amountsOf(const std::vector<Pot>& pots);
 
 }  // namespace poker

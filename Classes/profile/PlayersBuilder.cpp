@@ -4,6 +4,8 @@
 #include "profile/Random48.h"
 #include "profile/Settings.h"
 #include "profile/StoredJson.h"
+#include "profile/StoredName.h"
+#include "profile/StoredValueNotice.h"
 #include "stage/base/Log.h"
 #include "profile/GameStore.h"
 
@@ -69,6 +71,28 @@ std::vector<int> freeOf(const std::array<int, N>& group, const std::multiset<int
     return free;
 }
 
+// One line naming the members of a stored profile that were replaced by their defaults.
+void tellUnusable(const std::string& key, const std::string& text, const std::vector<std::string>& members) {
+    if (members.empty()) return;
+    std::string list;
+    for (const std::string& m : members) list += (list.empty() ? "" : ", ") + m;
+    StoredValueNotice::tell(key, text, "unusable " + list + ": using the default");
+}
+
+// A stored name within the name rules: cut when too long, dropped (the default name
+// then) when it is not UTF-8.
+void fitName(const std::string& key, const std::string& text, std::optional<std::string>& name) {
+    if (!name) return;
+    const StoredName::Fitted fitted = StoredName::fit(*name);
+    if (fitted.verdict == StoredName::Verdict::FITS) return;
+    StoredValueNotice::tell(key, text, "name " + StoredName::describe(*name, fitted));
+    if (fitted.verdict == StoredName::Verdict::CUT) {
+        name = fitted.name;
+    } else {
+        name.reset();
+    }
+}
+
 }  // namespace
 
 PlayersBuilder* PlayersBuilder::getInstance() {
@@ -84,9 +108,13 @@ PlayerInfo PlayersBuilder::load(int id) {
     // The profile number decides who this is; a document claiming otherwise is wrong.
     info.ai = id > 0;
 
-    const std::optional<StoredProfile> stored =
-        readProfileJson(GameStore::get().getText(profileKey(id)));
+    const std::string key = profileKey(id);
+    const std::string text = GameStore::get().getText(key);
+    std::optional<StoredProfile> stored = readProfileJson(text);
+    if (!stored && !text.empty()) StoredValueNotice::tell(key, text, "not a readable JSON object: a new profile");
     if (stored) {
+        tellUnusable(key, text, stored->unusable);
+        fitName(key, text, stored->name);
         info.cash = stored->cash.value_or(0);
         info.level = stored->level.value_or(NEW_PROFILE.level);
         info.score = stored->score.value_or(NEW_PROFILE.score);

@@ -1,13 +1,18 @@
 #include "profile/Settings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "profile/ChipText.h"
 #include "profile/GameStore.h"
+#include "profile/StoredName.h"
+#include "profile/StoredValueNotice.h"
 
 namespace {
 
@@ -63,9 +68,30 @@ constexpr std::string_view RESERVED_NICK_WORD = "PLAYER";
 
 stage::Store& store() { return poker::GameStore::get(); }
 
+void tellOtherKind(std::string_view k, const std::string& expected, const std::string& used) {
+    poker::StoredValueNotice::tell(k, store().getText(k, "(not a text)"),
+                                   "not " + expected + ": using the default " + used);
+}
+
 int readIntIn(std::string_view k, int def, Range r) {
-    const std::int64_t v = store().getInteger(k, def);
-    return v < r.low || v > r.high ? def : static_cast<int>(v);
+    // An absent key, or a value of another kind, reads as whichever fallback is given.
+    const std::int64_t v = store().getInteger(k, 0);
+    if (v != store().getInteger(k, 1)) {
+        if (store().contains(k)) tellOtherKind(k, "a whole number", std::to_string(def));
+        return def;
+    }
+    if (v >= r.low && v <= r.high) return static_cast<int>(v);
+    poker::StoredValueNotice::tell(k, std::to_string(v),
+                                   std::to_string(v) + " is outside " + std::to_string(r.low) + ".." +
+                                       std::to_string(r.high) + ": using the default " + std::to_string(def));
+    return def;
+}
+
+bool readBool(std::string_view k, bool def) {
+    const bool asFalse = store().getBool(k, false);
+    if (asFalse == store().getBool(k, true)) return asFalse;
+    if (store().contains(k)) tellOtherKind(k, "a yes or no", def ? "yes" : "no");
+    return def;
 }
 
 void writeInt(std::string_view k, int v) { store().setInteger(k, v); }
@@ -94,19 +120,30 @@ void Settings::setCardBackGroupId(int id) { writeInt(key::CARD_BACK, id); }
 int Settings::getCardFaceGroupId() { return readIntIn(key::CARD_FACE, fallback::CARD_FACE, range::CARD_FACE); }
 void Settings::setCardFaceGroupId(int id) { writeInt(key::CARD_FACE, id); }
 
-bool Settings::isSFX() { return store().getBool(key::SFX, fallback::SFX); }
+bool Settings::isSFX() { return readBool(key::SFX, fallback::SFX); }
 void Settings::setSFX(bool on) { store().setBool(key::SFX, on); }
-bool Settings::isMusic() { return store().getBool(key::MUSIC, fallback::MUSIC); }
+bool Settings::isMusic() { return readBool(key::MUSIC, fallback::MUSIC); }
 void Settings::setMusic(bool on) { store().setBool(key::MUSIC, on); }
 
 bool Settings::setNickName(const std::string& name) {
     if (name.empty() || asciiUpper(name).find(RESERVED_NICK_WORD) != std::string::npos) return false;
+    // A name that reading would cut or drop is not the name the player chose.
+    if (poker::StoredName::fit(name).verdict != poker::StoredName::Verdict::FITS) return false;
     store().setText(key::NICKNAME, name);
     return true;
 }
 
-std::string Settings::getNickName() { return store().getText(key::NICKNAME, ""); }
-bool Settings::isAskedForNick() { return store().getBool(key::ASKED_NICK, fallback::ASKED_NICK); }
+std::string Settings::getNickName() {
+    const std::string stored = store().getText(key::NICKNAME, "");
+    const poker::StoredName::Fitted fitted = poker::StoredName::fit(stored);
+    if (fitted.verdict == poker::StoredName::Verdict::FITS) return fitted.name;
+    poker::StoredValueNotice::tell(key::NICKNAME, stored, poker::StoredName::describe(stored, fitted));
+    // The cut name replaces the stored one, so later reads are short; a name that is not
+    // text stays for whoever wants to look at it.
+    if (fitted.verdict == poker::StoredName::Verdict::CUT) store().setText(key::NICKNAME, fitted.name);
+    return fitted.name;
+}
+bool Settings::isAskedForNick() { return readBool(key::ASKED_NICK, fallback::ASKED_NICK); }
 void Settings::setAskedForNick() { store().setBool(key::ASKED_NICK, true); }
 
 GameSpeed Settings::getGameSpeed() {
@@ -115,7 +152,7 @@ GameSpeed Settings::getGameSpeed() {
 
 void Settings::setGameSpeed(GameSpeed speed) { writeInt(key::GAME_SPEED, speed); }
 
-bool Settings::isAutoRefill() { return store().getBool(key::AUTO_REFILL, fallback::AUTO_REFILL); }
+bool Settings::isAutoRefill() { return readBool(key::AUTO_REFILL, fallback::AUTO_REFILL); }
 void Settings::setAutoRefill(bool on) { store().setBool(key::AUTO_REFILL, on); }
 
 int Settings::getAvatar() { return readIntIn(key::AVATAR, fallback::AVATAR, range::AVATAR); }
@@ -130,10 +167,19 @@ void Settings::setBonusTime(int seconds) { writeInt(key::BONUS_TIME, seconds); }
 
 int Settings::getBonusTimeStamp() {
     const double stored = store().getDouble(key::BONUS_TIME_STAMP, 0.0);
-    // Out of int's range the conversion would be undefined; such a value was never ours.
-    if (stored == 0.0 || !std::isfinite(stored) || stored < std::numeric_limits<int>::min() ||
-        stored >= static_cast<double>(std::numeric_limits<int>::max()) + 1.0)
+    if (stored == 0.0) {
+        if (store().getDouble(key::BONUS_TIME_STAMP, 1.0) != 0.0 && store().contains(key::BONUS_TIME_STAMP))
+            tellOtherKind(key::BONUS_TIME_STAMP, "a number", "of now");
         return now();
+    }
+    // Out of int's range the conversion would be undefined; such a value was never ours.
+    if (!std::isfinite(stored) || stored < std::numeric_limits<int>::min() ||
+        stored >= static_cast<double>(std::numeric_limits<int>::max()) + 1.0) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", stored);
+        poker::StoredValueNotice::tell(key::BONUS_TIME_STAMP, shown, std::string(shown) + " is not a time: using now");
+        return now();
+    }
     return static_cast<int>(stored);
 }
 
@@ -141,13 +187,21 @@ void Settings::setBonusTimeStamp() {
     store().setDouble(key::BONUS_TIME_STAMP, static_cast<double>(std::time(nullptr)));
 }
 
-bool Settings::isNoTimer() { return store().getBool(key::NO_TIMER, fallback::NO_TIMER); }
+bool Settings::isNoTimer() { return readBool(key::NO_TIMER, fallback::NO_TIMER); }
 void Settings::setNoTimer(bool on) { store().setBool(key::NO_TIMER, on); }
 
 std::uint64_t Settings::getMinimumBid() {
     const std::string text = store().getText(key::MINIMUM_BID, "");
-    if (text.empty()) return fallback::MINIMUM_BID;
-    return poker::chipsFromText(text).value_or(fallback::MINIMUM_BID);
+    const std::string usingDefault = ": using the default " + poker::chipsToText(fallback::MINIMUM_BID);
+    if (text.empty()) {
+        if (store().contains(key::MINIMUM_BID))
+            poker::StoredValueNotice::tell(key::MINIMUM_BID, "", "not decimal digits" + usingDefault);
+        return fallback::MINIMUM_BID;
+    }
+    const std::optional<std::uint64_t> bigBlind = poker::chipsFromText(text);
+    if (bigBlind) return *bigBlind;
+    poker::StoredValueNotice::tell(key::MINIMUM_BID, text, "not decimal digits within 64 bits" + usingDefault);
+    return fallback::MINIMUM_BID;
 }
 
 void Settings::setMinimumBid(std::uint64_t bigBlind) { store().setText(key::MINIMUM_BID, poker::chipsToText(bigBlind)); }

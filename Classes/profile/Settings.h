@@ -13,6 +13,11 @@
 //     outside 0..3600 seconds.
 //   - getBonusTimeStamp reads a stored time that is not a finite number within the range
 //     of int as "never stored" (the current time).
+//   - Each stored value read as its default (or cut) says so in one info line per run
+//     naming its key (StoredValueNotice).
+//   - getNickName cuts a stored name longer than StoredName's rule to its first ten
+//     characters (and stores the cut name) and reads one that is not UTF-8 as empty;
+//     setNickName refuses such names, so a name it takes reads back unchanged.
 
 #include <cstddef>
 #include <cstdint>

@@ -7,10 +7,13 @@
 #include "profile/PlayersBuilder.h"
 #include "profile/StoredJson.h"
 #include "profile/GameStore.h"
+#include "profile/StoredValueNotice.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -32,10 +35,18 @@ constexpr int RESET_SCORE_NEXT_LEVEL = 15;
 
 stage::Store& store() { return poker::GameStore::get(); }
 
-// A count outside 0..INT_MAX is not one the game wrote: it reads as 0.
+// A count outside 0..INT_MAX, or not a whole number, is not one the game wrote: it reads as 0.
 int readCount(std::string_view k) {
     const std::int64_t v = store().getInteger(k, 0);
-    if (v < 0 || v > std::numeric_limits<int>::max()) return 0;
+    if (v != store().getInteger(k, 1)) {
+        if (store().contains(k))
+            poker::StoredValueNotice::tell(k, store().getText(k, "(not a text)"), "not a whole number: using 0");
+        return 0;
+    }
+    if (v < 0 || v > std::numeric_limits<int>::max()) {
+        poker::StoredValueNotice::tell(k, std::to_string(v), std::to_string(v) + " is not a count: using 0");
+        return 0;
+    }
     return static_cast<int>(v);
 }
 
@@ -45,8 +56,18 @@ void increaseCount(std::string_view k) {
     if (v < std::numeric_limits<int>::max()) store().setInteger(k, v + 1);
 }
 
+// Empty (reset, or never written) reads as 0 without a word.
 std::uint64_t readChips(std::string_view k) {
-    return poker::chipsFromText(store().getText(k)).value_or(0);
+    const std::string text = store().getText(k, "");
+    if (text.empty()) {
+        if (store().contains(k) && store().getText(k, "x") == "x")
+            poker::StoredValueNotice::tell(k, "", "not decimal digits: using 0");
+        return 0;
+    }
+    const std::optional<std::uint64_t> chips = poker::chipsFromText(text);
+    if (chips) return *chips;
+    poker::StoredValueNotice::tell(k, text, "not decimal digits within 64 bits: using 0");
+    return 0;
 }
 
 void raiseChipsRecord(std::string_view k, std::uint64_t amount) {
@@ -67,8 +88,18 @@ void Settings::statsUpdateHighestChipsLevel(std::uint64_t chips) { raiseChipsRec
 
 std::uint32_t Settings::statsBestHandValue() {
     const double v = store().getDouble(key::HAND_VALUE, 0.0);
-    // Not a hand value the game wrote (negative, fractional beyond 32 bits, not a number).
-    if (!(v >= 0.0 && v <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))) return 0;
+    if (v != store().getDouble(key::HAND_VALUE, 1.0)) {
+        if (store().contains(key::HAND_VALUE))
+            poker::StoredValueNotice::tell(key::HAND_VALUE, store().getText(key::HAND_VALUE, "(not a text)"),
+                                           "not a number: using 0");
+        return 0;
+    }
+    // Not a hand value the game wrote (negative, beyond 32 bits, not a number).
+    if (!(v >= 0.0 && v <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))) {
+        poker::StoredValueNotice::tell(key::HAND_VALUE, std::to_string(v),
+                                       std::to_string(v) + " is not a hand value: using 0");
+        return 0;
+    }
     return static_cast<std::uint32_t>(v);
 }
 
@@ -79,7 +110,13 @@ void Settings::statsUpdateBestHand(std::uint32_t handValue, const std::vector<in
     store().setText(key::HAND_CARDS, poker::writeCardsJson(cards));
 }
 
-std::vector<int> Settings::statsBestHand() { return poker::readCardsJson(store().getText(key::HAND_CARDS)); }
+std::vector<int> Settings::statsBestHand() {
+    const std::string text = store().getText(key::HAND_CARDS);
+    std::vector<int> cards = poker::readCardsJson(text);
+    if (cards.empty() && !text.empty() && text != poker::writeCardsJson({}))
+        poker::StoredValueNotice::tell(key::HAND_CARDS, text, "not a JSON list of distinct cards: no best hand");
+    return cards;
+}
 
 void Settings::resetStats() {
     poker::PlayersBuilder* players = poker::PlayersBuilder::getInstance();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace poker {
 namespace {
@@ -50,6 +51,14 @@ std::optional<StoredProfile> readProfileJson(const std::string& text) {
     out.level = intMember(doc, "level", 1);
     out.score = intMember(doc, "score", 0);
     out.scoreNextLevel = intMember(doc, "scoreNextLevel", 1);
+    const std::pair<const char*, bool> read[] = {
+        {"id", out.id.has_value()},         {"ai", out.ai.has_value()},
+        {"name", out.name.has_value()},     {"cash", out.cash.has_value()},
+        {"avatar", out.avatar.has_value()}, {"level", out.level.has_value()},
+        {"score", out.score.has_value()},   {"scoreNextLevel", out.scoreNextLevel.has_value()},
+    };
+    for (const auto& [member, valid] : read)
+        if (!valid && doc.isMember(member)) out.unusable.push_back(member);
     return out;
 }
 

@@ -25,6 +25,8 @@ struct StoredProfile {
     std::optional<int> level;           // at least 1
     std::optional<int> score;           // at least 0
     std::optional<int> scoreNextLevel;  // at least 1
+    // Members that are there but of the wrong kind or out of range, in the order above.
+    std::vector<std::string> unusable;
 };
 
 // The stored profile text as a document: none when it is not JSON or not a JSON object.

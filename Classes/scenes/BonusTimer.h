@@ -14,6 +14,7 @@
 // The clock is WallClock. The remainder and its time stamp are stored when the bonus is collected and when the
 // timer leaves the screen. Main thread only.
 
+#include "assets/AssetNames.h"
 #include "stage/base/Ref.h"
 #include "stage/scene/Action.h"
 #include "stage/text/BitmapLabel.h"
@@ -23,8 +24,8 @@ namespace poker {
 
 class BonusTimer : public stage::ControlButton {
 public:
-    static constexpr const char* kImage = "menu/bonus.png";
-    static constexpr const char* kFont = "fonts/arial20b.fnt";
+    static constexpr const char* kImage = assets::MENU.bonus;
+    static constexpr const char* kFont = assets::FONTS.arial20bold.file;
     static constexpr float kLabelX = 100.0f, kLabelY = 35.0f;
     static constexpr float kTickSeconds = 1.0f;
     // The wave shown while the bonus waits to be collected.

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
@@ -93,6 +93,7 @@ bool GameScene::init() {
 
     disableButtons();
     poker::NO_HUMAN_MODE = true;
+    SFX::setTableSilent(true);
     newDeal();
     showBoardMessage(layout::NEXT_HAND_MESSAGE);
     dimUntilSeen();
@@ -241,6 +242,8 @@ void GameScene::onExit() {
 void GameScene::onEnterTransitionDidFinish() {
     stage::Layer::onEnterTransitionDidFinish();
     poker::NO_HUMAN_MODE = false;
+    SFX::setTableSilent(false);
+    for (poker::PlayerGui* widget : seats) if (widget) widget->setUnseen(false);
     reloadChips();
     std::vector<poker::Winner> result;
     result.swap(pendingWinners);

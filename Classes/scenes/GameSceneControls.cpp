@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQBaseDialog.h"
 #include "engine/Game.h"
 #include "engine/Player.h"

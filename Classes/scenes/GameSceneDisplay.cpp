@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
@@ -224,7 +224,7 @@ void GameScene::showPot(std::vector<poker::Pot> pots) {
                                                   stage::RemoveSelf::create()}));
     }
     roundBids.clear();
-    potGui->updatePots(pots);
+    potGui->updatePots(poker::amountsOf(pots));
 }
 
 void GameScene::onStateChange(poker::GameState state) {

@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
+#include "sound/SFX.h"
 #include "common/ZQServerHelper.h"
 #include "dialogs/DialogLevelUp.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
@@ -77,7 +78,7 @@ void GameScene::showWinners(std::vector<poker::Winner> winners) {
             for (const poker::Winner& w : winners) {
                 if (!w.player || w.player->id != seat) continue;
                 // The game leaves a showdown's payout to the table.
-                w.player->cash += w.amount;
+                w.player->cash = poker::addChips(w.player->cash, w.amount);
                 widget->info.cash = w.player->cash;
                 auto record = std::make_unique<poker::WinnerData>();
                 record->seat = seat;
@@ -229,7 +230,7 @@ void GameScene::increaseLevelAndCheckLevelUp(poker::PlayerGui* widget, bool won)
     if (increaseLevel(widget, won) && !widget->info.ai) {
         const std::uint64_t bonus = poker::Experience::chipsForLevel(widget->info.level);
         if (poker::Player* player = game->getPlayer(widget->getSeat())) {
-            setSeatChips(widget, player, player->cash + bonus);
+            setSeatChips(widget, player, poker::addChips(player->cash, bonus));
             Settings::statsUpdateHighestChipsLevel(player->cash);
         }
         queueLevelUp(widget->info.level, static_cast<int>(std::min<std::uint64_t>(bonus, INT32_MAX)));

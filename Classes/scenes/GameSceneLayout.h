@@ -4,6 +4,7 @@
 // hands, and every caption and image the table scene shows. Positions are in the
 // 1024 x 600 design space, origin bottom-left.
 
+#include "assets/AssetNames.h"
 #include "stage/base/Geometry.h"
 #include "stage/input/KeyDispatcher.h"
 
@@ -20,15 +21,15 @@ struct SeatPoints {
 // dialogs: level-up, free chips, settings), read when the table is built so that no frame
 // of a hand pays for reading and uploading them.
 inline constexpr const char* PRELOADED_TEXTURES[] = {
-    "game/btn1_2.png",       "game/btn1_2_pressed.png",   "dialog/bg_small.png",
-    "dialog/button.png",     "dialog/button_pressed.png", "dialog/cross.png",
-    "fonts/clarendon30by_2.png", "fonts/clarendon30bd_2.png", "fonts/arial40bd.png",
-    "fonts/arial50bb.png",   "dialog/levelup_bg.png",     "white_star.png",
-    "fonts/arial35bg.png",   "fonts/numbers80.png",
+    assets::TABLE.callTall,       assets::TABLE.callTallPressed,   assets::DIALOG.small,
+    assets::DIALOG.button,     assets::DIALOG.buttonPressed, assets::DIALOG.cross,
+    assets::FONTS.clarendon30yellowTight.page, assets::FONTS.clarendon30dimTight.page, assets::FONTS.arial40dim.page,
+    assets::FONTS.arial50brown.page,   assets::DIALOG.levelUp,     assets::MENU.star,
+    assets::FONTS.arial35green.page,   assets::FONTS.numbers80.page,
 };
 inline constexpr const char* PRELOADED_FONTS[] = {
-    "fonts/clarendon30by_2.fnt", "fonts/clarendon30bd_2.fnt", "fonts/arial40bd.fnt",
-    "fonts/arial50bb.fnt",       "fonts/arial35bg.fnt",       "fonts/numbers80.fnt",
+    assets::FONTS.clarendon30yellowTight.file, assets::FONTS.clarendon30dimTight.file, assets::FONTS.arial40dim.file,
+    assets::FONTS.arial50brown.file,       assets::FONTS.arial35green.file,       assets::FONTS.numbers80.file,
 };
 
 // Seat 0 is the human's; the seats run clockwise from the lower left.
@@ -53,16 +54,16 @@ inline constexpr const char* HIGH_CARD = "High card";
 inline constexpr const char* ACTION_WORDS[6] = {"FOLD", "CHECK", "CALL", "BET", "RAISE", "ALL IN"};
 
 // --- Images and fonts --------------------------------------------------------------
-inline constexpr const char* BACKGROUND = "game/bg.png";
+inline constexpr const char* BACKGROUND = assets::TABLE.background;
 inline constexpr stage::Vec2 BACKGROUND_AT{512, 300};
-inline constexpr const char* BACK_IMAGE = "game/btn_back.png";
-inline constexpr const char* BACK_PRESSED_IMAGE = "game/btn_back_pressed.png";
-inline constexpr const char* OPTIONS_IMAGE = "game/btn_options.png";
-inline constexpr const char* OPTIONS_PRESSED_IMAGE = "game/btn_options_pressed.png";
-inline constexpr const char* BOARD_FONT = "fonts/arial40by_sh.fnt";
+inline constexpr const char* BACK_IMAGE = assets::TABLE.back;
+inline constexpr const char* BACK_PRESSED_IMAGE = assets::TABLE.backPressed;
+inline constexpr const char* OPTIONS_IMAGE = assets::TABLE.options;
+inline constexpr const char* OPTIONS_PRESSED_IMAGE = assets::TABLE.optionsPressed;
+inline constexpr const char* BOARD_FONT = assets::FONTS.arial40yellowShadow.file;
 inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 165};
-inline constexpr const char* ACTION_FONT = "fonts/clarendon30by.fnt";
-inline constexpr const char* ACTION_PRESSED_FONT = "fonts/clarendon30bd.fnt";
+inline constexpr const char* ACTION_FONT = assets::FONTS.clarendon30yellow.file;
+inline constexpr const char* ACTION_PRESSED_FONT = assets::FONTS.clarendon30dim.file;
 
 // An action button: where it stands, its anchor, its first caption and its images.
 struct ActionButtonLook {
@@ -72,10 +73,10 @@ struct ActionButtonLook {
     const char* image;
     const char* pressedImage;
 };
-inline constexpr ActionButtonLook CALL_BUTTON{{0, 0}, {0, 0}, "Call", "game/btn1.png", "game/btn1_pressed.png"};
-inline constexpr ActionButtonLook CHECK_BUTTON{{128, 0}, {0, 0}, "Check", "game/btn2.png", "game/btn2_pressed.png"};
-inline constexpr ActionButtonLook FOLD_BUTTON{{898, 0}, {1, 0}, "Fold", "game/btn3.png", "game/btn3_pressed.png"};
-inline constexpr ActionButtonLook RAISE_BUTTON{{1024, 0}, {1, 0}, "Raise", "game/btn1.png", "game/btn1_pressed.png"};
+inline constexpr ActionButtonLook CALL_BUTTON{{0, 0}, {0, 0}, "Call", assets::TABLE.call, assets::TABLE.callPressed};
+inline constexpr ActionButtonLook CHECK_BUTTON{{128, 0}, {0, 0}, "Check", assets::TABLE.check, assets::TABLE.checkPressed};
+inline constexpr ActionButtonLook FOLD_BUTTON{{898, 0}, {1, 0}, "Fold", assets::TABLE.fold, assets::TABLE.foldPressed};
+inline constexpr ActionButtonLook RAISE_BUTTON{{1024, 0}, {1, 0}, "Raise", assets::TABLE.call, assets::TABLE.callPressed};
 
 // Captions of one line and of two lines ("Call\n" and an amount) use other fonts and images.
 struct CaptionLook {
@@ -84,10 +85,10 @@ struct CaptionLook {
     const char* normalImage;
     const char* pressedImage;
 };
-inline constexpr CaptionLook ONE_LINE_CAPTION{"fonts/clarendon30by.fnt", "fonts/clarendon30bd.fnt", "game/btn1.png",
-                                              "game/btn1_pressed.png"};
-inline constexpr CaptionLook TWO_LINE_CAPTION{"fonts/clarendon30by_2.fnt", "fonts/clarendon30bd_2.fnt",
-                                              "game/btn1_2.png", "game/btn1_2_pressed.png"};
+inline constexpr CaptionLook ONE_LINE_CAPTION{assets::FONTS.clarendon30yellow.file, assets::FONTS.clarendon30dim.file, assets::TABLE.call,
+                                              assets::TABLE.callPressed};
+inline constexpr CaptionLook TWO_LINE_CAPTION{assets::FONTS.clarendon30yellowTight.file, assets::FONTS.clarendon30dimTight.file,
+                                              assets::TABLE.callTall, assets::TABLE.callTallPressed};
 inline constexpr float CAPTION_SCALE = 1.0f;
 // A caption wraps this much inside its button's width.
 inline constexpr float CAPTION_INSET = 5.0f;
@@ -97,7 +98,7 @@ inline constexpr const char* CALL_CAPTION = "Call";
 inline constexpr const char* CONFIRM_CAPTION = "Confirm";
 
 // The key hints on the action buttons (desktop play).
-inline constexpr const char* KEY_HINT_FONT = "fonts/arial16yellow.fnt";
+inline constexpr const char* KEY_HINT_FONT = assets::FONTS.arial16yellow.file;
 inline constexpr stage::Vec2 KEY_HINT_MARGIN{14, 12};  // from the button's top-left corner
 inline constexpr float KEY_HINT_SCALE = 0.9f;
 inline constexpr stage::Key FOLD_KEY = stage::Key('F');

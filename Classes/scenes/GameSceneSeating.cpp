@@ -64,6 +64,7 @@ poker::Player* GameScene::addPlayer(int seat, const poker::PlayerInfo& info) {
     widget->setName(info.name);
     widget->setCash(info.cash);
     widget->setRole(poker::ROLE_NONE);
+    widget->setUnseen(poker::NO_HUMAN_MODE);
     seats[seat] = widget;
     return player;
 }

@@ -1,13 +1,15 @@
 #include "scenes/MenuScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "app/SFX.h"
 #include "common/PlayServices.h"
 #include "common/ZQServerHelper.h"
 #include "profile/GameStore.h"
+#include "profile/ChipSum.h"
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
@@ -16,6 +18,7 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuTable.h"
 #include "scenes/WallClock.h"
+#include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Scene.h"
@@ -226,7 +229,8 @@ void MenuScene::refreshProfile() {
 void MenuScene::onBonusClick(stage::Node*, stage::ControlEvent) {
     poker::PlayersBuilder* roster = poker::PlayersBuilder::getInstance();
     poker::PlayerInfo profile = roster->loadHumanPlayerInfo();
-    profile.cash += static_cast<unsigned long long>(profile.level) * layout::BONUS_CHIPS_PER_LEVEL;
+    const std::uint64_t level = static_cast<std::uint64_t>(std::max(profile.level, 0));
+    profile.cash = poker::addChips(profile.cash, poker::multiplyChips(level, layout::BONUS_CHIPS_PER_LEVEL));
     roster->save(profile);
     Settings::statsUpdateHighestChipsLevel(profile.cash);
     chipsLabel_->setString(poker::formatNumberWithCommas(profile.cash));

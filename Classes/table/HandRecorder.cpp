@@ -1,5 +1,7 @@
 #include "table/HandRecorder.h"
 
+#include "profile/ChipSum.h"
+
 namespace poker {
 
 namespace {
@@ -96,7 +98,7 @@ void HandRecorder::shownHand(ShownHand record) {
 }
 
 void HandRecorder::potAwarded(PotAwarded record) {
-    for (const PotShare& share : record.winners) stacks_[share.seat] += share.amount;
+    for (const PotShare& share : record.winners) stacks_[share.seat] = addChips(stacks_[share.seat], share.amount);
     for (TableObserver* o : observers_) o->onPotAwarded(record);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Game.h"
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "table/Experience.h"
@@ -27,9 +28,9 @@ void TableSession::payOut(bool showdown) {
         record.showdown = showdown;
         for (const auto& [seat, share] : pot.shares) {
             record.winners.push_back(PotShare{seat, share});
-            won[seat] += share;
+            won[seat] = addChips(won[seat], share);
             Player* player = game_->getPlayer(seat);
-            if (showdown && player) player->cash += share;
+            if (showdown && player) player->cash = addChips(player->cash, share);
         }
         recorder_.potAwarded(record);
     }
@@ -71,7 +72,7 @@ void TableSession::awardExperience(int seat, bool won) {
     if (!profile->ai) {
         if (levelUp) {
             const std::uint64_t bonus = Experience::chipsForLevel(profile->level);
-            setStack(seat, stackOf(seat) + bonus);
+            setStack(seat, addChips(stackOf(seat), bonus));
             if (options_.roster) Settings::statsUpdateHighestChipsLevel(stackOf(seat));
             view_.levelReached(profile->level, bonus);
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "assets/AssetNames.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/text/BitmapLabel.h"
 
@@ -15,9 +16,9 @@ namespace poker {
 
 class BidUi : public stage::NineSlice {
 public:
-    static constexpr const char* IMAGE = "game/bid.png";
+    static constexpr const char* IMAGE = assets::SEAT.bid;
     static constexpr stage::Rect CAP_INSETS{23, 2, 2, 2};
-    static constexpr const char* FONT = "fonts/arial16yellow.fnt";
+    static constexpr const char* FONT = assets::FONTS.arial16yellow.file;
     static constexpr stage::Vec2 ANCHOR{0, 0.5f};
     static constexpr stage::Vec2 LABEL_POSITION{23, 11};
     static constexpr float LABEL_MARGIN = 28;  // added to the label's width

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "assets/AssetNames.h"
 #include "profile/Settings.h"
 #include "stage/actions/CallFunc.h"
 #include "stage/actions/OrbitCamera.h"
@@ -16,10 +17,10 @@ namespace poker {
 namespace {
 
 struct CardLook {
-    const char* facePattern = "cards/%d/%d.png";  // face design, card index
-    const char* backPattern = "back/%d.png";      // back design
-    const char* greenFrame = "cards/green_frame.png";
-    const char* darkFrame = "cards/dark_frame.png";
+    const char* facePattern = assets::CARDS.facePattern;  // face design, card index
+    const char* backPattern = assets::CARDS.backPattern;      // back design
+    const char* greenFrame = assets::CARDS.greenFrame;
+    const char* darkFrame = assets::CARDS.darkFrame;
     float scale = 0.6f;
 };
 constexpr CardLook LOOK;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/text/BitmapLabel.h"
 
@@ -14,7 +15,7 @@ namespace poker {
 
 class CashSprite : public stage::NineSlice {
 public:
-    static constexpr const char* FONT = "fonts/arial16yellow.fnt";
+    static constexpr const char* FONT = assets::FONTS.arial16yellow.file;
     static constexpr float TEXT_MARGIN = 10;   // added to the label's width
     static constexpr float TEXT_RAISE = 3;     // label above the vertical centre
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "assets/AssetNames.h"
 #include "stage/base/Ref.h"
 #include "stage/render/TextureCache.h"
 #include "stage/ui/Particles.h"
@@ -14,10 +15,10 @@ namespace poker {
 namespace {
 
 struct PanelLook {
-    const char* frame = "menu/progress.png";
-    const char* fill = "menu/scale.png";
-    const char* font = "fonts/arial16b_white.fnt";
-    const char* star = "white_star.png";
+    const char* frame = assets::MENU.progress;
+    const char* fill = assets::MENU.progressFill;
+    const char* font = assets::FONTS.arial16white.file;
+    const char* star = assets::MENU.star;
     const char* levelFormat = "Level %d";
     const char* scoreFormat = "%d/%d";
     float fillX = 5.0f;

@@ -7,8 +7,9 @@
 #include <limits>
 #include <optional>
 
-#include "app/SFX.h"
+#include "assets/AssetNames.h"
 #include "profile/NumberFormat.h"
+#include "sound/SFX.h"
 #include "stage/base/Ref.h"
 #include "stage/scene/NineSlice.h"
 #include "widgets/NumberPickerListener.h"
@@ -18,12 +19,12 @@ namespace poker {
 namespace {
 
 struct PickerLook {
-    const char* track = "game/slider/line.png";
-    const char* display = "game/slider/display.png";
-    const char* handle = "game/slider/handler.png";
-    const char* buttonPanel = "game/slider/btn_bg.png";
-    const char* button = "game/slider/btn.png";
-    const char* font = "fonts/arial20blue.fnt";
+    const char* track = assets::SLIDER.track;
+    const char* display = assets::SLIDER.display;
+    const char* handle = assets::SLIDER.handle;
+    const char* buttonPanel = assets::SLIDER.buttonPanel;
+    const char* button = assets::SLIDER.button;
+    const char* font = assets::FONTS.arial20blue.file;
 };
 constexpr PickerLook LOOK;
 
@@ -50,17 +51,6 @@ constexpr ShortcutButton SHORTCUTS[] = {
     {NumberPicker::Shortcut::THREE_QUARTERS, "3/4", 182.0f},
     {NumberPicker::Shortcut::HALF, "1/2", 65.0f},
 };
-
-constexpr double kTwoTo64 = 18446744073709551616.0;
-
-// `range` x `fraction` truncated, never beyond `range` (a double of a 64-bit range may
-// round up to 2^64, which no integer holds).
-unsigned long long scaledPart(unsigned long long range, double fraction) {
-    if (!(fraction > 0.0)) return 0;  // not a number too
-    const double part = static_cast<double>(range) * fraction;
-    if (part >= kTwoTo64) return range;
-    return std::min(static_cast<unsigned long long>(part), range);
-}
 
 enum class Typed { Empty, Refused, Amount };
 struct TypedAmount {
@@ -154,22 +144,20 @@ stage::ControlButton* NumberPicker::getButton(Shortcut shortcut) const {
 }
 
 void NumberPicker::setMinValue(unsigned long long v) {
-    minValue_ = v;
-    if (maxValue_ < v) maxValue_ = v;
+    valueScale_.setMinimum(v);
     if (value_ < v) setValue(v);
 }
 
 void NumberPicker::setMaxValue(unsigned long long v) {
-    maxValue_ = v;
-    if (v < minValue_) minValue_ = v;
+    valueScale_.setMaximum(v);
     if (v < value_) setValue(v);
 }
 
 void NumberPicker::setValue(unsigned long long v) {
     float y = searchPosForHandler(v);
-    if (v == maxValue_) {
+    if (v == valueScale_.maximum()) {
         y = kHighestHandleY;
-    } else if (v == minValue_) {
+    } else if (v == valueScale_.minimum()) {
         y = kLowestHandleY;
     }
     if (handle_) handle_->setPositionY(y);
@@ -202,45 +190,11 @@ void NumberPicker::fireListener() {
     if (listener) listener->onNumberPickerValueChanged(this, value_);
 }
 
-unsigned long long NumberPicker::exp_func(float x) const {
-    if (maxValue_ <= minValue_) return minValue_;
-    // The curve's ends are the range's ends: computed, f(1) may come out a hair below 1,
-    // and the top of the track would give one chip less than the maximum.
-    if (x >= 1.0f) return maxValue_;
-    if (x <= 0.0f) return minValue_;
-    const double ratio = static_cast<double>(minValue_) / static_cast<double>(maxValue_);
-    double m = ratio;
-    if (ratio > ratioHigh_) {
-        m = ratioHigh_;
-    } else if (ratio < ratioLow_) {
-        m = ratioLow_;
-    }
-    const double c = (1.0 - 2.0 * m) / (m * m);
-    const double f = (std::exp(std::log(c + 1.0) * static_cast<double>(x)) - 1.0) / c;
-    return minValue_ + scaledPart(maxValue_ - minValue_, f);
-}
-
-float NumberPicker::searchPosForHandler(unsigned long long v) const {
-    for (float p = kLowestHandleY; p <= kHighestHandleY; p += 1.0f) {
-        if (exp_func(p / kHighestHandleY) >= v) return p;
-    }
-    return kLowestHandleY;
-}
-
 void NumberPicker::moveHolder(float y) {
-    unsigned long long amount;
-    if (y < kLowestHandleY) {
-        amount = minValue_;
-        y = kLowestHandleY;
-    } else if (y > kHighestHandleY) {
-        amount = maxValue_;
-        y = kHighestHandleY;
-    } else {
-        amount = exp_func(y / kHighestHandleY);
-    }
-    if (handle_) handle_->setPositionY(y);
-    if (amount != value_) {
-        updateValue(amount);
+    const PickerScale::Stop stop = valueScale_.stopAt(y);
+    if (handle_) handle_->setPositionY(stop.position);
+    if (stop.amount != value_) {
+        updateValue(stop.amount);
         fireListener();
     }
 }
@@ -248,6 +202,7 @@ void NumberPicker::moveHolder(float y) {
 namespace {
 
 constexpr unsigned long long kMaxChips = std::numeric_limits<unsigned long long>::max();
+constexpr double kTwoTo64 = 18446744073709551616.0;
 
 unsigned long long plusSaturated(unsigned long long a, unsigned long long b) {
     return a > kMaxChips - b ? kMaxChips : a + b;
@@ -287,13 +242,14 @@ void NumberPicker::stepBy(float steps) {
     const unsigned long long step = std::max(1ULL, stepValue);
     const double chips = whole * static_cast<double>(step);
     const unsigned long long delta = chips >= kTwoTo64 ? kMaxChips : static_cast<unsigned long long>(chips);
-    const unsigned long long top = std::max(minValue_, maxValue_);
-    const unsigned long long from = std::clamp(value_, minValue_, top);
+    const unsigned long long bottom = valueScale_.minimum();
+    const unsigned long long top = std::max(bottom, valueScale_.maximum());
+    const unsigned long long from = std::clamp(value_, bottom, top);
     unsigned long long amount;
     if (steps > 0.0f) {
         amount = top - from <= delta ? top : from + delta;
     } else {
-        amount = from - minValue_ <= delta ? minValue_ : from - delta;
+        amount = from - bottom <= delta ? bottom : from - delta;
     }
     if (amount == value_) return;
     stage::Ref<NumberPicker> self(this);  // the listener may take the picker off screen
@@ -308,7 +264,8 @@ void NumberPicker::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
         if (sender == getButton(s.shortcut)) pressed = s.shortcut;
     }
     const unsigned long long amount =
-        pressed ? shortcutAmount(*pressed, potValue, callValue, minValue_, maxValue_) : minValue_;
+        pressed ? shortcutAmount(*pressed, potValue, callValue, valueScale_.minimum(), valueScale_.maximum())
+                : valueScale_.minimum();
     stage::Ref<NumberPicker> self(this);  // the listener may take the picker off screen
     setValue(amount);
     if (listener) listener->onNumberPickerValueChanged(this, amount);
@@ -317,7 +274,7 @@ void NumberPicker::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
 void NumberPicker::onEditTextChanged(const char* text) {
     const TypedAmount typed = readTypedAmount(text);
     if (typed.kind != Typed::Amount) return;
-    const unsigned long long amount = std::clamp(typed.amount, minValue_, std::max(minValue_, maxValue_));
+    const unsigned long long amount = valueScale_.bound(typed.amount);
     stage::Ref<NumberPicker> self(this);
     setValue(amount);
     fireListener();

@@ -39,6 +39,7 @@
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 #include "widgets/EditBoxHelper.h"
+#include "widgets/PickerScale.h"
 
 namespace poker {
 
@@ -47,8 +48,8 @@ class NumberPickerListener;
 class NumberPicker : public stage::Node, public stage::TouchHandler, public EditBoxHelper {
 public:
     // Track positions of the handle (picker y): the lowest and highest place.
-    static constexpr float kLowestHandleY = 120.0f;
-    static constexpr float kHighestHandleY = 495.0f;
+    static constexpr float kLowestHandleY = VERTICAL_PICKER_AXIS.lowest;
+    static constexpr float kHighestHandleY = VERTICAL_PICKER_AXIS.highest;
 
     enum class Shortcut { ALL_IN, POT, THREE_QUARTERS, HALF };
 
@@ -71,11 +72,12 @@ public:
     bool isTouchEnabled() const { return touchEnabled_; }
     void fireListener();
 
-    // The curve at x in [0, 1]: minValue at 0, maxValue at 1, and at 0.5 the fraction
-    // m = minValue / maxValue of the range, m bounded into [ratioLow, ratioHigh].
-    unsigned long long exp_func(float x) const;
+    // The curve at x in [0, 1] (PickerScale::curve): minValue at 0, maxValue at 1, and at
+    // 0.5 the fraction m = minValue / maxValue of the range, m bounded into the ratio bounds.
+    unsigned long long exp_func(float x) const { return valueScale_.curve(x); }
     // The lowest track position whose amount reaches `v`; the lowest position if none does.
-    float searchPosForHandler(unsigned long long v) const;
+    float searchPosForHandler(unsigned long long v) const { return valueScale_.positionOf(v); }
+    const PickerScale& getValueScale() const { return valueScale_; }
 
     stage::ControlButton* createButton(float x, float y, const char* title);
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
@@ -93,8 +95,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    unsigned long long getMinValue() const { return minValue_; }
-    unsigned long long getMaxValue() const { return maxValue_; }
+    unsigned long long getMinValue() const { return valueScale_.minimum(); }
+    unsigned long long getMaxValue() const { return valueScale_.maximum(); }
     unsigned long long getValue() const { return value_; }
     bool isEnabled() const { return enabled_; }
     bool isTouchRegistered() const { return touch_.isRegistered(); }
@@ -116,11 +118,8 @@ public:
 protected:
     NumberPicker() = default;
 
-    unsigned long long minValue_ = 0;
-    unsigned long long maxValue_ = 0;
+    PickerScale valueScale_{VERTICAL_PICKER_AXIS};  // the range and the curve
     unsigned long long value_ = 0;
-    float ratioHigh_ = 0.05f;
-    float ratioLow_ = 0.00005f;
     bool enabled_ = true;
     bool touchEnabled_ = true;
     stage::Sprite* handle_ = nullptr;  // the parts are children, held by their parents

@@ -1,7 +1,6 @@
 #include "widgets/NumberPickerHor.h"
 
-#include <algorithm>
-
+#include "assets/AssetNames.h"
 #include "stage/base/Ref.h"
 
 namespace poker {
@@ -9,16 +8,14 @@ namespace poker {
 namespace {
 
 struct HorLook {
-    const char* scale = "game/slider/scale_thin.png";
-    const char* handle = "game/slider/handler2.png";
+    const char* scale = assets::SLIDER.thinScale;
+    const char* handle = assets::SLIDER.thinHandle;
 };
 constexpr HorLook LOOK;
 
-// The curve's middle ratio is bounded into [ratioLow, ratioHigh]; the upper bound follows
-// the maximum so that small ranges stay nearly linear.
+// The upper bound of the curve's middle ratio follows the maximum so that small ranges
+// stay nearly linear (it starts at the axis's own bound).
 struct RatioBounds {
-    float low = 0.05f;
-    float initialHigh = 0.1f;
     unsigned long long smallRange = 1000;
     float smallRangeHigh = 0.4f;
     unsigned long long mediumRange = 100000;
@@ -26,8 +23,6 @@ struct RatioBounds {
     float largeRangeHigh = 0.05f;
 };
 constexpr RatioBounds RATIOS;
-
-constexpr float kTwoTo64f = 18446744073709551616.0f;
 
 }  // namespace
 
@@ -40,8 +35,7 @@ NumberPickerHor* NumberPickerHor::create() {
 bool NumberPickerHor::init() {
     // None of the vertical picker's parts: the plain node's build step only.
     if (!stage::Node::init()) return false;
-    ratioHigh_ = RATIOS.initialHigh;
-    ratioLow_ = RATIOS.low;
+    valueScale_ = PickerScale(HORIZONTAL_PICKER_AXIS);
     scale_ = stage::Sprite::create(LOOK.scale);
     handle_ = stage::Sprite::create(LOOK.handle);
     if (!scale_ || !handle_) return false;
@@ -60,56 +54,29 @@ bool NumberPickerHor::init() {
 void NumberPickerHor::setMaxValue(unsigned long long v) {
     NumberPicker::setMaxValue(v);
     if (v <= RATIOS.smallRange) {
-        ratioHigh_ = RATIOS.smallRangeHigh;
+        valueScale_.setRatioHigh(RATIOS.smallRangeHigh);
     } else if (v <= RATIOS.mediumRange) {
-        ratioHigh_ = RATIOS.mediumRangeHigh;
+        valueScale_.setRatioHigh(RATIOS.mediumRangeHigh);
     } else {
-        ratioHigh_ = RATIOS.largeRangeHigh;
+        valueScale_.setRatioHigh(RATIOS.largeRangeHigh);
     }
     handle_->setPositionX(searchPosForHandler(value_));
 }
 
 void NumberPickerHor::setValue(unsigned long long v) {
     updateValue(v);
-    float x = searchPosForHandler(v);
-    if (linear) {
-        x = maxValue_ == 0 ? kLowestHandleX
-                           : static_cast<float>(static_cast<double>(v) / static_cast<double>(maxValue_) * kHighestHandleX);
-    }
-    handle_->setPositionX(x);
+    handle_->setPositionX(linear ? valueScale_.linearPositionOf(v) : searchPosForHandler(v));
     fireListener();
 }
 
 void NumberPickerHor::updateValue(unsigned long long v) { value_ = v; }
 
-float NumberPickerHor::searchPosForHandler(unsigned long long v) const {
-    for (float p = kLowestHandleX; p <= kHighestHandleX; p += 1.0f) {
-        if (exp_func(p / kHighestHandleX) >= v) return p;
-    }
-    return kLowestHandleX;
-}
-
 void NumberPickerHor::moveHolder(float x) {
-    unsigned long long amount;
-    if (x < kLowestHandleX) {
-        amount = minValue_;
-        x = kLowestHandleX;
-    } else if (x > kHighestHandleX) {
-        amount = maxValue_;
-        x = kHighestHandleX;
-    } else {
-        const float t = x / kHighestHandleX;
-        if (linear) {
-            const float at = static_cast<float>(minValue_) + static_cast<float>(maxValue_ - minValue_) * t;
-            // A float of a 64-bit amount may round past the range (or to 2^64).
-            amount = at >= kTwoTo64f ? maxValue_ : static_cast<unsigned long long>(std::max(at, 0.0f));
-            amount = std::clamp(amount, minValue_, std::max(minValue_, maxValue_));
-        } else {
-            amount = exp_func(t);
-        }
-    }
+    const PickerScale::Stop stop = valueScale_.stopAt(x, linear ? PickerScale::Shape::LINEAR : PickerScale::Shape::CURVE);
+    unsigned long long amount = stop.amount;
+    // Stakes go in steps; the ends are rounded as well.
     if (!linear) amount -= amount % kStakeStep;
-    handle_->setPositionX(x);
+    handle_->setPositionX(stop.position);
     if (amount != value_) {
         updateValue(amount);
         fireListener();

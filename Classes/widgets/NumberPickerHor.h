@@ -22,8 +22,8 @@ namespace poker {
 
 class NumberPickerHor : public NumberPicker {
 public:
-    static constexpr float kLowestHandleX = 15.0f;
-    static constexpr float kHighestHandleX = 395.0f;
+    static constexpr float kLowestHandleX = HORIZONTAL_PICKER_AXIS.lowest;
+    static constexpr float kHighestHandleX = HORIZONTAL_PICKER_AXIS.highest;
     static constexpr float kHighestMoveX = 405.0f;  // drags beyond are ignored
     static constexpr unsigned long long kStakeStep = 50;
 
@@ -35,13 +35,11 @@ public:
     void moveHolder(float x) override;
     void updateValue(unsigned long long v) override;
 
-    float searchPosForHandler(unsigned long long v) const;
-
     bool onTouchBegan(const stage::Touch& touch) override;
     void onTouchMoved(const stage::Touch& touch) override;
 
     stage::Sprite* getScale() const { return scale_; }
-    float getRatioHigh() const { return ratioHigh_; }
+    float getRatioHigh() const { return valueScale_.axis().ratioHigh; }
 
     // The value follows the scale linearly instead of the curve.
     bool linear = false;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/SFX.h"
-#include "engine/GameGlobals.h"
 #include "profile/NumberFormat.h"
+#include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/render/TextureCache.h"
@@ -183,7 +182,7 @@ void PlayerGui::setAvatarDark(bool dark) {
 }
 
 void PlayerGui::say(const char* text) {
-    if (NO_HUMAN_MODE) return;
+    if (unseen_) return;
     const stage::Size form = getContentSize();
     sayLabel_->setVisible(false);
     sayLabel_->setString(text ? text : "");

@@ -47,8 +47,12 @@ public:
     void setState(PlayerState state);
     void updateTexture(const char* path);
     void setAvatarDark(bool dark);
-    // The speech bubble; nothing while the table plays unseen (no-human mode).
+    // The speech bubble; nothing while the seat is unseen.
     void say(const char* text);
+    // Whether the table plays this seat unseen (no-human mode): then `say` leaves the
+    // bubble as it is. Off when made; the table sets it.
+    void setUnseen(bool unseen) { unseen_ = unseen; }
+    bool isUnseen() const { return unseen_; }
 
     void startTimer();
     void stopTimer();
@@ -112,6 +116,7 @@ private:
     CashSprite* cashFrameDark_ = nullptr;
     CashSprite* cashFrameLight_ = nullptr;
     int secondsLeft_ = 0;
+    bool unseen_ = false;
     stage::Ref<stage::Action> timerAction_;
 };
 

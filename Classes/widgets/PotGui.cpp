@@ -59,11 +59,11 @@ void PotGui::reset() {
     setZOrder(0);
 }
 
-void PotGui::updatePots(std::vector<Pot> pots) {
+void PotGui::updatePots(std::vector<std::uint64_t> pots) {
     reset();
-    std::erase_if(pots, [](const Pot& p) { return p.amount == 0; });
+    std::erase_if(pots, [](std::uint64_t amount) { return amount == 0; });
     total_ = 0;
-    for (const Pot& p : pots) total_ = saturatingAdd(total_, p.amount);
+    for (const std::uint64_t amount : pots) total_ = saturatingAdd(total_, amount);
 
     std::vector<stage::Ref<stage::BitmapLabel>> lines;
     lines.emplace_back(createLabel(pots.size() <= 1 ? pot::TOTAL : pot::TOTAL_WITH_SIDE_POTS, total_));
@@ -71,7 +71,7 @@ void PotGui::updatePots(std::vector<Pot> pots) {
         for (std::size_t i = 0; i < pots.size(); ++i) {
             char caption[32];
             if (i > 0) std::snprintf(caption, sizeof caption, pot::SIDE_POT, static_cast<int>(i));
-            lines.emplace_back(createLabel(i == 0 ? pot::MAIN_POT : caption, pots[i].amount));
+            lines.emplace_back(createLabel(i == 0 ? pot::MAIN_POT : caption, pots[i]));
         }
     }
     if (std::any_of(lines.begin(), lines.end(), [](const auto& l) { return !l; })) return;

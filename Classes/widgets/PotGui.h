@@ -4,7 +4,7 @@
 // the total alone; a tap opens or closes the list (an open list comes to the front of
 // its parent). While winners are paid the panel shows the shrinking total only.
 //
-// The panel takes pots by value and reads only their amounts.
+// The panel takes the pots' amounts, main pot first.
 //
 // Where it departs from what a reader might assume: amounts are added and taken away
 // without wrapping round — a sum past 2^64 - 1 stays at 2^64 - 1 and paying out more
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Pot.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 
@@ -27,7 +26,8 @@ public:
     static PotGui* create();
     bool init() override;
 
-    void updatePots(std::vector<Pot> pots);
+    // The main pot first, then the side pots in order; empty pots are left out.
+    void updatePots(std::vector<std::uint64_t> pots);
     void removeCash(std::uint64_t amount);
     void reset();
     void expand();

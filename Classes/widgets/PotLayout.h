@@ -1,11 +1,13 @@
 #pragma once
 // The pot panel's picture, font, captions and measures.
 
+#include "assets/AssetNames.h"
+
 namespace poker::pot {
 
-inline constexpr const char* BACKGROUND_IMAGE = "game/pot.png";
+inline constexpr const char* BACKGROUND_IMAGE = assets::TABLE.pot;
 inline constexpr float CAP_X = 30, CAP_Y = 30, CAP_WIDTH = 135, CAP_HEIGHT = 15;
-inline constexpr const char* FONT = "fonts/at18b.fnt";
+inline constexpr const char* FONT = assets::FONTS.at18bold.file;
 
 // Each line is "<caption> <amount>".
 inline constexpr const char* LINE_FORMAT = "%s %s";

@@ -4,22 +4,23 @@
 
 #include <array>
 
+#include "assets/AssetNames.h"
 #include "stage/base/Geometry.h"
 #include "widgets/SeatTypes.h"
 
 namespace poker::seat {
 
 // --- Pictures and fonts -----------------------------------------------------------------
-inline constexpr const char* FORM_IMAGE = "game/form.png";
-inline constexpr const char* GLOW_IMAGE = "game/light.png";
-inline constexpr const char* RING_IMAGE = "game/ring.png";
-inline constexpr const char* TIMER_IMAGE = "game/ic.png";
-inline constexpr const char* ARROW_IMAGE = "game/arrow_left.png";
-inline constexpr const char* AVATAR_IMAGE = "avatars/%d.png";
-inline constexpr const char* AVATAR_DARK_IMAGE = "avatars/%d-dark.png";
-inline constexpr const char* LABEL_FONT = "fonts/arial16yellow.fnt";
-inline constexpr const char* SAY_FONT = "fonts/arial20b.fnt";
-inline constexpr const char* HINT_FONT = "fonts/arial40by.fnt";
+inline constexpr const char* FORM_IMAGE = assets::SEAT.form;
+inline constexpr const char* GLOW_IMAGE = assets::SEAT.glow;
+inline constexpr const char* RING_IMAGE = assets::SEAT.ring;
+inline constexpr const char* TIMER_IMAGE = assets::SEAT.timer;
+inline constexpr const char* ARROW_IMAGE = assets::SEAT.arrow;
+inline constexpr const char* AVATAR_IMAGE = assets::AVATARS.pattern;
+inline constexpr const char* AVATAR_DARK_IMAGE = assets::AVATARS.darkPattern;
+inline constexpr const char* LABEL_FONT = assets::FONTS.arial16yellow.file;
+inline constexpr const char* SAY_FONT = assets::FONTS.arial20bold.file;
+inline constexpr const char* HINT_FONT = assets::FONTS.arial40yellow.file;
 
 // --- Looks --------------------------------------------------------------------------------
 enum class Plate { Normal, Dark, Light };
@@ -34,10 +35,10 @@ struct Look {
 
 // Indexed by PlayerState.
 inline constexpr std::array<Look, 4> LOOKS = {{
-    {"game/form.png", Plate::Normal, false, false, false},       // PLAYER_NORMAL
-    {"game/form-dark.png", Plate::Dark, true, false, false},     // PLAYER_OUT
-    {"game/form-light.png", Plate::Light, false, true, false},   // PLAYER_TURN
-    {"game/form-light.png", Plate::Light, false, false, true},   // PLAYER_WINNER
+    {assets::SEAT.form, Plate::Normal, false, false, false},       // PLAYER_NORMAL
+    {assets::SEAT.formDark, Plate::Dark, true, false, false},     // PLAYER_OUT
+    {assets::SEAT.formLight, Plate::Light, false, true, false},   // PLAYER_TURN
+    {assets::SEAT.formLight, Plate::Light, false, false, true},   // PLAYER_WINNER
 }};
 
 struct PlateLook {
@@ -48,14 +49,14 @@ struct PlateLook {
 
 // Indexed by Plate.
 inline constexpr std::array<PlateLook, 3> PLATES = {{
-    {"game/form_frame.png", stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
-    {"game/form-dark_frame.png", stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
-    {"game/form-light_frame.png", stage::Rect(5, 5, 2, 6), stage::Vec2(57, 49)},
+    {assets::SEAT.frame, stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
+    {assets::SEAT.frameDark, stage::Rect(5, 3, 2, 8), stage::Vec2(57, 48)},
+    {assets::SEAT.frameLight, stage::Rect(5, 5, 2, 6), stage::Vec2(57, 49)},
 }};
 
 // Indexed by PlayerRole; ROLE_NONE has no icon.
-inline constexpr std::array<const char*, 4> ROLE_ICONS = {nullptr, "game/ic_dealer.png", "game/ic_bb.png",
-                                                        "game/ic_sb.png"};
+inline constexpr std::array<const char*, 4> ROLE_ICONS = {nullptr, assets::SEAT.dealer, assets::SEAT.bigBlind,
+                                                        assets::SEAT.smallBlind};
 
 // --- Measures -------------------------------------------------------------------------
 inline constexpr int SEAT_COUNT = 9;

@@ -29,6 +29,7 @@
 #include "engine/BaseThread.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "sound/SFX.h"
 #include "engine/Player.h"
 #include "engine/TurnClock.h"
 #include "profile/GameStore.h"
@@ -112,6 +113,7 @@ class GameWorld {
 public:
     GameWorld() {
         poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
         stage::Stage::instance().reset();
         stage::Audio::shared().setBackend(std::make_unique<stage::HeadlessAudioBackend>());
         stage::FileUtils::setAssetRoot(assetDir());
@@ -122,6 +124,7 @@ public:
         stage::Audio::shared().setBackend(nullptr);
         stage::FileUtils::setAssetRoot("");
         poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
     }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

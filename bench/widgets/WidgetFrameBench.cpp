@@ -79,13 +79,7 @@ std::vector<poker::Card*> buildTable(stage::Scene* scene) {
     if (poker::PotGui* pot = poker::PotGui::create()) {
         pot->setAnchorPoint(Vec2(0.5f, 0.0f));
         pot->setPosition(TABLE.potAt);
-        std::vector<poker::Pot> pots;
-        for (unsigned long long amount : TABLE.pots) {
-            poker::Pot p;
-            p.amount = amount;
-            pots.push_back(p);
-        }
-        pot->updatePots(pots);
+        pot->updatePots(std::vector<std::uint64_t>(std::begin(TABLE.pots), std::end(TABLE.pots)));
         pot->expand();
         scene->addChild(pot, 1);
     }

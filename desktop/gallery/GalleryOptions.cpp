@@ -1,9 +1,9 @@
 #include "gallery/GalleryOptions.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 
+#include "cli/Numbers.h"
+#include "cli/OptionReader.h"
 #include "gallery/GalleryScene.h"
 
 namespace gallery {
@@ -11,26 +11,6 @@ namespace {
 
 // Animation before a screenshot: an hour is far more than any exhibit needs.
 constexpr int kMaxSeconds = 3600;
-
-bool parsePage(const std::string& text, int& out) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value >= kPageCount) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
-bool parseSeconds(const std::string& text, float& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0.0f || value > static_cast<float>(kMaxSeconds)) return false;
-    out = value;
-    return true;
-}
 
 GalleryParse error(const std::string& message) {
     GalleryParse result;
@@ -62,45 +42,33 @@ std::string galleryUsage() {
 GalleryParse parseGalleryOptions(const std::vector<std::string>& args) {
     GalleryParse result;
     GalleryOptions& o = result.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool hasValue = false;
-        const size_t eq = name.find('=');
-        if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            hasValue = true;
-        }
-        if (name == "--help" || name == "-h") {
-            result.kind = GalleryParse::HELP;
-            return result;
-        }
+    cli::OptionReader reader(args, {{"--screenshot", true}, {"--seconds", true}, {"--page", true}, {"--stats", false}});
+    while (reader.next()) {
+        const std::string& name = reader.name();
+        const std::string& value = reader.value();
         if (name == "--stats") {
-            if (hasValue) return error("option --stats takes no value");
             o.stats = true;
-            continue;
-        }
-        if (name != "--screenshot" && name != "--seconds" && name != "--page") {
-            return error("unknown option '" + args[i] + "'");
-        }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) return error("option " + name + " needs a value");
-            value = args[++i];
-        }
-        if (name == "--screenshot") {
+        } else if (name == "--screenshot") {
             if (value.empty()) return error("--screenshot needs a file name");
             o.screenshot = value;
         } else if (name == "--seconds") {
-            if (!parseSeconds(value, o.seconds)) {
+            const std::optional<float> seconds = cli::decimalNumber(value, 0.0f, static_cast<float>(kMaxSeconds));
+            if (!seconds) {
                 return error("--seconds needs a number of seconds from 0 to " + std::to_string(kMaxSeconds) + ", not '" +
                              value + "'");
             }
-        } else if (!parsePage(value, o.page)) {
-            return error("--page needs a whole number from 0 to " + std::to_string(kPageCount - 1) + ", not '" +
-                         value + "'");
+            o.seconds = *seconds;
+        } else {
+            const std::optional<unsigned long long> page = cli::wholeNumber(value, 0, kPageCount - 1);
+            if (!page) {
+                return error("--page needs a whole number from 0 to " + std::to_string(kPageCount - 1) + ", not '" +
+                             value + "'");
+            }
+            o.page = static_cast<int>(*page);
         }
     }
+    if (reader.failed()) return error(reader.error());
+    if (reader.wantsHelp()) result.kind = GalleryParse::HELP;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "gallery/GalleryPictures.h"
 #include "stage/services/Audio.h"
 #include "stage/scene/ColorLayer.h"
@@ -27,29 +28,29 @@ using stage::Vec2;
 
 // --- Pictures and fonts ------------------------------------------------------------------
 
-constexpr Picture kBackground{"game/bg.png", 1024, 600, {22, 86, 52, 255}};
+constexpr Picture kBackground{assets::TABLE.background, 1024, 600, {22, 86, 52, 255}};
 constexpr Picture kCardFace{"cards/0/12.png", 70, 100, {245, 245, 240, 255}};
 constexpr Picture kCardBack{"back/0.png", 70, 100, {40, 70, 170, 255}};
 constexpr Picture kChip{"menu/chips/1.png", 44, 44, {230, 190, 40, 255}};
-constexpr Picture kStar{"white_star.png", 40, 40, {255, 255, 255, 255}};
-constexpr Picture kButton{"dialog/button.png", 200, 64, {90, 150, 60, 255}};
-constexpr Picture kButtonPressed{"dialog/button_pressed.png", 200, 64, {60, 110, 40, 255}};
-constexpr Picture kPlate{"game/btn1.png", 60, 30, {30, 30, 30, 220}};
-constexpr Picture kWaves{"menu/score.png", 200, 60, {200, 120, 40, 255}};
-constexpr Picture kCheckOff{"dialog/check_off.png", 40, 40, {200, 200, 200, 255}};
-constexpr Picture kCheckOn{"dialog/check_on.png", 40, 40, {80, 200, 80, 255}};
-constexpr Picture kIcon{"menu/ic_settings.png", 64, 64, {120, 160, 220, 255}};
-constexpr Picture kIconDark{"menu/ic_settings_dark.png", 64, 64, {70, 100, 150, 255}};
-constexpr Picture kForm{"dialog/form_inner.png", 240, 50, {250, 250, 250, 255}};
+constexpr Picture kStar{assets::MENU.star, 40, 40, {255, 255, 255, 255}};
+constexpr Picture kButton{assets::DIALOG.button, 200, 64, {90, 150, 60, 255}};
+constexpr Picture kButtonPressed{assets::DIALOG.buttonPressed, 200, 64, {60, 110, 40, 255}};
+constexpr Picture kPlate{assets::TABLE.call, 60, 30, {30, 30, 30, 220}};
+constexpr Picture kWaves{assets::MENU.chipsPlate, 200, 60, {200, 120, 40, 255}};
+constexpr Picture kCheckOff{assets::DIALOG.checkOff, 40, 40, {200, 200, 200, 255}};
+constexpr Picture kCheckOn{assets::DIALOG.checkOn, 40, 40, {80, 200, 80, 255}};
+constexpr Picture kIcon{assets::MENU_ICON.settings.path, 64, 64, {120, 160, 220, 255}};
+constexpr Picture kIconDark{assets::MENU_ICON.settings.darkPath, 64, 64, {70, 100, 150, 255}};
+constexpr Picture kForm{assets::DIALOG.formInner, 240, 50, {250, 250, 250, 255}};
 constexpr int kAvatarCount = 18;
-constexpr const char* kAvatarPattern = "avatars/%d.png";
-constexpr const char* kClickSound = "sfx/click.wav";
+constexpr const char* kAvatarPattern = assets::AVATARS.pattern;
+constexpr const char* kClickSound = assets::SOUNDS.click;
 
-constexpr const char* kTitleFont = "fonts/arial40by_sh.fnt";
-constexpr const char* kCaptionFont = "fonts/arial16b_white.fnt";
-constexpr const char* kLabelFont = "fonts/arial40by.fnt";
-constexpr const char* kButtonFont = "fonts/clarendon30by.fnt";
-constexpr const char* kButtonPressedFont = "fonts/clarendon30bd.fnt";
+constexpr const char* kTitleFont = assets::FONTS.arial40yellowShadow.file;
+constexpr const char* kCaptionFont = assets::FONTS.arial16white.file;
+constexpr const char* kLabelFont = assets::FONTS.arial40yellow.file;
+constexpr const char* kButtonFont = assets::FONTS.clarendon30yellow.file;
+constexpr const char* kButtonPressedFont = assets::FONTS.clarendon30dim.file;
 
 // --- Layout ------------------------------------------------------------------------------
 

@@ -49,6 +49,13 @@ void StopSignals::watch() {
 void StopSignals::forward(bool on) {
     std::lock_guard<std::mutex> lock(forwardMutex_);
     forwarding_ = on;
+    // A signal that came while nothing could be told (start-up, before SDL's queue was up)
+    // is acted on now: the quit event waits in the queue for the loop's first look.
+    if (on && received_.load() != 0) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
 }
 
 }  // namespace gallery

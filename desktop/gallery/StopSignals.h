@@ -8,7 +8,8 @@
 //
 // Construct it first in main(), before SDL or any other thread starts: threads inherit
 // the blocked signals from the one that creates them. A signal that comes before SDL is
-// up is still recorded. One instance per process; main thread only.
+// up is still recorded, and its quit event is pushed as soon as forwarding begins. One
+// instance per process; main thread only.
 
 #include <atomic>
 #include <mutex>

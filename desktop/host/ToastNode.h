@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "stage/scene/ColorLayer.h"
 
 namespace desktop {
@@ -19,7 +20,7 @@ public:
         float minWidth = 160.0f;
         float height = 56.0f;
         stage::Color4B background{20, 20, 20, 215};
-        const char* font = "fonts/arial20b.fnt";
+        const char* font = assets::FONTS.arial20bold.file;
         int zOrder = 1 << 30;    // above everything the game adds
     };
     static const Layout kLayout;

@@ -16,6 +16,7 @@
 #include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
+#include "sound/SFX.h"
 #include "stage/render/Image.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
@@ -58,6 +59,7 @@ TableShooter::TableShooter(std::filesystem::path folder)
     : folder_(std::move(folder)), previousLauncher_(poker::BaseThread::launcher()) {
     poker::BaseThread::setLauncher(&poker::BaseThread::noThread);
     poker::NO_HUMAN_MODE = false;
+    SFX::setTableSilent(false);
     stage::Stage& stage = stage::Stage::instance();
     stage.reset();
     stage.setDesignResolution(stage::Size(kWidth, kHeight), stage::FitPolicy::ExactFit);

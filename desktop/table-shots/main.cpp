@@ -9,39 +9,25 @@
 // every run deals the same cards. The store lives in a temporary folder for the run.
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "profile/GameStore.h"
-#include "stage/base/FileUtils.h"
+#include "shots/PictureRun.h"
 #include "stage/headless/ScopedDataDir.h"
 #include "table-shots/TableShooter.h"
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = "build/table-shots";
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--list")) {
-            for (const char* name : tableshots::SHOT_NAMES) std::printf("%s\n", name);
-            return 0;
-        }
-        if (argv[i][0] != '-') {
-            folder = argv[i];
-        } else {
-            std::fprintf(stderr, "usage: %s [out-dir] [--list]\n", argv[0]);
-            return 2;
-        }
+    const shots::PictureRun run = shots::PictureRun::read(argc, argv, "build/table-shots", /*pages=*/false);
+    if (run.kind == shots::PictureRun::LIST) {
+        for (const char* name : tableshots::SHOT_NAMES) std::printf("%s\n", name);
+        return 0;
     }
-    const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
-    if (!env || !*env) stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "table-shots: cannot make %s: %s\n", folder.string().c_str(), ec.message().c_str());
-        return 1;
+    if (run.kind == shots::PictureRun::USAGE) {
+        shots::PictureRun::printUsage(argv[0], /*pages=*/false);
+        return 2;
     }
+    if (!shots::PictureRun::prepare("table-shots", run.folder)) return 1;
     stage::ScopedDataDir data(poker::GameStore::kAppName);
-    tableshots::TableShooter shooter(folder);
+    tableshots::TableShooter shooter(run.folder);
     const bool ok = shooter.shootAll();
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/Card.h"
@@ -11,9 +12,9 @@ namespace widgetshots {
 namespace {
 
 struct CardPage {
-    const char* background = "game/bg.png";
-    const char* font = "fonts/arial20b.fnt";
-    const char* smallFont = "fonts/arial16b_white.fnt";
+    const char* background = assets::TABLE.background;
+    const char* font = assets::FONTS.arial20bold.file;
+    const char* smallFont = assets::FONTS.arial16white.file;
     int faceDesigns = 4;
     int backDesigns = 9;
     int cardsPerRow = 13;

@@ -1,5 +1,6 @@
 #include "widget-shots/LevelPanelShots.h"
 
+#include "assets/AssetNames.h"
 #include "profile/PlayerInfo.h"
 #include "stage/scene/Sprite.h"
 #include "widgets/LevelPanel.h"
@@ -9,7 +10,7 @@ namespace widgetshots {
 namespace {
 
 struct LevelPage {
-    const char* background = "game/bg.png";
+    const char* background = assets::TABLE.background;
     stage::Vec2 tableAt{512.0f, 585.0f};
     float tableScale = 0.8f;
     stage::Vec2 enlargedAt{512.0f, 330.0f};

@@ -1,5 +1,6 @@
 #include "widget-shots/PickerShots.h"
 
+#include "assets/AssetNames.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/NumberPicker.h"
@@ -10,8 +11,8 @@ namespace widgetshots {
 namespace {
 
 struct PickerPage {
-    const char* background = "game/bg.png";
-    const char* font = "fonts/arial20b.fnt";
+    const char* background = assets::TABLE.background;
+    const char* font = assets::FONTS.arial20bold.file;
     stage::Vec2 pickerAt{1030.0f, 0.0f};  // anchor (1, 0), as the table opens it
     unsigned long long minimum = 100, stack = 25000, value = 2400, pot = 3150;
     stage::Vec2 seatsAt{80.0f, 200.0f}, stakesAt{80.0f, 320.0f};

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Pot.h"
+#include "assets/AssetNames.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -16,8 +16,8 @@ namespace shots {
 namespace {
 
 constexpr std::uint64_t MAX_CHIPS = std::numeric_limits<std::uint64_t>::max();
-constexpr const char* TABLE_IMAGE = "game/bg.png";
-constexpr const char* CAPTION_FONT = "fonts/arial20b.fnt";
+constexpr const char* TABLE_IMAGE = assets::TABLE.background;
+constexpr const char* CAPTION_FONT = assets::FONTS.arial20bold.file;
 constexpr stage::Vec2 POT_PANEL_POSITION(512, 5);
 
 // Where the table stands each seat widget and its bet label.
@@ -58,16 +58,6 @@ constexpr std::array<SeatShow, 9> TABLE_SEATS = {{
     {12, "Finn", 9999, poker::PLAYER_NORMAL, poker::ROLE_NONE, nullptr, 123456},
     {17, "Gus", 1000000000, poker::PLAYER_OUT, poker::ROLE_NONE, nullptr, 0},
 }};
-
-std::vector<poker::Pot> potsOf(const std::vector<std::uint64_t>& amounts) {
-    std::vector<poker::Pot> pots;
-    for (std::uint64_t a : amounts) {
-        poker::Pot p;
-        p.amount = a;
-        pots.push_back(p);
-    }
-    return pots;
-}
 
 // A scene with the table picture behind everything.
 stage::Scene* tableScene() {
@@ -120,7 +110,7 @@ stage::Scene* seatTablePage() {
         pot->setAnchorPoint(stage::Vec2(0.5f, 0));
         pot->setPosition(POT_PANEL_POSITION);
         scene->addChild(pot);
-        pot->updatePots(potsOf({4500, 1200}));
+        pot->updatePots({4500, 1200});
     }
     return scene;
 }
@@ -195,7 +185,7 @@ stage::Scene* potPage() {
         pot->setAnchorPoint(stage::Vec2(0.5f, 0));
         pot->setPosition(p.at);
         scene->addChild(pot);
-        pot->updatePots(potsOf(p.pots));
+        pot->updatePots(p.pots);
         if (p.tap) pot->onClick(pot, stage::ControlEvent::TouchUpInside);
         if (p.paid) pot->removeCash(p.paid);
         caption(scene, p.title, p.at + stage::Vec2(0, -30));

@@ -7,14 +7,12 @@
 // it runs for its seconds of frames (so entering actions settle) before the capture.
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "stage/base/FileUtils.h"
+#include "shots/PictureRun.h"
 #include "stage/render/Image.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
@@ -72,40 +70,24 @@ bool shoot(const Page& page, const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = "build/shots";
-    const char* only = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--list")) {
-            for (const Page& page : PAGES) std::printf("%s\n", page.name);
-            return 0;
-        }
-        if (!std::strcmp(argv[i], "--page") && i + 1 < argc) {
-            only = argv[++i];
-        } else if (argv[i][0] != '-') {
-            folder = argv[i];
-        } else {
-            std::fprintf(stderr, "usage: %s [out-dir] [--page name] [--list]\n", argv[0]);
-            return 2;
-        }
+    const shots::PictureRun run = shots::PictureRun::read(argc, argv, "build/shots", /*pages=*/true);
+    if (run.kind == shots::PictureRun::LIST) {
+        for (const Page& page : PAGES) std::printf("%s\n", page.name);
+        return 0;
     }
-    // The generated assets, unless NINESEATS_ASSETS points elsewhere.
-    const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
-    if (!env || !*env) stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
-
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "widget-shots: cannot make %s: %s\n", folder.string().c_str(), ec.message().c_str());
-        return 1;
+    if (run.kind == shots::PictureRun::USAGE) {
+        shots::PictureRun::printUsage(argv[0], /*pages=*/true);
+        return 2;
     }
+    if (!shots::PictureRun::prepare("widget-shots", run.folder)) return 1;
     int failures = 0, shot = 0;
     for (const Page& page : PAGES) {
-        if (only && std::strcmp(only, page.name)) continue;
+        if (!run.page.empty() && run.page != page.name) continue;
         ++shot;
-        if (!shoot(page, folder)) ++failures;
+        if (!shoot(page, run.folder)) ++failures;
     }
-    if (only && shot == 0) {
-        std::fprintf(stderr, "widget-shots: no page %s\n", only);
+    if (!run.page.empty() && shot == 0) {
+        std::fprintf(stderr, "widget-shots: no page %s\n", run.page.c_str());
         return 2;
     }
     return failures == 0 ? 0 : 1;

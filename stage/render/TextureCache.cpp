@@ -28,11 +28,39 @@ Texture* TextureCache::getTexture(const std::string& path) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// The cache key of the stand-in: not a path any asset can have.
+constexpr const char* kStandInKey = "<stand-in for a missing image>";
+constexpr Color4B kStandInColour{160, 160, 160, 200};
+
+}  // namespace
+
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTexture(path)) return cached;
-    std::optional<Image> image = Image::load(FileUtils::fullPath(path));
-    if (!image) return nullptr;  // the decoder has logged the line
+    const std::string full = FileUtils::fullPath(path);
+    if (missing_.count(full) != 0) return standIns_ ? standIn() : nullptr;
+    std::optional<Image> image = Image::load(full);
+    if (!image) {  // the decoder has logged its line
+        missing_.insert(full);
+        missingOrder_.push_back(path);
+        return missing(path);
+    }
     return addImage(*image, path);
+}
+
+Texture* TextureCache::missing(const std::string& path) {
+    if (!standIns_) return nullptr;
+    log("texture: %s cannot be loaded; a plain stand-in takes its place", path.c_str());
+    return standIn();
+}
+
+Texture* TextureCache::standIn() {
+    if (Texture* made = getTexture(kStandInKey)) return made;
+    Image square(kStandInSide, kStandInSide);
+    for (int y = 0; y < kStandInSide; ++y)
+        for (int x = 0; x < kStandInSide; ++x) square.set(x, y, kStandInColour);
+    return addImage(square, kStandInKey);
 }
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
@@ -160,6 +188,9 @@ void TextureCache::removeAllTextures() {
     // Moved out first: a texture's destructor reaches the backend, never this map.
     auto all = std::move(textures_);
     textures_.clear();
+    // A reset of the engine: files may be back, and may be told of again.
+    missing_.clear();
+    missingOrder_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

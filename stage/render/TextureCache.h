@@ -3,8 +3,13 @@
 // at once; an asynchronous one decodes on a worker thread and finishes on the main loop
 // (the Stage's frame), where the texture is uploaded and the callback runs.
 //
-// A missing or undecodable image gives null and one log line (the decoder's), and the
-// caller goes on: factories that need the image return null in turn.
+// A missing or undecodable image gives null and one log line (the decoder's) per path
+// for the run: later requests for it give null at once, without touching the disk or the
+// log, so a screen that keeps asking cannot flood either. The caller goes on: factories
+// that need the image return null in turn. With stand-ins switched on (the game does, so
+// one lost picture cannot keep a screen from being built) such a path gives instead a
+// plain grey square of kStandInSide pixels, shared by every missing path, and its one
+// log line says so.
 // Main thread only, except for the worker's decoding, which touches no engine object.
 
 #include <condition_variable>
@@ -16,6 +21,8 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "stage/render/Image.h"
 #include "stage/base/Ref.h"
@@ -33,6 +40,13 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     static TextureCache& shared();
+
+    static constexpr int kStandInSide = 32;
+    // Whether a missing or undecodable image gives the stand-in instead of null.
+    void setStandInsForMissing(bool on) { standIns_ = on; }
+    bool standInsForMissing() const { return standIns_; }
+    // The paths asked for that could not be loaded (as given), in the order first asked.
+    const std::vector<std::string>& missingPaths() const { return missingOrder_; }
 
     // The texture of the asset at `path` (see FileUtils), or null.
     Texture* addImage(const std::string& path);
@@ -86,7 +100,15 @@ private:
     void work();
     void sendToWorker(std::uint64_t id, const std::string& path);
 
+    // Null once logged for a path that cannot be loaded (or the stand-in when they are on).
+    Texture* missing(const std::string& path);
+    Texture* standIn();
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    // Full paths that could not be loaded this run (a new asset root is a new path).
+    std::unordered_set<std::string> missing_;
+    std::vector<std::string> missingOrder_;
+    bool standIns_ = false;
 
     // Main thread only.
     std::deque<Waiting> waiting_;

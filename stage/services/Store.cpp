@@ -140,6 +140,8 @@ bool Store::openLocked(const std::string& path) {
     StoreLock::Result claim = StoreLock::take(path);
     if (claim.outcome != StoreLock::Outcome::Taken) return openUnclaimedLocked(path, existed, claim);
 
+    // A database file with content but without the table: someone dropped it.
+    const bool hadContent = existed && fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0 && !ec;
     StoreDatabase::Result r;
     // A file that is plainly not a database is refused before SQLite sees it: SQLite
     // would delete a log file lying beside it when the failed connection closes.
@@ -162,8 +164,10 @@ bool Store::openLocked(const std::string& path) {
         }
         if (view.outcome == Outcome::Broken) r = std::move(view);
     }
+    bool movedAside = false;
     if (r.outcome == Outcome::Broken) {
         if (!moveAsideLocked(path, r.message)) return false;
+        movedAside = true;
         r = StoreDatabase::openForWriting(path);
     }
     if (r.outcome != Outcome::Open) {
@@ -172,6 +176,9 @@ bool Store::openLocked(const std::string& path) {
             r.message.c_str());
         return false;
     }
+    if (r.madeTable && hadContent && !movedAside)
+        log("store: %s held no kv table; made an empty one, every stored value reads as its default",
+            path.c_str());
     database_ = std::move(r.database);
     lock_ = std::move(claim.lock);
     path_ = path;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "stage/services/StoreSchema.h"
+
 namespace stage {
 namespace {
 
@@ -14,10 +16,8 @@ namespace {
 // held by another process costs the main loop at most a frame or two.
 constexpr int kBusyTimeoutMs = 25;
 
-// The one table of a store file, exactly as SQLite keeps its statement; together with the
-// index of its primary key it is the whole schema a store file may have.
+// The one table of a new store file (StoreSchema says which others are as good).
 constexpr const char* kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)";
-constexpr const char* kKeyIndex = "sqlite_autoindex_kv_1";
 
 // Keys and values only ever travel as bound parameters.
 constexpr const char* kGetSql = "SELECT value FROM kv WHERE key = ?1";
@@ -123,33 +123,17 @@ int StoreDatabase::check(std::string& reason, bool& hasTable) {
         return SQLITE_CORRUPT;
     }
 
-    s = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master", -1, &s, nullptr);
-    bool hasIndex = false;
-    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const std::string type = columnText(s, 0), name = columnText(s, 1);
-        const bool noSql = sqlite3_column_type(s, 2) == SQLITE_NULL;
-        if (type == "table" && name == "kv" && columnText(s, 2) == kTableSql) {
-            hasTable = true;
-        } else if (type == "index" && name == kKeyIndex && noSql) {
-            hasIndex = true;
-        } else {
-            reason = "another schema (" + type + " " + name + ")";
-            rc = SQLITE_CORRUPT;
-        }
-        if (rc == SQLITE_ROW) rc = SQLITE_OK;
-    }
-    sqlite3_finalize(s);
-    if (rc == SQLITE_CORRUPT) return rc;
-    if (isDamage(rc)) {
-        reason = sqlite3_errstr(rc);
+    const StoreSchema::Verdict schema = StoreSchema::judge(db_);
+    if (isDamage(schema.code)) {
+        reason = sqlite3_errstr(schema.code);
         return SQLITE_CORRUPT;
     }
-    if (rc != SQLITE_DONE) return rc;
-    if (hasTable != hasIndex) {
-        reason = "another schema (kv without its key index)";
+    if (schema.code != SQLITE_OK) return schema.code;
+    if (!schema.problem.empty()) {
+        reason = schema.problem;
         return SQLITE_CORRUPT;
     }
+    hasTable = schema.hasTable;
     return SQLITE_OK;
 }
 
@@ -196,6 +180,7 @@ StoreDatabase::Result StoreDatabase::openForWriting(const std::string& path) {
     Result r;
     r.outcome = Outcome::Open;
     r.database = std::move(d);
+    r.madeTable = !hasTable;
     return r;
 }
 

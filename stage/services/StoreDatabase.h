@@ -33,6 +33,7 @@ public:
         Outcome outcome = Outcome::Failed;
         int code = 0;
         std::string message;  // what is wrong, for a log line
+        bool madeTable = false;  // Open: the file had no key-value table, an empty one was made
     };
 
     // Opens (creating when needed) `path` for writing; Failed when it can only be read.

@@ -5,6 +5,7 @@
 #include "StoredDialogFixture.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/PersonalLayout.h"
+#include "profile/GameStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "stage/base/Utf8.h"
@@ -246,7 +247,8 @@ TEST_F(DialogNickNameTest, CancelCrossAndBackKeyCloseWithZeroAndStoreNothing) {
 }
 
 TEST_F(DialogNickNameTest, AStoredNameLongerThanTheBoxIsCutBetweenCharacters) {
-    ASSERT_TRUE(Settings::setNickName(times(kSpade, 12)));
+    // Written as another version of the game might have: setNickName takes no such name.
+    ASSERT_TRUE(poker::GameStore::get().setText("nickname", times(kSpade, 12)));
     stage::Ref<DialogNickName> dialog = DialogNickName::create(parent.get());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getEditBox()->getText(), times(kSpade, 10));

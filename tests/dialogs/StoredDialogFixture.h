@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "GameDialogFixture.h"
-#include "app/SFX.h"
 #include "dialogs/BaseDialog.h"
-#include "engine/GameGlobals.h"
 #include "profile/GameStore.h"
+#include "sound/SFX.h"
 #include "stage/headless/ScopedDataDir.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/Card.h"
@@ -21,7 +20,7 @@ protected:
     void SetUp() override {
         GameDialogTest::SetUp();
         SFX::playingBg = false;
-        poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
         // Music an earlier test of this process started.
         stage::Audio::shared().stopMusic();
         sound->clear();

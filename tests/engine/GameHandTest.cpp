@@ -11,6 +11,7 @@
 
 #include "TableDriver.h"
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 #include "stage/base/Log.h"
 
 namespace {
@@ -257,6 +258,23 @@ TEST(GameHand, EverybodyFoldingPaysTheWholePotWithoutABoard) {
     EXPECT_TRUE(contains(preflop.gui.calls, "foldWinner 2 50"));
     EXPECT_EQ(preflop.game->players[2]->cash, 1025u);
     expectScriptsPlayedOut(preflop);
+}
+
+TEST(GameHand, AFoldWinIntoAStackAtTheTopOfTheRangeStopsThere) {
+    // The big blind (seat 2) holds nearly every chip there is; everybody folds to it.
+    const unsigned long long stacks[] = {poker::MAX_CHIPS - 10, poker::MAX_CHIPS};
+    for (const unsigned long long stack : stacks) {
+        TableDriver table(50);
+        for (int id = 0; id < 4; ++id) table.seat(id, id == 2 ? stack : 1000);
+        table.policy.script(3, {{FOLD, 0}});
+        table.policy.script(0, {{FOLD, 0}});
+        table.policy.script(1, {{FOLD, 0}});
+        table.deal();
+        ASSERT_TRUE(table.run());
+        EXPECT_TRUE(contains(table.gui.calls, "foldWinner 2 50")) << stack;
+        EXPECT_EQ(table.game->players[2]->cash, poker::MAX_CHIPS) << stack;
+        expectScriptsPlayedOut(table);
+    }
 }
 
 TEST(GameHand, AllInWithNobodyLeftToActDealsTheRestWithoutBetting) {

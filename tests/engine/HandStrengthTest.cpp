@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SeatSituation.h"
+#include "engine/BoardPairValues.h"
 #include "engine/HandEstimator.h"
 #include "engine/Player.h"
 #include "engine/OpponentModel.h"
+#include "engine/OpponentWeights.h"
 #include "handeval/handeval.h"
 #include "stage/base/Log.h"
 
@@ -152,6 +155,73 @@ TEST(HandStrengthTest, WeightedStrengthSumsTheOpponentsWeights) {
     }
 }
 
+OpponentWeights bandWeightsAfter(const std::vector<Action>& actions) {
+    OpponentWeights weights;
+    for (Action action : actions) weights.apply(action);
+    return weights;
+}
+
+// Against weights kept by band, the strength is the pair-by-pair one, bit for bit: counted
+// per band where the sum cannot round, pair by pair where a weight is too fine for that.
+TEST(HandStrengthTest, StrengthAgainstBandWeightsIsThePairByPairStrength) {
+    const std::vector<std::vector<Action>> sequences = {
+        {},
+        {RAISE},
+        {CALL, RAISE, CALL},
+        {FOLD},
+        {CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL},
+        {FOLD, BET, BET, BET, CALL, CALL, CALL},  // strong pairs a hair above 0: pair by pair
+    };
+    bool fineWeightSeen = false;
+    std::vector<Spot> spots = kRiverAndTurnSpots;
+    spots.push_back({"Jc Td", "9h 8c 2d", FLOP});
+    spots.push_back({"Ah 5h", "Kh 8h 8c", FLOP});
+    spots.push_back({"7d 7s", "", PREFLOP});
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(std::string(spot.hole) + " / " + spot.board);
+        const HandEstimator estimator(cards(spot.hole), cards(spot.board));
+        std::vector<OpponentWeights> models;
+        std::vector<std::vector<float>> pairs;
+        for (const std::vector<Action>& sequence : sequences) {
+            models.push_back(bandWeightsAfter(sequence));
+            pairs.push_back(models.back().pairWeights());
+            for (float w : models.back().bands()) fineWeightSeen = fineWeightSeen || (w > 0.0f && w < 0x1p-17f);
+            EXPECT_EQ(estimator.bandStrength(&models.back()), estimator.handStrength(pairs.back().data()))
+                << sequence.size() << " actions";
+        }
+        EXPECT_EQ(estimator.bandStrength(nullptr), estimator.handStrength(nullptr));
+        std::vector<const OpponentWeights*> byBand;
+        std::vector<const float*> byPair;
+        for (size_t i = 0; i < models.size(); ++i) {
+            byBand.push_back(&models[i]);
+            byPair.push_back(pairs[i].data());
+        }
+        EXPECT_EQ(estimator.meanBandStrength(byBand), estimator.meanHandStrength(byPair));
+        EXPECT_EQ(estimator.meanBandStrength({}), estimator.handStrength(nullptr));
+    }
+    EXPECT_TRUE(fineWeightSeen) << "no case takes the pair-by-pair path";
+}
+
+// The shared values of every pair on a board are the evaluator's values of the seven cards,
+// and the cache never hands out another board's values.
+TEST(HandStrengthTest, BoardPairValuesAreTheEvaluatorsValues) {
+    const std::vector<std::string> boards = {"", "9h 8c 2d", "Kh 8h 8c 2s", "2h 7h Jh 9c 3d", "9h 8c 2d", ""};
+    for (const std::string& text : boards) {
+        SCOPED_TRACE("board " + text);
+        const StdDeck_CardMask board = cards(text);
+        const std::shared_ptr<const BoardPairValues> values = BoardPairValues::of(board);
+        ASSERT_EQ(values->board(), board);
+        EXPECT_EQ(BoardPairValues::of(board), values) << "valued twice";
+        for (int high = 1; high < 52; ++high) {
+            for (int low = 0; low < high; ++low) {
+                if (handeval::containsCard(board, low) || handeval::containsCard(board, high)) continue;
+                ASSERT_EQ(values->value(low, high), value(handeval::cardMask(low) | handeval::cardMask(high) | board))
+                    << low << "," << high;
+            }
+        }
+    }
+}
+
 TEST(HandStrengthTest, FlopStrength) {
     const std::vector<float> raised = weightsAfter({RAISE, BET});
     const StdDeck_CardMask hole = cards("Jc Td");
@@ -243,8 +313,8 @@ TEST(HandStrengthTest, SeatStrengthAgainstEachOpponent) {
     ASSERT_EQ(f.seat.opponentModel.size(), 2u);
     const std::vector<float> raised = weightsAfter({RAISE});
     const std::vector<float> called = weightsAfter({CALL});
-    EXPECT_EQ(f.seat.opponentModel.at(f.raiser), raised);
-    EXPECT_EQ(f.seat.opponentModel.at(f.caller), called);
+    EXPECT_EQ(f.seat.opponentModel.at(f.raiser).pairWeights(), raised);
+    EXPECT_EQ(f.seat.opponentModel.at(f.caller).pairWeights(), called);
     EXPECT_EQ(f.seat.calcHandStrength(f.raiser), referenceStrength(f.hole, f.board, &raised));
     EXPECT_EQ(f.seat.calcHandStrength(f.caller), referenceStrength(f.hole, f.board, &called));
     EXPECT_EQ(f.seat.calcHandStrength(nullptr), referenceStrength(f.hole, f.board, nullptr));
@@ -309,6 +379,60 @@ TEST(HandStrengthTest, EffectiveStrengthCountsFoldedOpponents) {
     EXPECT_EQ(f.seat.calcEffectiveHandStrength(), withFolder);
 }
 
+// A seat keeps its estimator through a street; a new street, new cards or a new hand must
+// not find the old one.
+TEST(HandStrengthTest, TheSeatsEstimateFollowsTheBoardAndItsCards) {
+    struct Step {
+        const char* hole;
+        const char* board;
+        GameState state;
+    };
+    const Step steps[] = {
+        {"Ah 5h", "Kh 8h 8c", FLOP},       {"Ah 5h", "Kh 8h 8c", FLOP},  // the same street again
+        {"Ah 5h", "Kh 8h 8c 2h", TURN},    {"Ah 5h", "Kh 8h 8c 2h 9s", RIVER},
+        {"Qs Qd", "Kh 8h 8c 2h 9s", RIVER},  // a new hand on the same cards of the board
+        {"Qs Qd", "Jc 4d 3s", FLOP},
+    };
+    enginetest::SeatSituation table{1};
+    Player& seat = *table.seat;
+    seat.speed = GAME_SPEED_FAST;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.hole) + " / " + step.board);
+        seat.reset();
+        seat.addHoleCard(card(std::string(step.hole).substr(0, 2)));
+        seat.addHoleCard(card(std::string(step.hole).substr(3, 2)));
+        table.board = cards(step.board);
+        table.state = step.state;
+        EXPECT_EQ(seat.calcEffectiveHandStrength(), referenceStrength(cards(step.hole), cards(step.board), nullptr));
+        EXPECT_EQ(seat.calcHandStrength(nullptr), referenceStrength(cards(step.hole), cards(step.board), nullptr));
+    }
+}
+
+// A seat that can no longer act this hand (folded, all in) decides nothing more: its
+// model of the others stands still; a seat that can act follows every action.
+TEST(HandStrengthTest, OnlyASeatThatCanStillActFollowsTheOthers) {
+    struct Row {
+        const char* name;
+        bool folded;
+        bool allIn;
+        bool follows;
+    };
+    const Row rows[] = {
+        {"can act", false, false, true},
+        {"folded", true, false, false},
+        {"all in", false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FlopSeat f;  // has seen the raiser raise and the caller call
+        f.seat.folded = row.folded;
+        f.seat.allIn = row.allIn;
+        f.seat.notifyPlayerAction(f.raiser, CALL);
+        EXPECT_EQ(f.seat.opponentModel.at(f.raiser).pairWeights(),
+                  row.follows ? weightsAfter({RAISE, CALL}) : weightsAfter({RAISE}));
+    }
+}
+
 TEST(HandStrengthTest, OnlyAComputerSeatModelsItsOpponents) {
     FlopSeat f;
     Player human(&f.table, HUMAN, 1000, 0);
@@ -316,7 +440,7 @@ TEST(HandStrengthTest, OnlyAComputerSeatModelsItsOpponents) {
     EXPECT_TRUE(human.opponentModel.empty());
     // A second action moves the same entry on.
     f.seat.notifyPlayerAction(f.raiser, RAISE);
-    EXPECT_EQ(f.seat.opponentModel.at(f.raiser), weightsAfter({RAISE, RAISE}));
+    EXPECT_EQ(f.seat.opponentModel.at(f.raiser).pairWeights(), weightsAfter({RAISE, RAISE}));
     f.seat.notifyPlayerLeave(f.raiser);
     EXPECT_EQ(f.seat.opponentModel.count(f.raiser), 0u);
     EXPECT_EQ(f.seat.opponentModel.size(), 1u);

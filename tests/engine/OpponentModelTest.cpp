@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/OpponentModel.h"
+#include "engine/OpponentWeights.h"
 #include "engine/PreflopTable.h"
 
 namespace poker {
@@ -62,6 +63,51 @@ TEST(OpponentModelTest, WeightsFollowTheRulePairByPair) {
             ASSERT_LE(weights[slot], 1.0f);
         }
     }
+}
+
+// Weights kept by band are the pair weights the rule gives, bit for bit, after every action.
+TEST(OpponentModelTest, WeightsByBandSpellOutThePairWeights) {
+    const std::vector<std::vector<Action>> sequences = {
+        {},
+        {FOLD},
+        {CALL, CALL, CALL},
+        {RAISE, BET, ALL_IN, CALL},
+        {CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL, CALL},
+        {FOLD, CALL, CHECK},
+        {FOLD, BET, BET, BET, CALL, CALL, CALL},  // leaves strong pairs a hair above 0
+        {BET, FOLD, BET, BET, BET, BET, BET, BET, BET, BET, BET, BET, BET, BET},
+    };
+    for (const std::vector<Action>& sequence : sequences) {
+        SCOPED_TRACE(sequence.size());
+        OpponentWeights byBand;
+        std::vector<float> pairs = OpponentModel::initialWeights();
+        ASSERT_EQ(byBand.pairWeights(), pairs);
+        for (Action action : sequence) {
+            byBand.apply(action);
+            OpponentModel::applyAction(pairs, action);
+            ASSERT_EQ(byBand.pairWeights(), pairs) << "after action " << static_cast<int>(action);
+        }
+    }
+}
+
+TEST(OpponentModelTest, EveryPairHasABandAndNothingElseHasOne) {
+    int pairs = 0;
+    for (int slot = 0; slot < OpponentModel::kWeightCount; ++slot) {
+        const int low = slot / 52;
+        const int high = slot % 52;
+        const int band = OpponentModel::bandOfSlot(slot);
+        if (low < high) {
+            ++pairs;
+            const double strength = PreflopTable::strengthOf(low, high);
+            const int expected = strength >= 0.8 ? 0 : (strength >= 0.5 ? 1 : 2);
+            ASSERT_EQ(band, expected) << "slot " << slot;
+        } else {
+            ASSERT_EQ(band, -1) << "slot " << slot;
+        }
+    }
+    EXPECT_EQ(pairs, PreflopTable::kEntryCount);
+    EXPECT_EQ(OpponentModel::bandOfSlot(-1), -1);
+    EXPECT_EQ(OpponentModel::bandOfSlot(OpponentModel::kWeightCount), -1);
 }
 
 TEST(OpponentModelTest, FoldZeroesTheStrongestPairsAndKeepsTheWeakestAtOne) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 
 namespace {
 
@@ -25,6 +26,28 @@ TEST(Payout, EveryLineIsCreditedToItsSeatAndTheTotalIsReturned) {
     EXPECT_EQ(b.cash, 90u);
     EXPECT_EQ(idle.cash, 70u);
     EXPECT_EQ(poker::payWinners({}), 0u);
+}
+
+TEST(Payout, StacksAndTheTotalStopAtTheTopOfTheRange) {
+    struct Case {
+        const char* name;
+        unsigned long long stack;
+        std::vector<unsigned long long> lines;  // all paid to the one seat
+        unsigned long long stackAfter, paid;
+    };
+    const Case cases[] = {
+        {"a full stack wins more", poker::MAX_CHIPS, {2024}, poker::MAX_CHIPS, 2024},
+        {"one chip short wins two", poker::MAX_CHIPS - 1, {2}, poker::MAX_CHIPS, 2},
+        {"two lines pass the top together", 10, {poker::MAX_CHIPS - 5, 100}, poker::MAX_CHIPS, poker::MAX_CHIPS},
+        {"just fits", 0, {poker::MAX_CHIPS - 1, 1}, poker::MAX_CHIPS, poker::MAX_CHIPS},
+    };
+    for (const Case& c : cases) {
+        poker::Player seat(nullptr, poker::COMPUTER, c.stack, 1);
+        std::vector<poker::Winner> winners;
+        for (const unsigned long long amount : c.lines) winners.push_back({&seat, amount, 1, 0x01000000u, {}});
+        EXPECT_EQ(poker::payWinners(winners), c.paid) << c.name;
+        EXPECT_EQ(seat.cash, c.stackAfter) << c.name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,9 +144,9 @@ TEST(Player, ResetStartsANewHandButKeepsTheStack) {
     Player seat(nullptr, poker::COMPUTER, 500, 1);
     Player other(nullptr, poker::COMPUTER, 500, 2);
     seat.addHoleCard(enginetest::card("Ah"));
+    seat.notifyPlayerAction(&other, poker::BET);
     seat.folded = true;
     seat.allIn = true;
-    seat.notifyPlayerAction(&other, poker::BET);
     ASSERT_EQ(seat.opponentModel.size(), 1u);
     seat.reset();
     EXPECT_TRUE(seat.holeCards.isEmpty());
@@ -186,6 +187,32 @@ TEST(Player, ANumberThatIsNotACardIsLoggedAndNotHeld) {
     }
 }
 
+// The mean strength sums over the model in its own order, so that order must not depend
+// on where the seats happen to live in memory.
+TEST(Player, TheModelVisitsOpponentsInSeatOrderWhateverTheirAddresses) {
+    struct Row {
+        const char* name;
+        int ids[3];  // seat numbers of three seats laid out at rising addresses
+        Action order[3];
+    };
+    const Row rows[] = {
+        {"addresses rise with the seat number", {1, 2, 3}, {poker::BET, poker::CALL, poker::FOLD}},
+        {"addresses fall with the seat number", {3, 2, 1}, {poker::BET, poker::CALL, poker::FOLD}},
+        {"mixed", {2, 3, 1}, {poker::CALL, poker::RAISE, poker::CHECK}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<Player> seats[3];
+        for (int i = 0; i < 3; ++i) seats[i].emplace(nullptr, poker::COMPUTER, 500, row.ids[i]);
+        Player computer(nullptr, poker::COMPUTER, 500, 0);
+        // Announced in layout order, not seat order.
+        for (int i = 0; i < 3; ++i) computer.notifyPlayerAction(&*seats[i], row.order[i]);
+        std::vector<int> visited;
+        for (const auto& entry : computer.opponentModel) visited.push_back(entry.first->id);
+        EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
+    }
+}
+
 TEST(Player, OnlyAComputerSeatModelsItsOpponentsAndNeverItself) {
     Player computer(nullptr, poker::COMPUTER, 500, 1);
     Player human(nullptr, poker::HUMAN, 500, 0);
@@ -196,7 +223,7 @@ TEST(Player, OnlyAComputerSeatModelsItsOpponentsAndNeverItself) {
     EXPECT_TRUE(computer.opponentModel.empty());
     computer.notifyPlayerAction(&other, poker::CHECK);
     ASSERT_EQ(computer.opponentModel.count(&other), 1u);
-    EXPECT_EQ(computer.opponentModel[&other].size(), static_cast<size_t>(Player::kPairWeights));
+    EXPECT_EQ(computer.opponentModel[&other].pairWeights().size(), static_cast<size_t>(Player::kPairWeights));
     computer.notifyPlayerLeave(&other);
     EXPECT_TRUE(computer.opponentModel.empty());
     computer.notifyPlayerLeave(&human);  // not in the model: nothing happens

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Player.h"
+#include "profile/ChipSum.h"
 #include "stage/base/Log.h"
 
 namespace {
@@ -71,6 +72,15 @@ TEST_F(PotTest, PutBidsCollectsRoundsAndPeelsSidePots) {
         {"no all-in: only this pot changes, a folder's chips count but not the folder", {0, {}},
          {{0, BET, 100}, {1, FOLD, 50}, {2, CALL, 100}, {3, FOLD, 0}},
          false, {250, {0, 2}}, {}},
+        {"calls into a pot near the top of the range stop it at the maximum", {poker::MAX_CHIPS - 100, {0, 1}},
+         {{0, CALL, 500}, {1, CALL, 500}},
+         false, {poker::MAX_CHIPS, {0, 1}}, {}},
+        {"three full stacks all in make a pot of the maximum", {0, {}},
+         {{0, ALL_IN, poker::MAX_CHIPS}, {1, ALL_IN, poker::MAX_CHIPS}, {2, ALL_IN, poker::MAX_CHIPS}},
+         true, {poker::MAX_CHIPS, {0, 1, 2}}, {{0, {}}}},
+        {"a side pot above a small all-in stops at the maximum", {0, {}},
+         {{0, ALL_IN, 100}, {1, RAISE, poker::MAX_CHIPS}, {2, CALL, poker::MAX_CHIPS}},
+         true, {300, {0, 1, 2}}, {{poker::MAX_CHIPS, {1, 2}}}},
         {"a checked round adds the checkers and nothing else", {120, {0, 1}},
          {{1, CHECK, 0}, {2, CHECK, 0}, {0, CHECK, 0}},
          false, {120, {0, 1, 2}}, {}},
@@ -139,6 +149,25 @@ TEST_F(PotTest, AddPlayerKeepsOrderWithoutDuplicates) {
     EXPECT_EQ(ids(pot), (std::vector<int>{2, 0}));
     EXPECT_TRUE(pot.hasPlayer(seats[0].get()));
     EXPECT_FALSE(pot.hasPlayer(seats[1].get()));
+}
+
+// What a pot display is given: the amounts alone, in the pots' order, empty pots kept.
+TEST_F(PotTest, AmountsOfListsEachPotsAmountInOrder) {
+    struct Case {
+        std::vector<unsigned long long> amounts;
+    };
+    const Case cases[] = {{{}}, {{1500}}, {{400, 0, 250}}, {{18446744073709551615ULL, 7}}};
+    for (const Case& c : cases) {
+        std::vector<Pot> pots;
+        for (const unsigned long long amount : c.amounts) {
+            Pot pot;
+            pot.amount = amount;
+            pot.players = players({0, 1});
+            pots.push_back(pot);
+        }
+        const std::vector<std::uint64_t> amounts = poker::amountsOf(pots);
+        EXPECT_EQ(amounts, std::vector<std::uint64_t>(c.amounts.begin(), c.amounts.end())) << c.amounts.size();
+    }
 }
 
 TEST_F(PotTest, DebugPrintWritesAmountAndSeats) {

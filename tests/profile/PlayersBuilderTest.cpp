@@ -1,5 +1,7 @@
 #include "profile/PlayersBuilder.h"
 
+#include "LogCapture.h"
+
 #include "profile/Settings.h"
 #include "stage/base/Log.h"
 #include "stage/services/Store.h"
@@ -196,6 +198,70 @@ TEST_F(PlayersBuilderTest, BadStoredTextLoadsSafely) {
         }
         EXPECT_EQ(loaded, c.expected) << c.text.substr(0, 60);
     }
+}
+
+TEST_F(PlayersBuilderTest, StoredNamesBeyondTheRulesAreCutOrReplacedWithOneLineEach) {
+    Settings::setNickName("Ace");
+    const std::string huge(10 * 1024 * 1024, 'z');
+    const struct {
+        int id;
+        std::string name;      // as stored in the profile
+        std::string expected;  // as loaded
+        const char* said;      // in the one line naming the key
+    } cases[] = {
+        {0, "Megan" + huge, "Meganzzzzz", "cut to \"Meganzzzzz\""},
+        {0, "Bad\xC3(", "Ace", "not valid UTF-8"},
+        {3, "Susanna Maria", "Susanna Ma", "cut to \"Susanna Ma\""},
+        {3, "\xFF\xFE", "Susan", "not valid UTF-8"},
+        {13, "Brian", "Brian", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string key = "player" + std::to_string(c.id);
+        // Written raw: the game's JSON writer would escape the bytes that are not UTF-8.
+        store.setText(key, "{\"cash\":\"4321\",\"name\":\"" + c.name + "\"}");
+        enginetest::LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            const PlayerInfo loaded = builder->load(c.id);
+            EXPECT_EQ(loaded.name, c.expected) << key << " " << c.expected;
+            EXPECT_EQ(loaded.cash, 4321u) << key << " " << c.expected;
+        }
+        const std::vector<std::string> lines = log.lines();
+        if (!c.said) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.expected;
+        EXPECT_EQ(lines[0].rfind("stored " + key + ": name ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
+        EXPECT_LT(lines[0].size(), 200u);
+    }
+}
+
+TEST_F(PlayersBuilderTest, UnreadableProfilesAndMembersAreNamedOncePerValue) {
+    const struct {
+        int id;
+        std::string text;
+        std::string line;
+    } cases[] = {
+        {5, "not json", "stored player5: not a readable JSON object: a new profile"},
+        {5, "[1,2,3]", "stored player5: not a readable JSON object: a new profile"},
+        {5, "{\"cash\":\"12x\",\"level\":-3,\"score\":\"7\"}",
+         "stored player5: unusable cash, level, score: using the default"},
+        {0, "{\"name\":7,\"avatar\":\"one\"}", "stored player0: unusable name, avatar: using the default"},
+    };
+    for (const auto& c : cases) {
+        store.setText("player" + std::to_string(c.id), c.text);
+        enginetest::LogCapture log;
+        for (int i = 0; i < 3; ++i) builder->load(c.id);
+        const std::vector<std::string> lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        EXPECT_EQ(lines[0], c.line);
+    }
+    // A profile the game wrote says nothing.
+    builder->save(builder->load(7));
+    enginetest::LogCapture log;
+    builder->load(7);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PlayersBuilderTest, NumberOutsideTheRosterLogsAndLoadsSafely) {

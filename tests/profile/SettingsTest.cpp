@@ -4,7 +4,9 @@
 
 #include <ctime>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "RunningCopy.h"
@@ -108,7 +110,12 @@ TEST_F(SettingsTest, NickNameRules) {
         {"Ace", true},
         {"mIxEd CaSe", true},
         {"J\xC3\xBCrgen \xF0\x9F\x83\x8F", true},
-        {"O'Brien \"Doc\"", true},
+        {"O'Bri\"Doc\"", true},
+        {"ten chars!", true},
+        // What reading would cut or drop is refused: more than ten characters, not UTF-8.
+        {"eleven char", false},
+        {"O'Brien \"Doc\"", false},
+        {"J\xC3rgen", false},
     };
     const std::string kept = "Kept Name";
     for (const NickCase& c : cases) {
@@ -116,6 +123,105 @@ TEST_F(SettingsTest, NickNameRules) {
         EXPECT_EQ(Settings::setNickName(c.name), c.accepted) << c.name;
         EXPECT_EQ(Settings::getNickName(), c.accepted ? std::string(c.name) : kept) << c.name;
     }
+}
+
+TEST_F(SettingsTest, ATenMegabyteStoredNickNameReadsCutAndIsStoredCut) {
+    store.setText("nickname", "Zoe" + std::string(10 * 1024 * 1024, 'q'));
+    enginetest::LogCapture log;
+    EXPECT_EQ(Settings::getNickName(), "Zoeqqqqqqq");
+    EXPECT_EQ(store.getText("nickname"), "Zoeqqqqqqq");
+    EXPECT_EQ(Settings::getNickName(), "Zoeqqqqqqq");
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "stored nickname: 10485763 bytes, longer than 10 characters: cut to \"Zoeqqqqqqq\"");
+}
+
+TEST_F(SettingsTest, AStoredNickNameThatIsNotUtf8ReadsAsNoneWithOneLine) {
+    store.setText("nickname", "Ace\xC3");
+    enginetest::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Settings::getNickName(), "");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"stored nickname: not valid UTF-8: using the default name"});
+}
+
+// Each bad value is replaced by its default as before and named in one info line, however
+// often it is read; a value the game wrote says nothing.
+TEST_F(SettingsTest, BadStoredValuesAreNamedOnceEach) {
+    const struct {
+        const char* key;
+        std::function<void(stage::Store&)> write;
+        std::function<void()> read;  // and checks the default
+        std::string line;
+    } cases[] = {
+        {"avatar", [](stage::Store& s) { s.setInteger("avatar", 40); }, [] { EXPECT_EQ(Settings::getAvatar(), 1); },
+         "stored avatar: 40 is outside 1..18: using the default 1"},
+        {"maxPlayers", [](stage::Store& s) { s.setText("maxPlayers", "nine"); },
+         [] { EXPECT_EQ(Settings::getMaxPlayers(), 9); }, "stored maxPlayers: not a whole number: using the default 9"},
+        {"card_face", [](stage::Store& s) { s.setDouble("card_face", 1.5); },
+         [] { EXPECT_EQ(Settings::getCardFaceGroupId(), 0); },
+         "stored card_face: not a whole number: using the default 0"},
+        {"sfx", [](stage::Store& s) { s.setText("sfx", "off"); }, [] { EXPECT_TRUE(Settings::isSFX()); },
+         "stored sfx: not a yes or no: using the default yes"},
+        {"autorefill", [](stage::Store& s) { s.setDouble("autorefill", 1.0); },
+         [] { EXPECT_FALSE(Settings::isAutoRefill()); }, "stored autorefill: not a yes or no: using the default no"},
+        {"minimumBid", [](stage::Store& s) { s.setText("minimumBid", "50k"); },
+         [] { EXPECT_EQ(Settings::getMinimumBid(), 50u); },
+         "stored minimumBid: not decimal digits within 64 bits: using the default 50"},
+        {"minimumBid", [](stage::Store& s) { s.setInteger("minimumBid", 400); },
+         [] { EXPECT_EQ(Settings::getMinimumBid(), 50u); },
+         "stored minimumBid: not decimal digits: using the default 50"},
+        {"bonusTimeStamp", [](stage::Store& s) { s.setText("bonusTimeStamp", "yesterday"); },
+         [] { EXPECT_GT(Settings::getBonusTimeStamp(), 1700000000); },
+         "stored bonusTimeStamp: not a number: using the default of now"},
+        {"bonusTimeStamp", [](stage::Store& s) { s.setDouble("bonusTimeStamp", 1e300); },
+         [] { EXPECT_GT(Settings::getBonusTimeStamp(), 1700000000); },
+         "stored bonusTimeStamp: 1e+300 is not a time: using now"},
+        {"stats_hands_won", [](stage::Store& s) { s.setInteger("stats_hands_won", -4); },
+         [] { EXPECT_EQ(Settings::statsHandsWon(), 0); }, "stored stats_hands_won: -4 is not a count: using 0"},
+        {"stats_hands_played", [](stage::Store& s) { s.setText("stats_hands_played", "12"); },
+         [] { EXPECT_EQ(Settings::statsHandsPlayed(), 0); },
+         "stored stats_hands_played: not a whole number: using 0"},
+        {"stats_largest_pot_str", [](stage::Store& s) { s.setText("stats_largest_pot_str", "-7"); },
+         [] { EXPECT_EQ(Settings::statsLargestPot(), 0u); },
+         "stored stats_largest_pot_str: not decimal digits within 64 bits: using 0"},
+        {"stats_highest_chips_str", [](stage::Store& s) { s.setInteger("stats_highest_chips_str", 9); },
+         [] { EXPECT_EQ(Settings::statsHighestChipsLevel(), 0u); },
+         "stored stats_highest_chips_str: not decimal digits: using 0"},
+        {"stats_hand_val", [](stage::Store& s) { s.setDouble("stats_hand_val", -2.0); },
+         [] { EXPECT_EQ(Settings::statsBestHandValue(), 0u); },
+         "stored stats_hand_val: -2.000000 is not a hand value: using 0"},
+        {"stats_hand_json", [](stage::Store& s) { s.setText("stats_hand_json", "[1,2"); },
+         [] { EXPECT_TRUE(Settings::statsBestHand().empty()); },
+         "stored stats_hand_json: not a JSON list of distinct cards: no best hand"},
+    };
+    for (const auto& c : cases) {
+        c.write(store);
+        enginetest::LogCapture log;
+        for (int i = 0; i < 3; ++i) c.read();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line}) << c.key;
+        store.remove(c.key);
+    }
+
+    // What the game itself writes reads without a word.
+    Settings::setAvatar(4);
+    Settings::setSFX(false);
+    Settings::setMinimumBid(400);
+    Settings::setBonusTimeStamp();
+    Settings::statsIncreaseHandsWon();
+    Settings::statsUpdateLargestPotWon(900);
+    Settings::statsUpdateBestHand(0x05000000u, {1, 2, 3, 4, 5});
+    Settings::resetStats();
+    enginetest::LogCapture log;
+    Settings::getAvatar();
+    Settings::isSFX();
+    Settings::getMinimumBid();
+    Settings::getBonusTimeStamp();
+    Settings::statsHandsWon();
+    Settings::statsLargestPot();
+    Settings::statsHighestChipsLevel();
+    Settings::statsBestHandValue();
+    Settings::statsBestHand();
+    Settings::getNickName();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST_F(SettingsTest, RefusedNickNameOnFreshInstallStoresNothing) {

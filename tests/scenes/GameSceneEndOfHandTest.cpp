@@ -7,6 +7,8 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
+#include "profile/ChipSum.h"
+#include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/text/BitmapLabel.h"
 
@@ -90,6 +92,21 @@ TEST_F(TableTest, ALevelUpAddsItsBonusAtOnceShowsItsDialogAndPausesTheTableUntil
     run(0.5f);
     EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
     EXPECT_FALSE(table->isTablePaused());
+}
+
+TEST_F(TableTest, AWinAndALevelUpBonusIntoAStackNearTheTopOfTheRangeStopThere) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    poker::PlayerGui* seat = table->getSeat(0);
+    seat->info.level = 1;
+    seat->info.score = 14;
+    seat->info.scoreNextLevel = 15;
+    human()->cash = poker::MAX_CHIPS - 50;
+    table->showWinners({winner(human(), 100, 1)});
+    EXPECT_EQ(seat->info.level, 2);
+    EXPECT_EQ(human()->cash, poker::MAX_CHIPS);
+    EXPECT_EQ(storedHuman().cash, poker::MAX_CHIPS);
+    EXPECT_EQ(Settings::statsHighestChipsLevel(), poker::MAX_CHIPS);
 }
 
 TEST_F(TableTest, ALevelUpWhileAnotherDialogIsUpWaitsForItWithoutPausing) {

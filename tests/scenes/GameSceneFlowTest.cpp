@@ -8,6 +8,7 @@
 #include "dialogs/NickNameRules.h"
 #include "engine/GameGlobals.h"
 #include "scenes/GameSceneLayout.h"
+#include "sound/SFX.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -20,6 +21,13 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     Settings::setMaxPlayers(3);
     build();
     EXPECT_TRUE(poker::NO_HUMAN_MODE);
+    // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
+    EXPECT_TRUE(SFX::isTableSilent());
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
+        if (table->getSeat(seat)) {
+            EXPECT_TRUE(table->getSeat(seat)->isUnseen()) << seat;
+        }
+    }
     ASSERT_TRUE(table->getSeat(0));
     EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_OUT);
     EXPECT_TRUE(human()->folded);
@@ -36,6 +44,12 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     scene->addChild(table.get());
     frame();
     EXPECT_FALSE(poker::NO_HUMAN_MODE);
+    EXPECT_FALSE(SFX::isTableSilent());
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
+        if (table->getSeat(seat)) {
+            EXPECT_FALSE(table->getSeat(seat)->isUnseen()) << seat;
+        }
+    }
     EXPECT_TRUE(table->getPendingWinners().empty());
     // Either the paced showdown or the fold win (paid after two seconds, then a deal).
     ASSERT_TRUE(runUntil([this] { return table->getHoleCards(0).size() == 2; }, 30.0f));

@@ -10,6 +10,8 @@
 #include "GameAssetsFixture.h"
 #include "RecordingHost.h"
 #include "TurnsOnCallingThread.h"
+#include "profile/ChipSum.h"
+#include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/BonusTimer.h"
@@ -103,6 +105,23 @@ TEST_F(MenuSceneTest, CollectingTheBonusAtLevel3AddsExactly3000Chips) {
     // The counting button takes no second grant.
     tap(menu->getBonusTimer());
     EXPECT_EQ(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo().cash, 8000u);
+}
+
+TEST_F(MenuSceneTest, TheBonusIntoAStackNearTheTopOfTheRangeStopsThere) {
+    const unsigned long long stacks[] = {poker::MAX_CHIPS - 1000, poker::MAX_CHIPS};
+    for (const unsigned long long stack : stacks) {
+        saveProfile(3, stack);
+        Settings::setBonusTime(0);
+        Settings::setBonusTimeStamp();
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->getBonusTimer()->isEnabled());
+        tap(menu->getBonusTimer());
+        EXPECT_EQ(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo().cash, poker::MAX_CHIPS) << stack;
+        EXPECT_EQ(Settings::statsHighestChipsLevel(), poker::MAX_CHIPS) << stack;
+        EXPECT_EQ(menu->getChipsLabel()->getString(), poker::formatNumberWithCommas(poker::MAX_CHIPS)) << stack;
+        menu->removeFromParent();
+    }
 }
 
 TEST_F(MenuSceneTest, ClicksWithinASecondOfTheLastAcceptedOneAreGuarded) {

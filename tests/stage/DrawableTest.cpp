@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/base/FileUtils.h"
@@ -99,10 +100,60 @@ TEST_F(DrawableTest, MissingAndBrokenImagesGiveNullAndOneLineEach) {
         lines.clear();
         EXPECT_EQ(stage::Sprite::create(path), nullptr) << path;
         EXPECT_EQ(stage::NineSlice::create(path, Rect(1, 1, 1, 1)), nullptr) << path;
-        EXPECT_EQ(lines.size(), 2u) << path;  // one per attempt; nothing is cached
+        EXPECT_EQ(stage::Sprite::create(path), nullptr) << path;
+        EXPECT_EQ(lines.size(), 1u) << path;  // one for the path; later attempts neither read nor log
         EXPECT_EQ(stage::TextureCache::shared().getTexture(path), nullptr);
     }
     EXPECT_EQ(stage::BitmapLabel::create("A", "fonts/none.fnt"), nullptr);
+}
+
+// With stand-ins on (as the game runs), a lost picture or font still gives something to
+// draw: one plain square for every missing picture, boxes for a missing font's letters,
+// each path told of once however often it is asked for.
+TEST_F(DrawableTest, WithStandInsMissingPicturesAndFontsGiveAPlainShapeAndOneLinePerPath) {
+    struct StandIns {
+        StandIns() {
+            stage::TextureCache::shared().setStandInsForMissing(true);
+            stage::BitmapFontCache::shared().setStandInsForMissing(true);
+        }
+        ~StandIns() {
+            stage::TextureCache::shared().setStandInsForMissing(false);
+            stage::BitmapFontCache::shared().setStandInsForMissing(false);
+        }
+    } on;
+    const std::string cases[] = {"nope/form.png", "broken.png", "nope/ring.png"};
+    stage::Texture* first = nullptr;
+    for (const std::string& path : cases) {
+        lines.clear();
+        for (int i = 0; i < 3; ++i) {
+            stage::Sprite* sprite = stage::Sprite::create(path);
+            ASSERT_NE(sprite, nullptr) << path;
+            EXPECT_EQ(sprite->getContentSize(),
+                      Size(stage::TextureCache::kStandInSide, stage::TextureCache::kStandInSide));
+            if (!first) first = sprite->getTexture();
+            EXPECT_EQ(sprite->getTexture(), first) << "one stand-in for every path";
+            EXPECT_NE(stage::NineSlice::create(path, Rect(1, 1, 1, 1)), nullptr) << path;
+        }
+        // The decoder's line and the stand-in's.
+        ASSERT_EQ(lines.size(), 2u) << path;
+        EXPECT_NE(lines[1].find(path), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find("stand-in"), std::string::npos) << lines[1];
+    }
+    EXPECT_EQ(stage::TextureCache::shared().missingPaths(), (std::vector<std::string>{cases[0], cases[1], cases[2]}));
+
+    lines.clear();
+    stage::BitmapLabel* label = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        label = stage::BitmapLabel::create("Ab c", "fonts/none.fnt");
+        ASSERT_NE(label, nullptr);
+    }
+    scene->addChild(label);
+    const auto& frame = draw();
+    ASSERT_EQ(frame.calls.size(), 1u);
+    EXPECT_EQ(frame.calls[0].vertices.size(), 3u * 4u) << "a box for each letter, none for the space";
+    int fontLines = 0;
+    for (const std::string& line : lines) fontLines += line.find("fonts/none.fnt") != std::string::npos;
+    EXPECT_EQ(fontLines, 2) << "the font's own line and the stand-in's, once";
 }
 
 TEST_F(DrawableTest, TheCacheSharesOneTexturePerPath) {

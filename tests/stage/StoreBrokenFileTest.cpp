@@ -33,6 +33,11 @@ const SchemaCase kForeignSchemas[] = {
      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value);"
      "CREATE TRIGGER t AFTER INSERT ON kv BEGIN DELETE FROM kv; END"},
     {"kv with a view", "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE VIEW v AS SELECT 1"},
+    {"kv with a unique index on its values",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE UNIQUE INDEX one_each ON kv(value)"},
+    {"kv with a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value, stamp NOT NULL)"},
+    {"kv keyed by number", "CREATE TABLE kv(key INTEGER PRIMARY KEY NOT NULL, value)"},
+    {"kv keyed by both columns", "CREATE TABLE kv(key TEXT NOT NULL, value, PRIMARY KEY(key, value))"},
 };
 
 TEST(StoreBrokenFile, EverySchemaButOursIsMovedAsideAndKept) {
@@ -74,6 +79,76 @@ TEST(StoreBrokenFile, OurOwnSchemaMadeElsewhereIsKept) {
     EXPECT_EQ(store.getText("nick"), "Ace");
     EXPECT_TRUE(log.lines.empty()) << log.all();
     EXPECT_TRUE(filesStartingWith(dir.path(), "ours.db.broken-").empty());
+}
+
+// Our table as another tool or a hand at the SQLite shell writes it: what the file holds
+// is the same, only the statement's text differs, or an index speeds up another query.
+TEST(StoreBrokenFile, OurSchemaWrittenOtherwiseIsKeptWithItsValues) {
+    const SchemaCase variants[] = {
+        {"other spacing", "CREATE TABLE  kv (\n  key  TEXT   PRIMARY KEY NOT NULL ,\n  value\n)"},
+        {"lower case", "create table kv(key text primary key not null, value)"},
+        {"upper-case names", "CREATE TABLE KV(KEY TEXT PRIMARY KEY NOT NULL, VALUE)"},
+        {"quoted names", "CREATE TABLE \"kv\"(\"key\" TEXT PRIMARY KEY NOT NULL, \"value\")"},
+        {"an extra index",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE INDEX kv_by_value ON kv(value)"},
+        {"an extra index with a quote in its name",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); CREATE INDEX \"by \"\"value\"\"\" ON kv(value)"},
+        {"a key that may be null", "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
+        {"a statistics table", "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); ANALYZE"},
+    };
+    stage::ScopedDataDir dir{kApp};
+    for (const SchemaCase& c : variants) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path() + "/variant.db";
+        ASSERT_EQ(runSql(path, std::string(c.sql) +
+                                   "; INSERT INTO kv(key, value) VALUES('nickname', 'Ace'), ('player0', 'x'),"
+                                   " ('maxPlayers', 4)"),
+                  SQLITE_OK);
+        LogCapture log;
+        {
+            stage::Store store(path);
+            EXPECT_FALSE(store.isReadOnly());
+            EXPECT_EQ(store.getText("nickname"), "Ace");
+            EXPECT_EQ(store.getText("player0"), "x");
+            EXPECT_EQ(store.getInteger("maxPlayers", 9), 4);
+            EXPECT_TRUE(store.setText("nickname", "Bo"));
+            EXPECT_TRUE(store.setInteger("n", 3));
+        }
+        stage::Store reopened(path);
+        EXPECT_EQ(reopened.getText("nickname"), "Bo");
+        EXPECT_EQ(reopened.getInteger("n", 0), 3);
+        EXPECT_EQ(reopened.getInteger("maxPlayers", 9), 4);
+        EXPECT_TRUE(log.lines.empty()) << log.all();
+        EXPECT_TRUE(filesStartingWith(dir.path(), "variant.db.broken-").empty());
+        for (const auto& f : filesStartingWith(dir.path(), "variant.db")) std::filesystem::remove(f);
+    }
+}
+
+// A store whose table was dropped (by hand, or by another tool) starts empty in the same
+// file and says so once; a new file says nothing.
+TEST(StoreBrokenFile, ADroppedTableIsMadeAgainWithOneLine) {
+    stage::ScopedDataDir dir{kApp};
+    const std::string path = dir.path() + "/dropped.db";
+    {
+        stage::Store store(path);
+        store.setText("nickname", "Ace");
+    }
+    ASSERT_EQ(runSql(path, "DROP TABLE kv"), SQLITE_OK);
+    {
+        LogCapture log;
+        stage::Store store(path);
+        EXPECT_FALSE(store.isReadOnly());
+        EXPECT_EQ(store.getText("nickname", "none"), "none");
+        EXPECT_TRUE(store.setText("nickname", "Bo"));
+        ASSERT_EQ(log.lines.size(), 1u) << log.all();
+        EXPECT_NE(log.lines[0].find("held no kv table"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(filesStartingWith(dir.path(), "dropped.db.broken-").empty());
+    }
+    LogCapture log;
+    stage::Store reopened(path);
+    EXPECT_EQ(reopened.getText("nickname"), "Bo");
+    stage::Store fresh(dir.path() + "/fresh.db");
+    EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 // The answer of `pragma` ("quick_check" or "integrity_check") on the file at `path`.

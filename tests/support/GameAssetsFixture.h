@@ -2,7 +2,8 @@
 // WidgetTest with the asset root at the game's generated assets (tools/assetgen), for
 // widgets, dialogs and scenes built from the game's own pictures and fonts. Effects are
 // recorded by a headless audio backend, the store is fresh for each test (the game's own
-// store name, in a temporary folder), no-human mode is off, and the engine's log lines
+// store name, in a temporary folder), no-human mode and the table's silence are off, and
+// the engine's log lines
 // are collected (WidgetTest::logLines).
 //
 // The suite that includes it defines NINESEATS_ASSET_DIR and depends on the `assets`
@@ -13,6 +14,7 @@
 #include "WidgetFixture.h"
 #include "engine/GameGlobals.h"
 #include "profile/GameStore.h"
+#include "sound/SFX.h"
 #include "stage/base/FileUtils.h"
 #include "stage/headless/HeadlessAudioBackend.h"
 #include "stage/base/Scheduler.h"
@@ -27,6 +29,7 @@ class GameAssetsTest : public WidgetTest {
 protected:
     void SetUp() override {
         poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
         auto audio = std::make_unique<stage::HeadlessAudioBackend>();
         sound = audio.get();
         stage::Audio::shared().setBackend(std::move(audio));
@@ -37,6 +40,7 @@ protected:
         WidgetTest::TearDown();
         stage::Audio::shared().setBackend(nullptr);
         poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
     }
     // Takes everything off the running scene and runs the scheduler for the frames that
     // free a table's game (its tick lets the queued answers go, which hold the game), even

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "SessionFixture.h"
+#include "profile/ChipSum.h"
 
 namespace {
 
@@ -206,6 +207,27 @@ TEST_P(SessionHandTest, ChipsAgreeEverywhere) {
     const bool timedOut = std::any_of(ledger.actions.begin(), ledger.actions.end(),
                                       [](const poker::ActionTaken& a) { return a.seat == 0 && a.timedOut; });
     EXPECT_EQ(timedOut, c.humanTimedOut);
+}
+
+// A stack near the top of the 64-bit range that wins a pot and a level's bonus stops at
+// the top, at the table and in the store, instead of wrapping round to a few chips.
+class SessionTopOfRangeTest : public tabletest::SessionTest {};
+
+TEST_F(SessionTopOfRangeTest, AWinAndALevelBonusIntoAStackAtTheTopOfTheRangeStopThere) {
+    open(tabletest::humanProfile(poker::MAX_CHIPS - 500, 1, 14, 15));
+    seatHuman();
+    seatOpponent(1, 1000);
+    policy.script(1, {call(100), check(), check(), check()});
+    seatOpponent(2, 1000);
+    policy.script(2, {check(), check(), check(), check()});
+    stack({{0, "As Ad"}, {1, "Ks Kd"}, {2, "7c 2h"}}, "Qc 9h 5d 3s 8c");
+    play({{Human::CALL}, {Human::CHECK}, {Human::CHECK}, {Human::CHECK}});
+    ASSERT_TRUE(view.handOver);
+    ASSERT_EQ(view.levels.size(), 1u);
+    EXPECT_EQ(session->stackOf(0), poker::MAX_CHIPS);
+    EXPECT_EQ(storedHuman().cash, poker::MAX_CHIPS);
+    EXPECT_EQ(session->stackOf(1), 900u);
+    EXPECT_EQ(session->stackOf(2), 900u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, SessionHandTest, ::testing::ValuesIn(kCases),

@@ -62,19 +62,26 @@ TEST_F(AssetTreeTest, ManifestListsEveryFileOnceInOrderInsideTheRoot) {
     EXPECT_EQ(onDisk, std::set<std::string>(manifest.begin(), manifest.end()));
 }
 
+// The names' list expands each pattern over its range and names every file once: no
+// pattern is left in it, and each font brings its page.
 TEST_F(AssetTreeTest, NamedPatternsExpandOverTheirRanges) {
+    const std::vector<std::string> named = AssetTree::namedPaths();
+    EXPECT_EQ(std::set<std::string>(named.begin(), named.end()).size(), named.size()) << "a name listed twice";
+    for (const std::string& path : named) EXPECT_EQ(path.find('%'), std::string::npos) << path;
     struct Case {
-        std::string line;
-        std::vector<std::string> expected;
+        const char* prefix;
+        std::size_t files;
     };
-    const Case cases[] = {
-        {"game/bg.png", {"game/bg.png"}},
-        {"sfx/win 2.wav", {"sfx/win 2.wav"}},
-        {"back/%d.png [7-8]", {"back/7.png", "back/8.png"}},
-        {"cards/%d/%d.png [0-1] [4-5]", {"cards/0/4.png", "cards/0/5.png", "cards/1/4.png", "cards/1/5.png"}},
-        {"cards/%d/%d.png [0-1]", {}},  // a range missing: malformed
-    };
-    for (const Case& c : cases) EXPECT_EQ(AssetTree::expand(c.line), c.expected) << c.line;
+    const Case cases[] = {{"cards/0/", 52}, {"cards/3/", 52}, {"back/", 9}, {"avatars/", 36},
+                          {"menu/chips/", 3}, {"fonts/", 36}, {"sfx/", 12}, {"menu/ic_", 12}};
+    for (const Case& c : cases) {
+        const auto count = std::count_if(named.begin(), named.end(), [&](const std::string& p) {
+            return p.rfind(c.prefix, 0) == 0 && p.find("_frame") == std::string::npos;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(count), c.files) << c.prefix;
+    }
+    for (const char* p : {"sfx/win 2.wav", "fonts/arial16yellow.fnt", "fonts/arial16yellow.png", "cards/green_frame.png"})
+        EXPECT_NE(std::find(named.begin(), named.end(), p), named.end()) << p;
 }
 
 TEST_F(AssetTreeTest, ManifestHoldsEveryPathTheGameNames) {

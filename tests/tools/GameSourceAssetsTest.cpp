@@ -1,7 +1,8 @@
-// Every asset path literal in the game's sources names a file the generator writes. The
-// sources are scanned, so the check keeps holding as screens are added: a literal that
-// ends in an asset extension is a path; one with printf conversions ("cards/%d/%d.png")
-// must match at least one manifest entry.
+// Every asset path literal in the game's and the desktop programs' sources names a file the
+// generator writes, and in the game (Classes/, common/) only the names table
+// Classes/assets/AssetNames.h spells one. The sources are scanned, so the checks keep
+// holding as screens are added: a literal that ends in an asset extension is a path; one
+// with printf conversions ("cards/%d/%d.png") must match at least one manifest entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,8 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folders holding game code that loads assets by path.
+// Folders holding code that loads assets by path; the game's among them spell no path but
+// in the names table.
 constexpr const char* SCANNED_FOLDERS[] = {"Classes", "common", "desktop"};
+constexpr const char* GAME_FOLDERS[] = {"Classes/", "common/"};
+constexpr const char* NAMES_TABLE = "Classes/assets/AssetNames.h";
 constexpr const char* SOURCE_EXTENSIONS[] = {".h", ".hpp", ".cpp"};
 
 struct Literal {
@@ -28,7 +32,8 @@ struct Literal {
     std::string text;
 };
 
-// String literals in `source` that end in an asset file extension.
+// String literals in `source` that end in an asset file extension; a bare extension
+// (".png", the names table's font pages) is no path.
 std::vector<Literal> assetLiterals(const std::string& file, const std::string& source) {
     static const std::regex literal(R"re("([^"\\\n]*\.(png|jpg|fnt|wav|mp3|ogg))")re", std::regex::icase);
     std::vector<Literal> found;
@@ -36,7 +41,7 @@ std::vector<Literal> assetLiterals(const std::string& file, const std::string& s
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it)
-            found.push_back({file, number, (*it)[1].str()});
+            if ((*it)[1].str().front() != '.') found.push_back({file, number, (*it)[1].str()});
     }
     return found;
 }
@@ -98,7 +103,8 @@ TEST(GameSourceAssets, ScannerFindsLiteralsAndPatterns) {
     const std::string source =
         "auto a = \"game/bg.png\";\n"
         "sprintf(buf, \"cards/%d/%d.png\", face, card); // \"not/a/path\"\n"
-        "label(\"fonts/arial35.fnt\", \"Play\");\n";
+        "label(\"fonts/arial35.fnt\", \"Play\");\n"
+        "#define FONT(name) {\"fonts/\" name \".fnt\", \"fonts/\" name \".png\"}\n";
     const std::vector<Literal> found = assetLiterals("x.cpp", source);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].text, "game/bg.png");
@@ -119,14 +125,27 @@ TEST(GameSourceAssets, EveryAssetPathInTheGameSourcesIsGenerated) {
     const std::set<std::string> manifest(entries.begin(), entries.end());
 
     const std::vector<Literal> literals = scanGameSources();
-    // The sound table is game code that names assets; an empty scan means the scanner broke.
-    bool sawSound = false;
+    // The names table is where the paths are; an empty scan means the scanner broke.
+    bool sawNames = false;
     for (const Literal& l : literals) {
-        sawSound = sawSound || l.file.find("SFX") != std::string::npos;
+        sawNames = sawNames || l.file == NAMES_TABLE;
         EXPECT_TRUE(inManifest(l.text, manifest)) << l.file << ":" << l.line << " names \"" << l.text
                                                    << "\", which the asset generator does not write";
     }
-    EXPECT_TRUE(sawSound) << "the scan found no asset path in the sound table";
+    EXPECT_TRUE(sawNames) << "the scan found no asset path in " << NAMES_TABLE;
+}
+
+// A rename is one edit: the game takes every path from the names table.
+TEST(GameSourceAssets, TheGameSpellsAssetPathsOnlyInTheNamesTable) {
+    const std::vector<Literal> literals = scanGameSources();
+    ASSERT_FALSE(literals.empty());
+    for (const Literal& l : literals) {
+        bool game = false;
+        for (const char* folder : GAME_FOLDERS) game = game || l.file.rfind(folder, 0) == 0;
+        if (!game) continue;
+        EXPECT_EQ(l.file, NAMES_TABLE) << l.file << ":" << l.line << " spells \"" << l.text
+                                       << "\": take it from " << NAMES_TABLE;
+    }
 }
 
 }  // namespace

@@ -61,25 +61,23 @@ TEST_F(NumberPickerHorTest, LayoutIsTheScaleWithTheHandleOnIt) {
     EXPECT_EQ(picker->getButton(poker::NumberPicker::Shortcut::POT), nullptr);
 }
 
-// The curve's examples in stakes use: amounts rounded down to multiples of 50.
+// The curve's examples in stakes use: amounts rounded down to multiples of 50 (the curve's
+// values before rounding are in PickerScaleTest).
 TEST_F(NumberPickerHorTest, StakesFollowTheCurveInStepsOfFifty) {
     struct Case {
         unsigned long long max;
         float x;
-        unsigned long long value, curve;
+        unsigned long long value;
     };
     const Case cases[] = {
-        {1000, 100.0f, 50, 59},         {1000, 197.5f, 50, 97},          {1000, 300.0f, 250, 278},
-        {200000, 100.0f, 1950, 1961},   {200000, 197.5f, 10000, 10047},  {200000, 300.0f, 48100, 48138},
-        {200000, 10.0f, 50, 50},        {200000, 400.0f, 200000, 200000},
-        {1234, 500.0f, 1200, 1234},     // the maximum is rounded as well
+        {1000, 100.0f, 50},         {1000, 197.5f, 50},          {1000, 300.0f, 250},
+        {200000, 100.0f, 1950},     {200000, 197.5f, 10000},     {200000, 300.0f, 48100},
+        {200000, 10.0f, 50},        {200000, 400.0f, 200000},
+        {1234, 500.0f, 1200},       // the maximum is rounded as well
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.max << " at x " << c.x);
         stakes(c.max);
-        if (c.x >= 15.0f && c.x <= 395.0f) {
-            EXPECT_EQ(picker->exp_func(c.x / 395.0f), c.curve);
-        }
         picker->moveHolder(c.x);
         EXPECT_EQ(picker->getValue(), c.value);
         EXPECT_FLOAT_EQ(handleX(), std::clamp(c.x, 15.0f, 395.0f));

@@ -10,6 +10,7 @@
 #include "GameAssetsFixture.h"
 #include "PickerTestSupport.h"
 #include "profile/NumberFormat.h"
+#include "widgets/PickerScale.h"
 #include "stage/headless/HeadlessAudioBackend.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/services/Audio.h"
@@ -88,66 +89,48 @@ TEST_F(NumberPickerTest, LayoutFollowsTheImages) {
     }
 }
 
-// The curve's examples: handle positions and the amounts they give.
-TEST_F(NumberPickerTest, DraggingFollowsTheCurve) {
+// A drag puts the handle where the vertical scale stops it and takes the scale's amount
+// there (the curve's own cases are in PickerScaleTest).
+TEST_F(NumberPickerTest, DraggingFollowsTheVerticalScale) {
     struct Case {
         unsigned long long min, max;
         float y;
-        unsigned long long value;
     };
     const Case cases[] = {
-        {20, 10000, 200.0f, 26},   {20, 10000, 247.5f, 39},  {20, 10000, 300.0f, 94},
-        {20, 10000, 400.0f, 939},  {20, 10000, 494.0f, 9752}, {100, 1000, 200.0f, 124},
-        {100, 1000, 300.0f, 186},  {100, 1000, 400.0f, 388},
-        {20, 10000, 119.0f, 20},   {20, 10000, 496.0f, 10000},  // beyond the ends: exactly the ends
-        {20, 10000, -50.0f, 20},   {20, 10000, 900.0f, 10000},
-        {0, 0, 300.0f, 0},         {0, 0, 495.0f, 0},           {0, 0, 120.0f, 0},
-        // The top of the track is the maximum itself, whatever the rounding of the curve.
-        {20, 10000, 495.0f, 10000}, {100, 1000, 495.0f, 1000},   {51, 183, 495.0f, 183},
-        {50, 2147483647, 495.0f, 2147483647}, {1, 18446744073709551615ULL, 495.0f, 18446744073709551615ULL},
-        {1, 20, 495.0f, 20},        {1, 39, 495.0f, 39},         {1, 44, 495.0f, 44},
+        {20, 10000, 200.0f},  {20, 10000, 494.0f}, {100, 1000, 300.0f}, {20, 10000, 119.0f},
+        {20, 10000, 900.0f},  {20, 10000, -50.0f}, {0, 0, 300.0f},      {1, kMax64, 495.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " at y " << c.y);
         range(c.min, c.max, c.min);
         picker->moveHolder(c.y);
-        EXPECT_EQ(picker->getValue(), c.value);
-        EXPECT_FLOAT_EQ(handleY(), std::clamp(c.y, 120.0f, 495.0f));
-        EXPECT_EQ(picker->exp_func(0.0f), c.min);
+        poker::PickerScale scale(poker::VERTICAL_PICKER_AXIS);
+        scale.setMinimum(c.min);
+        scale.setMaximum(c.max);
+        const poker::PickerScale::Stop stop = scale.stopAt(c.y);
+        EXPECT_EQ(picker->getValue(), stop.amount);
+        EXPECT_FLOAT_EQ(handleY(), stop.position);
+        EXPECT_EQ(picker->getValueLabel()->getString(), poker::formatBigNumber(stop.amount));
     }
+    // Two of the curve's examples, seen on the picker itself.
+    range(20, 10000, 20);
+    picker->moveHolder(400.0f);
+    EXPECT_EQ(picker->getValue(), 939u);
+    range(100, 1000, 100);
+    picker->moveHolder(200.0f);
+    EXPECT_EQ(picker->getValue(), 124u);
 }
 
-TEST_F(NumberPickerTest, CurveIsCentredOnTheBoundedRatio) {
-    struct Case {
-        unsigned long long min, max;
-        double middle;  // the fraction of the range at x = 0.5
-    };
-    const Case cases[] = {{20, 10000, 0.002}, {100, 1000, 0.05}, {1, 1000000000, 0.00005}, {500, 1000, 0.05}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
-        range(c.min, c.max, c.min);
-        const double at = static_cast<double>(picker->exp_func(0.5f) - c.min) / static_cast<double>(c.max - c.min);
-        EXPECT_NEAR(at, c.middle, c.middle * 0.01 + 1.0 / static_cast<double>(c.max - c.min));
-        EXPECT_LE(picker->exp_func(1.0f), c.max);
-        EXPECT_GE(picker->exp_func(1.0f), c.max - 1);
-    }
-}
-
-TEST_F(NumberPickerTest, HandleSearchFindsTheFirstPositionReachingTheAmount) {
+TEST_F(NumberPickerTest, SetValuePlacesTheHandleWhereTheAmountIsFirstReached) {
     range(20, 10000, 20);
     for (unsigned long long v : {21ull, 26ull, 27ull, 94ull, 500ull, 939ull, 9751ull, 9999ull}) {
         SCOPED_TRACE(v);
-        const float p = picker->searchPosForHandler(v);
-        EXPECT_GE(picker->exp_func(p / 495.0f), v);
-        if (p > 120.0f) {
-            EXPECT_LT(picker->exp_func((p - 1.0f) / 495.0f), v);
-        }
+        const float p = picker->getValueScale().positionOf(v);
+        EXPECT_FLOAT_EQ(picker->searchPosForHandler(v), p);
         picker->setValue(v);
         EXPECT_FLOAT_EQ(handleY(), p);
         EXPECT_EQ(picker->getValueLabel()->getString(), poker::formatBigNumber(v));
     }
-    // No position reaches an amount above the curve's top: the lowest place.
-    EXPECT_FLOAT_EQ(picker->searchPosForHandler(10001), 120.0f);
     // The ends are placed without searching.
     picker->setValue(10000);
     EXPECT_FLOAT_EQ(handleY(), 495.0f);

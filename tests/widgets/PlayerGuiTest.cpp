@@ -238,16 +238,22 @@ TEST_F(SeatTest, SpeechBubbleRisesStaysAndFades) {
     EXPECT_FALSE(bubble->isVisible()) << "the turn hides the bubble";
 }
 
-TEST_F(SeatTest, SayInNoHumanModeLeavesTheBubbleAlone) {
-    PlayerGui* gui = addSeat(6);
-    ASSERT_NE(gui, nullptr);
-    gui->say("CHECK");
-    run(1);
-    const stage::Vec2 where = gui->getSayLabel()->getPosition();
-    poker::NO_HUMAN_MODE = true;
-    gui->say("ALL IN");
-    EXPECT_EQ(gui->getSayLabel()->getString(), "CHECK");
-    EXPECT_EQ(gui->getSayLabel()->getPosition(), where);
+// An unseen seat leaves the previous bubble as it is; a seen one speaks again.
+TEST_F(SeatTest, SayOnAnUnseenSeatLeavesTheBubbleAlone) {
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "unseen" : "seen");
+        PlayerGui* gui = addSeat(6);
+        ASSERT_NE(gui, nullptr);
+        EXPECT_FALSE(gui->isUnseen()) << "a new seat is seen";
+        gui->say("CHECK");
+        run(1);
+        const stage::Vec2 where = gui->getSayLabel()->getPosition();
+        gui->setUnseen(unseen);
+        gui->say("ALL IN");
+        EXPECT_EQ(gui->getSayLabel()->getString(), unseen ? "CHECK" : "ALL IN");
+        EXPECT_EQ(gui->getSayLabel()->getPosition() == where, unseen);
+        gui->removeFromParent();
+    }
 }
 
 TEST_F(SeatTest, HintsStandBesideTheSeatForFiveSeconds) {

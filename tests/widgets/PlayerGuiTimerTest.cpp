@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SeatFixture.h"
+#include "sound/SFX.h"
 
 namespace {
 
@@ -99,14 +100,26 @@ TEST_F(TimerTest, TurnWithoutTimerShowsTheRingOnly) {
     EXPECT_EQ(tickSounds(), 0);
 }
 
-TEST_F(TimerTest, NoHumanModeSilencesTheTicksButNotTheTimeout) {
-    poker::NO_HUMAN_MODE = true;
-    PlayerGui* gui = addSeat(2);
-    ASSERT_NE(gui, nullptr);
-    gui->setState(poker::PLAYER_TURN);
-    frames(TIMER_FRAMES + 2);
-    EXPECT_EQ(listener.calls, 1);
-    EXPECT_EQ(tickSounds(), 0);
+// The table's silence mutes the ticks but not the time-out.
+TEST_F(TimerTest, TheTableSilenceMutesTheTicksButNotTheTimeout) {
+    struct Case {
+        bool silent;
+        int ticks;
+    };
+    const Case cases[] = {{false, 11}, {true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.silent ? "silent" : "sounding");
+        SFX::setTableSilent(c.silent);
+        listener.calls = 0;
+        sound->clear();
+        PlayerGui* gui = addSeat(2);
+        ASSERT_NE(gui, nullptr);
+        gui->setState(poker::PLAYER_TURN);
+        frames(TIMER_FRAMES + 2);
+        EXPECT_EQ(listener.calls, 1);
+        EXPECT_EQ(tickSounds(), c.ticks);
+        gui->removeFromParent();
+    }
 }
 
 TEST_F(TimerTest, ListenerMayTakeTheSeatOffTheTable) {

@@ -17,16 +17,6 @@ using poker::PotGui;
 constexpr std::uint64_t MAX_CHIPS = std::numeric_limits<std::uint64_t>::max();
 constexpr float NATURAL_WIDTH = 200, NATURAL_HEIGHT = 70;  // game/pot.png
 
-std::vector<poker::Pot> potsOf(const std::vector<std::uint64_t>& amounts) {
-    std::vector<poker::Pot> pots;
-    for (std::uint64_t a : amounts) {
-        poker::Pot p;
-        p.amount = a;
-        pots.push_back(p);
-    }
-    return pots;
-}
-
 class PotTest : public GameAssetsTest {
 protected:
     // The panel where the table puts it.
@@ -70,7 +60,7 @@ TEST_P(PotsTest, ListsCaptionsAndSizesThePanel) {
     const PotsCase& c = GetParam();
     PotGui* panel = addPanel();
     ASSERT_NE(panel, nullptr);
-    panel->updatePots(potsOf(c.amounts));
+    panel->updatePots(c.amounts);
     frame();
 
     EXPECT_EQ(texts(panel), c.lines);
@@ -119,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PotTest, SumsWithoutWrappingRound) {
     PotGui* panel = addPanel();
     ASSERT_NE(panel, nullptr);
-    panel->updatePots(potsOf({MAX_CHIPS, MAX_CHIPS, 5}));
+    panel->updatePots({MAX_CHIPS, MAX_CHIPS, 5});
     EXPECT_EQ(panel->getTotal(), MAX_CHIPS);
-    panel->updatePots(potsOf({MAX_CHIPS - 10, 10}));
+    panel->updatePots({MAX_CHIPS - 10, 10});
     EXPECT_EQ(panel->getTotal(), MAX_CHIPS);
     panel->removeCash(1);
     EXPECT_EQ(panel->getTotal(), MAX_CHIPS - 1);
@@ -132,7 +122,7 @@ TEST_F(PotTest, SumsWithoutWrappingRound) {
 TEST_F(PotTest, SinglePotIgnoresTaps) {
     PotGui* panel = addPanel();
     ASSERT_NE(panel, nullptr);
-    panel->updatePots(potsOf({1500}));
+    panel->updatePots({1500});
     frame();
     tapPanel(panel);
     EXPECT_TRUE(panel->isExpanded());
@@ -145,7 +135,7 @@ TEST_F(PotTest, TapsOpenTheListOverTheTableAndCloseIt) {
     ASSERT_NE(panel, nullptr);
     // Things on the table added after the panel lie over it until it opens.
     for (int i = 0; i < 3; ++i) scene->addChild(stage::Node::create());
-    panel->updatePots(potsOf({400, 300, 200, 100}));
+    panel->updatePots({400, 300, 200, 100});
     frame();
     ASSERT_FALSE(panel->isExpanded());
 
@@ -163,7 +153,7 @@ TEST_F(PotTest, TapsOpenTheListOverTheTableAndCloseIt) {
     EXPECT_EQ(panel->getZOrder(), 0);
 
     // Two pots start open; a tap closes them to the total line.
-    panel->updatePots(potsOf({1000, 500}));
+    panel->updatePots({1000, 500});
     tapPanel(panel);
     EXPECT_FALSE(panel->isExpanded());
     EXPECT_EQ(shown(panel), (std::vector<bool>{true, false, false}));
@@ -175,7 +165,7 @@ TEST_F(PotTest, TapsOpenTheListOverTheTableAndCloseIt) {
 TEST_F(PotTest, RemovingCashShowsTheShrinkingTotalDownToZero) {
     PotGui* panel = addPanel();
     ASSERT_NE(panel, nullptr);
-    panel->updatePots(potsOf({1000, 500}));
+    panel->updatePots({1000, 500});
     ASSERT_TRUE(panel->isExpanded());
 
     panel->removeCash(500);
@@ -200,7 +190,7 @@ TEST_F(PotTest, RemovingCashShowsTheShrinkingTotalDownToZero) {
 TEST_F(PotTest, ResetEmptiesThePanel) {
     PotGui* panel = addPanel();
     ASSERT_NE(panel, nullptr);
-    panel->updatePots(potsOf({400, 300, 200, 100}));
+    panel->updatePots({400, 300, 200, 100});
     tapPanel(panel);
     ASSERT_NE(panel->getZOrder(), 0);
     panel->reset();

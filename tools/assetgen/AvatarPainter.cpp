@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 
@@ -316,11 +316,11 @@ Canvas AvatarPainter::dark(const Canvas& avatar) { return draw::darkened(avatar,
 
 void AvatarPainter::writeAll(AssetWriter& out) const {
     char path[64];
-    for (int n = paths::AVATARS.first; n <= paths::AVATARS.last; ++n) {
+    for (int n = assets::AVATARS.first; n <= assets::AVATARS.last; ++n) {
         const Canvas a = avatar(n);
-        std::snprintf(path, sizeof path, paths::AVATARS.pattern, n);
+        std::snprintf(path, sizeof path, assets::AVATARS.pattern, n);
         out.writePng(path, a);
-        std::snprintf(path, sizeof path, paths::AVATARS.darkPattern, n);
+        std::snprintf(path, sizeof path, assets::AVATARS.darkPattern, n);
         out.writePng(path, dark(a));
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "Palette.h"
@@ -372,17 +372,17 @@ Canvas CardPainter::darkFrame() {
 
 void CardPainter::writeAll(AssetWriter& out) {
     char path[64];
-    for (int design = 0; design < paths::CARDS.faceDesigns; ++design)
-        for (int card = 0; card < paths::CARDS.cardsPerDesign; ++card) {
-            std::snprintf(path, sizeof path, paths::CARDS.facePattern, design, card);
+    for (int design = 0; design < assets::CARDS.faceDesigns; ++design)
+        for (int card = 0; card < assets::CARDS.cardsPerDesign; ++card) {
+            std::snprintf(path, sizeof path, assets::CARDS.facePattern, design, card);
             out.writePng(path, face(design, card));
         }
-    for (int design = 0; design < paths::CARDS.backDesigns; ++design) {
-        std::snprintf(path, sizeof path, paths::CARDS.backPattern, design);
+    for (int design = 0; design < assets::CARDS.backDesigns; ++design) {
+        std::snprintf(path, sizeof path, assets::CARDS.backPattern, design);
         out.writePng(path, back(design));
     }
-    out.writePng(paths::CARDS.greenFrame, greenFrame());
-    out.writePng(paths::CARDS.darkFrame, darkFrame());
+    out.writePng(assets::CARDS.greenFrame, greenFrame());
+    out.writePng(assets::CARDS.darkFrame, darkFrame());
 }
 
 }  // namespace assetgen

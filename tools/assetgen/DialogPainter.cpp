@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "MenuPainter.h"
@@ -149,17 +149,17 @@ Canvas DialogPainter::levelUp() const {
 }
 
 void DialogPainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::DIALOG.small, background(SMALL));
-    out.writePng(paths::DIALOG.big, background(BIG));
-    out.writePng(paths::DIALOG.big2, background(BIG2));
-    out.writePng(paths::DIALOG.cross, cross());
-    out.writePng(paths::DIALOG.button, button(false));
-    out.writePng(paths::DIALOG.buttonPressed, button(true));
-    out.writePng(paths::DIALOG.checkOff, checkBox(false));
-    out.writePng(paths::DIALOG.checkOn, checkBox(true));
-    out.writePng(paths::DIALOG.form, form());
-    out.writePng(paths::DIALOG.formInner, field());
-    out.writePng(paths::DIALOG.levelUp, levelUp());
+    out.writePng(assets::DIALOG.small, background(SMALL));
+    out.writePng(assets::DIALOG.big, background(BIG));
+    out.writePng(assets::DIALOG.big2, background(BIG2));
+    out.writePng(assets::DIALOG.cross, cross());
+    out.writePng(assets::DIALOG.button, button(false));
+    out.writePng(assets::DIALOG.buttonPressed, button(true));
+    out.writePng(assets::DIALOG.checkOff, checkBox(false));
+    out.writePng(assets::DIALOG.checkOn, checkBox(true));
+    out.writePng(assets::DIALOG.form, form());
+    out.writePng(assets::DIALOG.formInner, field());
+    out.writePng(assets::DIALOG.levelUp, levelUp());
 }
 
 }  // namespace assetgen

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "TextRenderer.h"
@@ -67,9 +67,9 @@ Canvas LogoPainter::bottom() const {
 }
 
 void LogoPainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::LOGO.label, label());
-    out.writePng(paths::LOGO.studios, studios());
-    out.writePng(paths::LOGO.bottom, bottom());
+    out.writePng(assets::LOGO.label, label());
+    out.writePng(assets::LOGO.studios, studios());
+    out.writePng(assets::LOGO.bottom, bottom());
 }
 
 }  // namespace assetgen

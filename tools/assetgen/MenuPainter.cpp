@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "CardPainter.h"
 #include "Draw.h"
@@ -261,20 +261,20 @@ Canvas MenuPainter::star() const {
 }
 
 void MenuPainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::MENU.background, background());
-    out.writePng(paths::MENU.progress, progressFrame());
-    out.writePng(paths::MENU.progressFill, progressFill());
-    out.writePng(paths::MENU.chipsPlate, chipsPlate());
-    out.writePng(paths::MENU.bonus, bonusButton());
-    out.writePng(paths::MENU.play, playButton(false));
-    out.writePng(paths::MENU.playPressed, playButton(true));
+    out.writePng(assets::MENU.background, background());
+    out.writePng(assets::MENU.progress, progressFrame());
+    out.writePng(assets::MENU.progressFill, progressFill());
+    out.writePng(assets::MENU.chipsPlate, chipsPlate());
+    out.writePng(assets::MENU.bonus, bonusButton());
+    out.writePng(assets::MENU.play, playButton(false));
+    out.writePng(assets::MENU.playPressed, playButton(true));
     char path[64];
-    for (int i = 0; i < paths::MENU.chipPictures; ++i) {
-        std::snprintf(path, sizeof path, paths::MENU.chipPattern, i);
+    for (int i = 0; i < assets::MENU.chipPictures; ++i) {
+        std::snprintf(path, sizeof path, assets::MENU.chipPattern, i);
         out.writePng(path, chip(CHIP_COLORS[i], CHIP_SIZE));
     }
-    out.writePng(paths::MENU.star, star());
-    for (const paths::MenuIcon& i : paths::MENU_ICONS) {
+    out.writePng(assets::MENU.star, star());
+    for (const assets::MenuIcon& i : assets::MENU_ICONS) {
         out.writePng(i.path, icon(i.name, false));
         out.writePng(i.darkPath, icon(i.name, true));
     }

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "AudioEncoders.h"
 #include "Random.h"
@@ -213,7 +213,7 @@ void MusicLoop::write(AssetWriter& out) {
         out.fail("cannot encode the music");
         return;
     }
-    out.writeBytes(paths::SOUNDS.music, mp3);
+    out.writeBytes(assets::SOUNDS.music, mp3);
 }
 
 }  // namespace assetgen

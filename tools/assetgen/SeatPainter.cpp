@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "Palette.h"
@@ -172,20 +172,20 @@ Canvas SeatPainter::arrow() const {
 }
 
 void SeatPainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::SEAT.form, form(Look::Normal));
-    out.writePng(paths::SEAT.formDark, form(Look::Dark));
-    out.writePng(paths::SEAT.formLight, form(Look::Light));
-    out.writePng(paths::SEAT.frame, plate(Look::Normal));
-    out.writePng(paths::SEAT.frameDark, plate(Look::Dark));
-    out.writePng(paths::SEAT.frameLight, plate(Look::Light));
-    out.writePng(paths::SEAT.ring, ring());
-    out.writePng(paths::SEAT.glow, glow());
-    out.writePng(paths::SEAT.timer, timer());
-    out.writePng(paths::SEAT.dealer, roleIcon("D", Rgba::hex(0xF4F4F0), Rgba::hex(0x1A1A1A)));
-    out.writePng(paths::SEAT.smallBlind, roleIcon("SB", Rgba::hex(0x2F7FD0), Rgba(1, 1, 1)));
-    out.writePng(paths::SEAT.bigBlind, roleIcon("BB", Rgba::hex(0xF0A81E), Rgba::hex(0x2A1A00)));
-    out.writePng(paths::SEAT.bid, bidPlate());
-    out.writePng(paths::SEAT.arrow, arrow());
+    out.writePng(assets::SEAT.form, form(Look::Normal));
+    out.writePng(assets::SEAT.formDark, form(Look::Dark));
+    out.writePng(assets::SEAT.formLight, form(Look::Light));
+    out.writePng(assets::SEAT.frame, plate(Look::Normal));
+    out.writePng(assets::SEAT.frameDark, plate(Look::Dark));
+    out.writePng(assets::SEAT.frameLight, plate(Look::Light));
+    out.writePng(assets::SEAT.ring, ring());
+    out.writePng(assets::SEAT.glow, glow());
+    out.writePng(assets::SEAT.timer, timer());
+    out.writePng(assets::SEAT.dealer, roleIcon("D", Rgba::hex(0xF4F4F0), Rgba::hex(0x1A1A1A)));
+    out.writePng(assets::SEAT.smallBlind, roleIcon("SB", Rgba::hex(0x2F7FD0), Rgba(1, 1, 1)));
+    out.writePng(assets::SEAT.bigBlind, roleIcon("BB", Rgba::hex(0xF0A81E), Rgba::hex(0x2A1A00)));
+    out.writePng(assets::SEAT.bid, bidPlate());
+    out.writePng(assets::SEAT.arrow, arrow());
 }
 
 }  // namespace assetgen

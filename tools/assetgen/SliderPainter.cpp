@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "Palette.h"
@@ -117,13 +117,13 @@ Canvas SliderPainter::knob() const {
 }
 
 void SliderPainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::SLIDER.track, track());
-    out.writePng(paths::SLIDER.display, display());
-    out.writePng(paths::SLIDER.handle, handle());
-    out.writePng(paths::SLIDER.buttonPanel, buttonPanel());
-    out.writePng(paths::SLIDER.button, button());
-    out.writePng(paths::SLIDER.thinScale, thinScale());
-    out.writePng(paths::SLIDER.thinHandle, knob());
+    out.writePng(assets::SLIDER.track, track());
+    out.writePng(assets::SLIDER.display, display());
+    out.writePng(assets::SLIDER.handle, handle());
+    out.writePng(assets::SLIDER.buttonPanel, buttonPanel());
+    out.writePng(assets::SLIDER.button, button());
+    out.writePng(assets::SLIDER.thinScale, thinScale());
+    out.writePng(assets::SLIDER.thinHandle, knob());
 }
 
 }  // namespace assetgen

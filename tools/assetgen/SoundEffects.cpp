@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "AudioEncoders.h"
 #include "Random.h"
@@ -244,19 +244,19 @@ Signal SoundEffects::coinShake() {
 }
 
 void SoundEffects::writeAll(AssetWriter& out) {
-    out.writeBytes(paths::SOUNDS.deal, AudioEncoders::wav(deal()));
-    out.writeBytes(paths::SOUNDS.click, AudioEncoders::wav(click()));
-    out.writeBytes(paths::SOUNDS.timer, AudioEncoders::wav(tick()));
-    out.writeBytes(paths::SOUNDS.win, AudioEncoders::wav(chipsWin()));
-    out.writeBytes(paths::SOUNDS.newLevel, AudioEncoders::wav(fanfare()));
-    out.writeBytes(paths::SOUNDS.allIn, AudioEncoders::wav(allIn()));
-    out.writeBytes(paths::SOUNDS.fold, AudioEncoders::wav(fold()));
-    out.writeBytes(paths::SOUNDS.raise, AudioEncoders::wav(raise()));
-    out.writeBytes(paths::SOUNDS.warning, AudioEncoders::wav(warning()));
+    out.writeBytes(assets::SOUNDS.deal, AudioEncoders::wav(deal()));
+    out.writeBytes(assets::SOUNDS.click, AudioEncoders::wav(click()));
+    out.writeBytes(assets::SOUNDS.timer, AudioEncoders::wav(tick()));
+    out.writeBytes(assets::SOUNDS.win, AudioEncoders::wav(chipsWin()));
+    out.writeBytes(assets::SOUNDS.newLevel, AudioEncoders::wav(fanfare()));
+    out.writeBytes(assets::SOUNDS.allIn, AudioEncoders::wav(allIn()));
+    out.writeBytes(assets::SOUNDS.fold, AudioEncoders::wav(fold()));
+    out.writeBytes(assets::SOUNDS.raise, AudioEncoders::wav(raise()));
+    out.writeBytes(assets::SOUNDS.warning, AudioEncoders::wav(warning()));
     const struct {
         const char* path;
         Signal sound;
-    } mp3s[] = {{paths::SOUNDS.bet, bet()}, {paths::SOUNDS.bonus, coinShake()}};
+    } mp3s[] = {{assets::SOUNDS.bet, bet()}, {assets::SOUNDS.bonus, coinShake()}};
     for (const auto& m : mp3s) {
         const std::vector<std::uint8_t> bytes = AudioEncoders::mp3(m.sound, nullptr, EFFECT_KBPS);
         if (bytes.empty())

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AssetPaths.h"
+#include "assets/AssetNames.h"
 #include "AssetWriter.h"
 #include "Draw.h"
 #include "Palette.h"
@@ -156,20 +156,20 @@ Canvas TablePainter::potPlate() const {
 }
 
 void TablePainter::writeAll(AssetWriter& out) const {
-    out.writePng(paths::TABLE.background, background());
-    out.writePng(paths::TABLE.back, cornerButton(false, false));
-    out.writePng(paths::TABLE.backPressed, cornerButton(false, true));
-    out.writePng(paths::TABLE.options, cornerButton(true, false));
-    out.writePng(paths::TABLE.optionsPressed, cornerButton(true, true));
-    out.writePng(paths::TABLE.call, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, false));
-    out.writePng(paths::TABLE.callPressed, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, true));
-    out.writePng(paths::TABLE.callTall, actionButton(palette::ACTION_GREEN, ACTION_TALL_HEIGHT, false));
-    out.writePng(paths::TABLE.callTallPressed, actionButton(palette::ACTION_GREEN, ACTION_TALL_HEIGHT, true));
-    out.writePng(paths::TABLE.check, actionButton(palette::ACTION_BLUE, ACTION_HEIGHT, false));
-    out.writePng(paths::TABLE.checkPressed, actionButton(palette::ACTION_BLUE, ACTION_HEIGHT, true));
-    out.writePng(paths::TABLE.fold, actionButton(palette::ACTION_RED, ACTION_HEIGHT, false));
-    out.writePng(paths::TABLE.foldPressed, actionButton(palette::ACTION_RED, ACTION_HEIGHT, true));
-    out.writePng(paths::TABLE.pot, potPlate());
+    out.writePng(assets::TABLE.background, background());
+    out.writePng(assets::TABLE.back, cornerButton(false, false));
+    out.writePng(assets::TABLE.backPressed, cornerButton(false, true));
+    out.writePng(assets::TABLE.options, cornerButton(true, false));
+    out.writePng(assets::TABLE.optionsPressed, cornerButton(true, true));
+    out.writePng(assets::TABLE.call, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, false));
+    out.writePng(assets::TABLE.callPressed, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, true));
+    out.writePng(assets::TABLE.callTall, actionButton(palette::ACTION_GREEN, ACTION_TALL_HEIGHT, false));
+    out.writePng(assets::TABLE.callTallPressed, actionButton(palette::ACTION_GREEN, ACTION_TALL_HEIGHT, true));
+    out.writePng(assets::TABLE.check, actionButton(palette::ACTION_BLUE, ACTION_HEIGHT, false));
+    out.writePng(assets::TABLE.checkPressed, actionButton(palette::ACTION_BLUE, ACTION_HEIGHT, true));
+    out.writePng(assets::TABLE.fold, actionButton(palette::ACTION_RED, ACTION_HEIGHT, false));
+    out.writePng(assets::TABLE.foldPressed, actionButton(palette::ACTION_RED, ACTION_HEIGHT, true));
+    out.writePng(assets::TABLE.pot, potPlate());
 }
 
 }  // namespace assetgen

@@ -1,6 +1,7 @@
 // assetgen <output folder> [group ...]
 // Draws the game's whole asset tree into the output folder and lists every file written in
-// manifest.txt. The groups (fonts, cards, avatars, table, menu, dialogs, logo, effects,
+// manifest.txt. Every file the game names (Classes/assets/AssetList.h) must have been
+// drawn: one that is not is an error, so a name without a drawing fails the build. The groups (fonts, cards, avatars, table, menu, dialogs, logo, effects,
 // music) run on threads of their own; every file depends only on its own drawing, so the
 // bytes are the same whatever the order. Naming groups draws only those and writes no
 // manifest, for quick looks while drawing.
@@ -11,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "AssetPaths.h"
 #include "AssetWriter.h"
+#include "assets/AssetList.h"
 #include "AvatarPainter.h"
 #include "BitmapFontBuilder.h"
 #include "CardPainter.h"
@@ -30,6 +31,9 @@
 using namespace assetgen;
 
 namespace {
+
+// The list of everything written, one path a line.
+constexpr const char* kManifest = "manifest.txt";
 
 struct Group {
     const char* name;
@@ -77,9 +81,13 @@ int main(int argc, char** argv) {
         if (only.empty() || only.count(g.name) > 0) running.emplace_back(g.produce);
     for (std::thread& t : running) t.join();
 
+    if (only.empty()) {
+        for (const std::string& path : assets::everyAssetPath())
+            if (out.written().count(path) == 0) out.fail(path + " is named by the game but not drawn");
+    }
     if (only.empty() && out.ok()) {
-        out.removeStale(paths::MANIFEST);
-        out.writeManifest(paths::MANIFEST);
+        out.removeStale(kManifest);
+        out.writeManifest(kManifest);
     }
     for (const std::string& e : out.errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     return out.ok() ? 0 : 1;

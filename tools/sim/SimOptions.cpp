@@ -1,7 +1,9 @@
 #include "SimOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <optional>
+
+#include "cli/Numbers.h"
+#include "cli/OptionReader.h"
 
 namespace sim {
 
@@ -10,17 +12,7 @@ namespace {
 constexpr int kMinSeats = 2;
 constexpr int kMaxSeats = 9;
 constexpr unsigned long long kMaxHands = 1000000000000ULL;  // 10^12
-
-// A whole decimal number in [min, max]; false for anything else.
-bool parseNumber(const std::string& text, unsigned long long min, unsigned long long max, unsigned long long& out) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    out = value;
-    return true;
-}
+constexpr unsigned long long kMaxChips = 1000000000000000ULL;  // 10^15, a stack or a blind
 
 bool parseSpeed(const std::string& text, GameSpeed& out) {
     if (text == "slow" || text == "0") {
@@ -63,8 +55,9 @@ std::string simUsage() {
            "                   small blind is half\n"
            "  --no-progress    no progress bar (it is drawn only when stderr is a terminal)\n"
            "  --any-cpu        let the system spread the threads over the CPUs; by default\n"
-           "                   they stay on the CPU the program started on, since they take\n"
-           "                   turns under the game lock and hand over faster on one CPU\n"
+           "                   they stay on the CPU the program started on, batch-scheduled,\n"
+           "                   since they take turns under the game lock and hand over\n"
+           "                   faster on one CPU when a woken thread does not preempt\n"
            "  --help           this text\n"
            "\n"
            "A seat that has lost its whole stack is refilled to the starting stack before the\n"
@@ -81,65 +74,52 @@ std::string simUsage() {
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
     ParseResult result;
     SimOptions& o = result.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool hasValue = false;
-        const size_t eq = name.find('=');
-        if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            hasValue = true;
-        }
-        if (name == "--help" || name == "-h") {
-            result.kind = ParseResult::HELP;
-            return result;
-        }
-        if (name == "--no-progress" || name == "--any-cpu") {
-            if (hasValue) return error("option " + name + " takes no value");
-            if (name == "--no-progress") {
-                o.progress = false;
-            } else {
-                o.anyCpu = true;
-            }
-            continue;
-        }
-        const bool takesValue = name == "--hands" || name == "--seats" || name == "--speed" || name == "--seed" ||
-                                name == "--stack" || name == "--big-blind";
-        if (!takesValue) return error("unknown option '" + args[i] + "'");
-        if (!hasValue) {
-            if (i + 1 >= args.size()) return error("option " + name + " needs a value");
-            value = args[++i];
-        }
-        unsigned long long number = 0;
-        if (name == "--hands") {
-            if (!parseNumber(value, 1, kMaxHands, number)) {
+    cli::OptionReader reader(args, {{"--hands", true}, {"--seats", true}, {"--speed", true}, {"--seed", true},
+                                    {"--stack", true}, {"--big-blind", true}, {"--no-progress", false},
+                                    {"--any-cpu", false}});
+    while (reader.next()) {
+        const std::string& name = reader.name();
+        const std::string& value = reader.value();
+        std::optional<unsigned long long> number;
+        if (name == "--no-progress") {
+            o.progress = false;
+        } else if (name == "--any-cpu") {
+            o.anyCpu = true;
+        } else if (name == "--hands") {
+            if (!(number = cli::wholeNumber(value, 1, kMaxHands))) {
                 return error("--hands needs a whole number from 1 to 10^12, not '" + value + "'");
             }
-            o.hands = static_cast<long long>(number);
+            o.hands = static_cast<long long>(*number);
         } else if (name == "--seats") {
-            if (!parseNumber(value, kMinSeats, kMaxSeats, number)) {
+            if (!(number = cli::wholeNumber(value, kMinSeats, kMaxSeats))) {
                 return error("--seats needs a number from 2 to 9, not '" + value + "'");
             }
-            o.seats = static_cast<int>(number);
+            o.seats = static_cast<int>(*number);
         } else if (name == "--speed") {
             if (!parseSpeed(value, o.speed)) return error("--speed needs slow, normal or fast, not '" + value + "'");
         } else if (name == "--seed") {
-            if (!parseNumber(value, 0, ~0ULL, number)) return error("--seed needs a whole number, not '" + value + "'");
-            o.seed = number;
+            if (!(number = cli::wholeNumber(value, 0, ~0ULL))) {
+                return error("--seed needs a whole number, not '" + value + "'");
+            }
+            o.seed = *number;
         } else if (name == "--stack") {
             // Nine stacks of at most 10^15 start far below 2^64; refills may add up to more,
             // which the table stops at (SimTable).
-            if (!parseNumber(value, 1, 1000000000000000ULL, number)) {
+            if (!(number = cli::wholeNumber(value, 1, kMaxChips))) {
                 return error("--stack needs a number of chips from 1 to 10^15, not '" + value + "'");
             }
-            o.stack = number;
+            o.stack = *number;
         } else if (name == "--big-blind") {
-            if (!parseNumber(value, 2, 1000000000000000ULL, number)) {
+            if (!(number = cli::wholeNumber(value, 2, kMaxChips))) {
                 return error("--big-blind needs a number of chips from 2 to 10^15, not '" + value + "'");
             }
-            o.bigBlind = number;
+            o.bigBlind = *number;
         }
+    }
+    if (reader.failed()) return error(reader.error());
+    if (reader.wantsHelp()) {
+        result.kind = ParseResult::HELP;
+        return result;
     }
     if (o.bigBlind > o.stack) {
         return error("--big-blind " + std::to_string(o.bigBlind) + " is larger than the starting stack " +

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
+#include "engine/Game.h"
+#include "engine/Player.h"
 #include "profile/PlayerInfo.h"
 
 namespace sim {
@@ -62,6 +63,12 @@ SimTable::~SimTable() {
 }
 
 void SimTable::keepThreadsOnThisCpu() {
+    // Batch scheduling: a thread woken by another does not preempt it, so a seat's worker
+    // that announces runs on to its own wait before the main thread takes the CPU back
+    // (two switches a turn instead of three or four).
+    sched_param batch{};
+    batch.sched_priority = 0;
+    if (sched_setscheduler(0, SCHED_BATCH, &batch) != 0) std::perror("nineseats-sim: sched_setscheduler");
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
     cpu_set_t set;
@@ -106,9 +113,12 @@ bool SimTable::playHand() {
             error_ = "the game asked a human seat to act";
             return false;
         }
-        // A seat is thinking (or about to announce): let its thread run.
-        std::this_thread::yield();
-        if (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline) {
+        // A seat may be thinking: sleep until its worker has announced and let go of the lock.
+        bool settled = true;
+        if (poker::Game* game = session_.game()) {
+            for (poker::Player* seat : game->players) settled = settled && seat->waitUntilIdle(deadline);
+        }
+        if (!settled || (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline)) {
             error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
                      std::to_string(kHandDeadline.count()) + " s";
             return false;

@@ -35,9 +35,10 @@ public:
     SimTable& operator=(const SimTable&) = delete;
 
     // Keeps the calling thread, and every thread it starts from now on, on the CPU it runs
-    // on. The game's threads take turns under the game lock, so only one of them runs at a
-    // time; on one CPU a new turn thread runs as soon as the main thread yields, instead of
-    // waiting for another CPU to wake up for it.
+    // on, with batch scheduling. The game's threads take turns under the game lock, so only
+    // one of them runs at a time; on one CPU a seat's worker runs as soon as the main thread
+    // waits, instead of waiting for another CPU to wake up for it, and a thread it wakes
+    // does not preempt it.
     static void keepThreadsOnThisCpu();
 
     // Plays one hand to its end. False when the hand did not finish in time or the chips

@@ -1,4 +1,4 @@
-#include "app/CrossfadeBg.h"
+#include "sound/CrossfadeBg.h"
 
 #include "stage/services/Audio.h"
 #include "stage/base/Scheduler.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Every sound of the game. SFX decides whether a sound may play — the player's music and
-// effects switches, read afresh on each call, and the table's no-human mode, which
-// silences the table's own sounds while it plays a hand unseen — and names the files;
-// stage::Audio does the playing. Main thread only.
+// effects switches, read afresh on each call, and the table's silence, which the table
+// sets while it plays a hand unseen (no-human mode) and which mutes the table's own
+// sounds — and names the files; stage::Audio does the playing. Main thread only.
 
 class CrossfadeBg;
 
@@ -27,7 +27,12 @@ public:
     // Ramps the music volume down from 1; the music pauses when it reaches 0.
     static void fadeOutBg();
 
-    // Silent in no-human mode:
+    // Whether the table's own sounds (the group below) are muted; off at start. The
+    // table sets it as it starts and stops playing unseen.
+    static void setTableSilent(bool silent);
+    static bool isTableSilent();
+
+    // Muted while the table is silent:
     static void playDeal();
     static void playTimer();
     static void playWin();

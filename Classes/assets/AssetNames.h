@@ -1,8 +1,12 @@
 #pragma once
+// Every file the game loads, by screen, as paths under the asset root: the one spelling of
+// each name. The game's layout tables take their paths from here, and the asset generator
+// (tools/assetgen) draws a file for each; AssetList.h lists them all, and the generator
+// fails the build when one of them is not drawn. A rename is an edit of this file only.
+//
+// Plain constant tables, no code: every layer that loads a file may include it.
 
-// Every path the game loads, by screen. The game names these files; their content is ours.
-
-namespace assetgen::paths {
+namespace assets {
 
 // Table scene: background, top buttons and the action buttons.
 struct TablePaths {
@@ -54,7 +58,7 @@ struct SliderPaths {
 };
 inline constexpr SliderPaths SLIDER;
 
-// Cards: faces "cards/<design>/<card>.png", backs "back/<design>.png", the two frames.
+// Cards: faces cards/<design>/<card>.png, backs back/<design>.png, the two frames.
 struct CardPaths {
     const char* facePattern = "cards/%d/%d.png";
     const char* backPattern = "back/%d.png";
@@ -92,18 +96,22 @@ inline constexpr MenuPaths MENU;
 
 // The menu's six icon buttons, each with its pressed (dark) form.
 struct MenuIcon {
-    const char* name;  // drawing selector
+    const char* name;  // what the generator draws on it
     const char* path;
     const char* darkPath;
 };
-inline constexpr MenuIcon MENU_ICONS[] = {
-    {"feedback", "menu/ic_feedback.png", "menu/ic_feedback_dark.png"},
-    {"help", "menu/ic_help.png", "menu/ic_help_dark.png"},
-    {"leaders", "menu/ic_leaders.png", "menu/ic_leaders_dark.png"},
-    {"moregames", "menu/ic_moregames.png", "menu/ic_moregames_dark.png"},
-    {"settings", "menu/ic_settings.png", "menu/ic_settings_dark.png"},
-    {"statistics", "menu/ic_statistics.png", "menu/ic_statistics_dark.png"},
+struct MenuIconPaths {
+    MenuIcon feedback{"feedback", "menu/ic_feedback.png", "menu/ic_feedback_dark.png"};
+    MenuIcon help{"help", "menu/ic_help.png", "menu/ic_help_dark.png"};
+    MenuIcon leaders{"leaders", "menu/ic_leaders.png", "menu/ic_leaders_dark.png"};
+    MenuIcon moreGames{"moregames", "menu/ic_moregames.png", "menu/ic_moregames_dark.png"};
+    MenuIcon settings{"settings", "menu/ic_settings.png", "menu/ic_settings_dark.png"};
+    MenuIcon statistics{"statistics", "menu/ic_statistics.png", "menu/ic_statistics_dark.png"};
 };
+inline constexpr MenuIconPaths MENU_ICON;
+// The same six, in order, for drawing them all.
+inline constexpr MenuIcon MENU_ICONS[] = {MENU_ICON.feedback, MENU_ICON.help,     MENU_ICON.leaders,
+                                          MENU_ICON.moreGames, MENU_ICON.settings, MENU_ICON.statistics};
 
 // Dialogs: the three backgrounds, cross, button, check box, nick-name form, level-up picture.
 struct DialogPaths {
@@ -146,7 +154,37 @@ struct SoundPaths {
 };
 inline constexpr SoundPaths SOUNDS;
 
-// The manifest of everything written, one path a line.
-inline constexpr const char* MANIFEST = "manifest.txt";
+// A bitmap font: its description and its one page image, which share a name.
+struct FontFile {
+    const char* file;
+    const char* page;
+};
 
-}  // namespace assetgen::paths
+#define NINESEATS_FONT(name) FontFile{"fonts/" name ".fnt", "fonts/" name ".png"}
+// Bitmap fonts. Names tell size, weight and colour ("arial40by": 40 px, bold, yellow; "bd"
+// a dimmed caption; "bb" bold brown; "bg" bold green; "_sh" with a shadow; "_2" the tighter
+// lines of two-line captions).
+struct FontPaths {
+    FontFile arial16white = NINESEATS_FONT("arial16b_white");
+    FontFile arial16yellow = NINESEATS_FONT("arial16yellow");
+    FontFile arial20bold = NINESEATS_FONT("arial20b");
+    FontFile arial20blue = NINESEATS_FONT("arial20blue");
+    FontFile arial28black = NINESEATS_FONT("arial28_black");
+    FontFile arial32boldBlack = NINESEATS_FONT("arial32_bold_black");
+    FontFile arial35green = NINESEATS_FONT("arial35bg");
+    FontFile arial40dim = NINESEATS_FONT("arial40bd");
+    FontFile arial40yellow = NINESEATS_FONT("arial40by");
+    FontFile arial40yellowShadow = NINESEATS_FONT("arial40by_sh");
+    FontFile arial50brown = NINESEATS_FONT("arial50bb");
+    FontFile at18bold = NINESEATS_FONT("at18b");
+    FontFile at40bold = NINESEATS_FONT("at40b");
+    FontFile clarendon30yellow = NINESEATS_FONT("clarendon30by");
+    FontFile clarendon30dim = NINESEATS_FONT("clarendon30bd");
+    FontFile clarendon30yellowTight = NINESEATS_FONT("clarendon30by_2");
+    FontFile clarendon30dimTight = NINESEATS_FONT("clarendon30bd_2");
+    FontFile numbers80 = NINESEATS_FONT("numbers80");
+};
+#undef NINESEATS_FONT
+inline constexpr FontPaths FONTS;
+
+}  // namespace assets

@@ -1,7 +1,6 @@
-#include "app/SFX.h"
+#include "sound/SFX.h"
 
-#include "app/CrossfadeBg.h"
-#include "engine/GameGlobals.h"
+#include "sound/CrossfadeBg.h"
 #include "profile/Settings.h"
 #include "stage/services/Audio.h"
 #include "stage/base/Scheduler.h"
@@ -41,14 +40,14 @@ protected:
         SFX::crossfade->update(CrossfadeBg::RAMP_SECONDS);
         audio.stopMusic();
         SFX::playingBg = false;
-        poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
         auto backend = std::make_unique<stage::HeadlessAudioBackend>();
         sound = backend.get();
         audio.setBackend(std::move(backend));
     }
     void TearDown() override {
         stage::Audio::shared().setBackend(nullptr);
-        poker::NO_HUMAN_MODE = false;
+        SFX::setTableSilent(false);
     }
 
     // One engine frame of the scheduler, where the ramp is registered.
@@ -89,7 +88,7 @@ struct Effect {
     const char* name;
     void (*play)();
     const char* path;
-    bool silentWithoutHuman;
+    bool silentAtASilentTable;
 };
 
 const Effect EFFECTS[] = {
@@ -106,20 +105,21 @@ const Effect EFFECTS[] = {
     {"menu bonus", SFX::playMenuBonus, "sfx/coinshake.mp3", false},
 };
 
-// Every named effect under each combination of the effects switch and no-human mode.
-TEST_F(SFXTest, EffectsObeyTheSwitchAndNoHumanMode) {
+// Every named effect under each combination of the effects switch and the table's silence.
+TEST_F(SFXTest, EffectsObeyTheSwitchAndTheTableSilence) {
     for (const bool effectsOn : {true, false}) {
-        for (const bool noHuman : {false, true}) {
+        for (const bool silent : {false, true}) {
             Settings::setSFX(effectsOn);
-            poker::NO_HUMAN_MODE = noHuman;
+            SFX::setTableSilent(silent);
+            ASSERT_EQ(SFX::isTableSilent(), silent);
             for (const auto& e : EFFECTS) {
                 sound->clear();
                 e.play();
-                const bool sounds = effectsOn && !(noHuman && e.silentWithoutHuman);
+                const bool sounds = effectsOn && !(silent && e.silentAtASilentTable);
                 const std::vector<AudioCall> expected =
                     sounds ? std::vector<AudioCall>{{Kind::PlayEffect, e.path, false, 1.0f}} : std::vector<AudioCall>{};
                 EXPECT_EQ(sound->calls(), expected)
-                    << e.name << " effects " << effectsOn << " no-human " << noHuman;
+                    << e.name << " effects " << effectsOn << " table silent " << silent;
             }
         }
     }

@@ -1,0 +1,83 @@
+#include "engine/BoardPairValues.h"
+
+#include <array>
+#include <mutex>
+
+#include "engine/OpponentModel.h"
+
+namespace poker {
+
+namespace {
+
+constexpr int kCards = 52;
+constexpr int kHoleCards = 2;
+// The incremental evaluator holds up to seven cards.
+constexpr int kMaxPartialCards = 7;
+// Boards kept: the streets of a few tables at once.
+constexpr size_t kCachedBoards = 8;
+
+struct Cache {
+    std::mutex mutex;
+    std::array<std::shared_ptr<const BoardPairValues>, kCachedBoards> boards;
+    size_t next = 0;  // the slot the next miss replaces
+};
+
+Cache& cache() {
+    static Cache shared;
+    return shared;
+}
+
+}  // namespace
+
+const std::array<BoardPairValues::Pair, BoardPairValues::kPairCount>& BoardPairValues::pairs() {
+    static const std::array<Pair, kPairCount> table = [] {
+        std::array<Pair, kPairCount> made{};
+        size_t i = 0;
+        for (int high = kCards - 1; high >= 1; --high) {
+            for (int low = high - 1; low >= 0; --low) {
+                const int slot = low * kCards + high;
+                made[i++] = Pair{(handeval::cardMask(low) | handeval::cardMask(high)).bits,
+                                 static_cast<std::uint16_t>(slot), static_cast<std::uint8_t>(low),
+                                 static_cast<std::uint8_t>(high),
+                                 static_cast<std::int8_t>(OpponentModel::bandOfSlot(slot))};
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
+BoardPairValues::BoardPairValues(StdDeck_CardMask board)
+    : board_(board), values_(static_cast<size_t>(kCards * kCards), 0), ordered_(static_cast<size_t>(kPairCount), 0) {
+    const int boardSize = handeval::numCards(board);
+    const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
+    const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
+    const std::array<Pair, kPairCount>& all = pairs();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Pair& p = all[i];
+        if (p.bits & board.bits) continue;
+        const std::uint32_t value = partial ? boardHand.valueWith(p.low, p.high)
+                                            : handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
+        ordered_[i] = value;
+        values_[p.slot] = value;
+    }
+}
+
+std::shared_ptr<const BoardPairValues> BoardPairValues::of(StdDeck_CardMask board) {
+    Cache& shared = cache();
+    {
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        for (const auto& entry : shared.boards) {
+            if (entry && entry->board() == board) return entry;
+        }
+    }
+    // Valued outside the lock; two threads missing on the same board both value it, and
+    // both results are the same.
+    auto made = std::make_shared<const BoardPairValues>(board);
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.boards[shared.next] = made;
+    shared.next = (shared.next + 1) % kCachedBoards;
+    return made;
+}
+
+}  // namespace poker

@@ -1,0 +1,51 @@
+#pragma once
+// The value of every hole pair an opponent could hold on one board (the board's cards and
+// the pair's two), found once per board and shared: every seat at a table estimates its hand
+// on the same board, so a street's pairs are valued once for the table, not once for each
+// decision. The values are those the hand evaluator gives the pair and the board together.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "handeval/handeval.h"
+
+namespace poker {
+
+class BoardPairValues {
+public:
+    // Values every pair of cards off `board`.
+    explicit BoardPairValues(StdDeck_CardMask board);
+
+    // The values for `board` from a small cache of the boards valued last, made on a miss.
+    // Any thread may ask; the values are never changed once made.
+    static std::shared_ptr<const BoardPairValues> of(StdDeck_CardMask board);
+
+    // Every pair of cards in the estimators' order: the higher card from 51 down and, for
+    // each, the lower card from the higher minus one down, with the opponent model's band
+    // (-1 for none).
+    struct Pair {
+        std::uint64_t bits;  // the pair's card mask
+        std::uint16_t slot;  // low * 52 + high
+        std::uint8_t low;
+        std::uint8_t high;
+        std::int8_t band;
+    };
+    static constexpr int kPairCount = 52 * 51 / 2;
+    static const std::array<Pair, kPairCount>& pairs();
+
+    StdDeck_CardMask board() const { return board_; }
+    // The values in the order of pairs(); 0 for a pair that shares a card with the board.
+    const std::uint32_t* orderedValues() const { return ordered_.data(); }
+    // The value of the pair (low, high), low < high, both off the board; 0 for a pair that
+    // shares a card with the board.
+    std::uint32_t value(int low, int high) const { return values_[static_cast<size_t>(low * 52 + high)]; }
+
+private:
+    StdDeck_CardMask board_;
+    std::vector<std::uint32_t> values_;   // by position low * 52 + high
+    std::vector<std::uint32_t> ordered_;  // in the order of pairs()
+};
+
+}  // namespace poker
