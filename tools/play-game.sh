@@ -141,7 +141,7 @@ click 984 573
 shot table-settings 1
 click 711 230
 shot stakes 1
-drag 321 300 690 300
+drag 321 365 690 365
 shot stakes-dragged 0.5
 click 837 474
 shot stakes-closed 0.8
@@ -153,8 +153,15 @@ shot leave-question 1
 click 637 201
 wait_log "destroy game scene" 0 15
 shot menu-after-table 1.5
+# Back in the menu the nick-name question may be up first (asked once): the cross closes
+# whichever dialog the first tap met, and the second tap opens the statistics.
+click 920 495
+shot menu-question 1
+click 837 474
 click 920 495
 shot statistics 1
+click 702 150
+shot statistics-page2 0.8
 click 837 474
 shot statistics-closed 1
 

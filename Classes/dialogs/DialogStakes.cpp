@@ -57,7 +57,10 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
     caption.width = layout::SPEED_CAPTION_WIDTH;
     caption.scale = layout::SPEED_CAPTION_SCALE;
     speedCaption_ = createLabel(caption);
-    if (!stakesLabel_ || !speedCaption_) return false;
+    caption.text = layout::OPPONENTS_CAPTION;
+    caption.position = layout::OPPONENTS_CAPTION_AT;
+    opponentsCaption_ = createLabel(caption);
+    if (!stakesLabel_ || !speedCaption_ || !opponentsCaption_) return false;
 
     speed_ = Settings::getGameSpeed();
     std::vector<MenuEntry> entries;
@@ -65,6 +68,12 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
         speedToggles_[i] = createToggle(layout::SPEED_TOGGLES[i].title, i == speed_);
         if (!speedToggles_[i]) return false;
         entries.push_back({speedToggles_[i], layout::SPEED_TOGGLES[i].offset});
+    }
+    opponents_ = Settings::getOpponents();
+    for (int i = 0; i < layout::OPPONENTS_COUNT; ++i) {
+        opponentsToggles_[i] = createToggle(layout::OPPONENTS_TOGGLES[i].title, i == opponents_);
+        if (!opponentsToggles_[i]) return false;
+        entries.push_back({opponentsToggles_[i], layout::OPPONENTS_TOGGLES[i].offset});
     }
     if (!createMenu(entries)) return false;
 
@@ -85,22 +94,33 @@ void DialogStakes::onNumberPickerValueChanged(NumberPicker*, unsigned long long 
     if (stakesLabel_) stakesLabel_->setString(stakesText(value));
 }
 
-void DialogStakes::onMenuClicked(stage::MenuItem* sender) {
+namespace {
+
+// A radio group: the tapped switch is ticked even when the tap has just unticked it, the
+// others are not. False when `sender` is none of the group's.
+template <int N>
+bool tickOne(stage::MenuItemToggle* const (&group)[N], stage::MenuItem* sender, int& chosen) {
     int tapped = -1;
-    for (int i = 0; i < layout::SPEED_COUNT; ++i) {
-        if (sender == speedToggles_[i]) tapped = i;
+    for (int i = 0; i < N; ++i) {
+        if (sender == group[i]) tapped = i;
     }
-    if (tapped < 0) return;
-    SFX::playClick();
-    // A radio group: the tapped speed is ticked even when the tap has just unticked it.
-    for (int i = 0; i < layout::SPEED_COUNT; ++i) speedToggles_[i]->setSelectedIndex(i == tapped ? 1 : 0);
-    speed_ = tapped;
+    if (tapped < 0) return false;
+    for (int i = 0; i < N; ++i) group[i]->setSelectedIndex(i == tapped ? 1 : 0);
+    chosen = tapped;
+    return true;
+}
+
+}  // namespace
+
+void DialogStakes::onMenuClicked(stage::MenuItem* sender) {
+    if (tickOne(speedToggles_, sender, speed_) || tickOne(opponentsToggles_, sender, opponents_)) SFX::playClick();
 }
 
 void DialogStakes::onExit() {
     BaseDialog::onExit();
     Settings::setMinimumBid(bigBlind_);
     Settings::setGameSpeed(static_cast<GameSpeed>(speed_));
+    Settings::setOpponents(static_cast<OpponentsMode>(opponents_));
 }
 
 }  // namespace poker

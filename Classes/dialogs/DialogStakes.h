@@ -1,9 +1,10 @@
 #pragma once
 // The stakes and speed dialog, opened from the settings dialog: a picker for the big
-// blind (the small blind is half of it) with the stakes written above it, and three
-// switches for the game speed of which exactly one is ticked. Both are stored when the
-// dialog leaves the screen, whether it was closed by the cross or the back key; there
-// is no cancel. It always closes with code 0.
+// blind (the small blind is half of it) with the stakes written above it, three switches
+// for the game speed of which exactly one is ticked, and two for how the opponents play
+// (Classic or Mixed), one of them ticked. All are stored when the dialog leaves the
+// screen, whether it was closed by the cross or the back key; there is no cancel. It
+// always closes with code 0.
 //
 // What a reader might not assume:
 //   - The picker offers 50 up to the player's chips (50 when the player has fewer), but
@@ -20,6 +21,7 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/SettingsLayout.h"
 #include "profile/GameSpeed.h"
+#include "profile/StyleNames.h"
 #include "widgets/NumberPickerListener.h"
 
 namespace stage {
@@ -51,6 +53,9 @@ public:
     NumberPickerHor* getStakesPicker() const { return stakesPicker_; }
     std::uint64_t getChosenBigBlind() const { return bigBlind_; }
     int getChosenSpeed() const { return speed_; }
+    stage::BitmapLabel* getOpponentsCaption() const { return opponentsCaption_; }
+    stage::MenuItemToggle* getOpponentsToggle(int mode) const { return opponentsToggles_[mode]; }
+    int getChosenOpponents() const { return opponents_; }
 
 protected:
     DialogStakes() = default;
@@ -63,6 +68,9 @@ private:
     NumberPickerHor* stakesPicker_ = nullptr;
     std::uint64_t bigBlind_ = 0;
     int speed_ = GAME_SPEED_NORMAL;
+    stage::BitmapLabel* opponentsCaption_ = nullptr;
+    stage::MenuItemToggle* opponentsToggles_[settings_layout::OPPONENTS_COUNT] = {};
+    int opponents_ = OPPONENTS_CLASSIC;
 };
 
 }  // namespace poker

@@ -26,8 +26,15 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "(the turn) and one last card (the river); the turn and the river are also called "
       "fourth and fifth street. After each deal the players may check, bet, raise or fold, "
       "so there is a round of betting before the flop, and again on the flop, on the turn "
-      "and on the river."},
-     1},
+      "and on the river.",
+      "Your opponents play as the setting \"Opponents\" under Stakes/Speed says. Classic, the "
+      "first choice, has every one of them play the same way. Mixed gives each named "
+      "opponent a style of its own: a tight-aggressive player enters few pots and raises "
+      "most of them, a loose-aggressive one plays many hands and bets often, a tight-passive "
+      "one plays few and seldom raises, a loose-passive one calls a lot, and a rock waits "
+      "for the very best hands. Each of them mixes its moves, so none can be read from a "
+      "single hand."},
+     2},
     {"Betting structures",
      {"Every hand starts with two forced bets, the small blind and the big blind. A dealer "
       "button marks the dealer's seat and moves one seat clockwise after each hand. The "

@@ -62,10 +62,10 @@ inline constexpr const char* PLAYERS_FORMAT = "Max. players: %lld";
 // --- Stakes and speed ---------------------------------------------------------------
 // Label widths are on screen (after the label's scale), so the longest stakes fit one line.
 
-inline constexpr stage::Vec2 STAKES_LABEL_AT{360.0f, 280.0f};
+inline constexpr stage::Vec2 STAKES_LABEL_AT{360.0f, 335.0f};
 inline constexpr float STAKES_LABEL_WIDTH = 450.0f;
 inline constexpr float STAKES_LABEL_SCALE = 0.8f;
-inline constexpr stage::Vec2 STAKES_PICKER_AT{360.0f, 210.0f};  // the picker's centre
+inline constexpr stage::Vec2 STAKES_PICKER_AT{360.0f, 275.0f};  // the picker's centre
 // Stakes from the smallest big blind up to the player's chips, but never past what an
 // int holds: the table's big blind and the opponents' bet arithmetic are int-sized.
 inline constexpr std::uint64_t MIN_STAKE = 50;
@@ -76,16 +76,25 @@ inline constexpr const char* STAKES_SHORT_FORMAT = "Stakes: %s / %s";
 inline constexpr const char* STAKES_FORMAT = "Stakes: %lld / %lld";
 
 inline constexpr const char* SPEED_CAPTION = "Game speed";
-inline constexpr stage::Vec2 SPEED_CAPTION_AT{360.0f, 130.0f};
+inline constexpr stage::Vec2 SPEED_CAPTION_AT{360.0f, 210.0f};
 inline constexpr float SPEED_CAPTION_WIDTH = 450.0f;
 inline constexpr float SPEED_CAPTION_SCALE = 0.7f;
 
 // By GameSpeed: slow, normal, fast.
 inline constexpr int SPEED_COUNT = 3;
 inline constexpr ToggleLook SPEED_TOGGLES[SPEED_COUNT] = {
-    {"Slow", {-400.0f, -240.0f}},
-    {"Normal", {-200.0f, -240.0f}},
-    {"Fast", {0.0f, -240.0f}},
+    {"Slow", {-400.0f, -135.0f}},
+    {"Normal", {-200.0f, -135.0f}},
+    {"Fast", {0.0f, -135.0f}},
+};
+
+// How the computer opponents play, below the speed: by OpponentsMode, Classic and Mixed.
+inline constexpr const char* OPPONENTS_CAPTION = "Opponents";
+inline constexpr stage::Vec2 OPPONENTS_CAPTION_AT{360.0f, 105.0f};
+inline constexpr int OPPONENTS_COUNT = 2;
+inline constexpr ToggleLook OPPONENTS_TOGGLES[OPPONENTS_COUNT] = {
+    {"Classic", {-400.0f, -240.0f}},
+    {"Mixed", {-200.0f, -240.0f}},
 };
 
 }  // namespace poker::settings_layout

@@ -21,16 +21,47 @@ struct Row {
     float y;
     const char* caption;
 };
-inline constexpr Row HANDS_ROW{290.0f, "Hands won / played:"};
-inline constexpr Row LARGEST_POT_ROW{220.0f, "Largest pot won:"};
-inline constexpr Row HIGHEST_CHIPS_ROW{150.0f, "Highest chip level:"};
-inline constexpr Row BEST_HAND_ROW{80.0f, "Best hand:"};
+inline constexpr Row HANDS_ROW{340.0f, "Hands won / played:"};
+inline constexpr Row LARGEST_POT_ROW{285.0f, "Largest pot won:"};
+inline constexpr Row HIGHEST_CHIPS_ROW{230.0f, "Highest chip level:"};
+inline constexpr Row BEST_HAND_ROW{160.0f, "Best hand:"};
 inline constexpr const char* HANDS_FORMAT = "%d / %d";  // won, played
 
 // The best hand's cards, face up from VALUE_X on the best-hand row.
 inline constexpr stage::Vec2 CARD_ANCHOR{0.0f, 0.5f};
 inline constexpr float CARD_SCALE = 0.5f;
 inline constexpr float CARD_GAP = 10.0f;
+
+// Two pages: the records above, and the poker figures below; "Prev. page" and "Next page"
+// under them with the page label ("1 of 2") between.
+inline constexpr int PAGE_COUNT = 2;
+inline constexpr const char* PREV = "Prev. page";
+inline constexpr const char* NEXT = "Next page";
+inline constexpr float PREV_X = 170.0f;
+inline constexpr float NEXT_FROM_RIGHT = 170.0f;
+inline constexpr float BUTTONS_Y = 60.0f;
+inline constexpr const char* PAGE_LABEL_FORMAT = "%d of %d";
+inline constexpr float PAGE_LABEL_SCALE = 0.6f;
+
+// The figures page: a line saying since when, then two columns of four rows, each row a
+// caption ending at its column's caption x and a value from its value x.
+inline constexpr float SINCE_Y = 350.0f;
+inline constexpr const char* SINCE_FORMAT = "Since %s: %s hands";  // date, hands
+inline constexpr const char* SINCE_DATE_FORMAT = "%d %b %Y";       // strftime, local time
+inline constexpr const char* NOTHING_YET = "Counted from your next hand on";
+inline constexpr float FIGURES_SCALE = 0.5f;
+inline constexpr float LEFT_CAPTION_X = 200.0f;
+inline constexpr float LEFT_VALUE_X = 210.0f;
+inline constexpr float RIGHT_CAPTION_X = 595.0f;
+inline constexpr float RIGHT_VALUE_X = 605.0f;
+// Room kept right of a figure; a longer one is drawn smaller.
+inline constexpr float FIGURE_RIGHT_MARGIN = 15.0f;
+inline constexpr float FIGURE_ROWS_Y[4] = {280.0f, 225.0f, 170.0f, 115.0f};
+enum Figure { VPIP = 0, PFR, THREE_BET, AGGRESSION, WENT_TO_SHOWDOWN, WON_AT_SHOWDOWN, HANDS_PER_HOUR, RESULT, FIGURE_COUNT };
+// The first four in the left column, the others in the right, top to bottom.
+inline constexpr const char* FIGURE_CAPTIONS[FIGURE_COUNT] = {
+    "VPIP:", "PFR:", "3-bet:", "Aggression:", "Went to showdown:", "Won at showdown:", "Hands per hour:", "bb / 100 hands:",
+};
 
 }  // namespace stats_layout
 

@@ -31,6 +31,10 @@ struct BettingSituation {
     // then maxBid + minBid.
     unsigned long long minRaiseTotal = 0;
     bool mayRaise = true;             // false: a short all-in left the seat only a call
+    // Read by the styles other than Classic only (StyledPolicy).
+    unsigned long long totalPot = 0;  // every pot and every bid of this round
+    int seatsBehind = -1;             // seats able to act that act after this one after the flop; -1 unknown
+    int drawOuts = 0;                 // cards that complete a flush or straight draw (DrawOuts)
 };
 
 class BettingPolicy {

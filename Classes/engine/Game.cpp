@@ -199,6 +199,10 @@ void Game::switchToNextPlayer() {
 
 // ---- a hand ----
 
+int Game::getButtonSeat() {
+    return dealer ? dealer->id : dealerSeat_;
+}
+
 void Game::newDeal() {
     clearHand();
     int satOut = 0;

@@ -38,6 +38,8 @@ public:
     // False when `player` may only call or fold: it has acted since the last full raise
     // and faces less than a full raise more (a short all-in does not reopen the betting).
     virtual bool mayRaise(Player* player) = 0;
+    // The seat number of this hand's button; -1 when not known (stand-ins in tests).
+    virtual int getButtonSeat() { return -1; }
 };
 
 }  // namespace poker

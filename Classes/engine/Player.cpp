@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/BettingPolicy.h"
+#include "engine/DrawOuts.h"
+#include "engine/StyledPolicy.h"
 #include "engine/GameGlobals.h"
 #include "engine/GameInterface.h"
 #include "engine/HandEstimator.h"
@@ -125,6 +127,15 @@ void Player::turn(Action& action, unsigned long long& amount) {
     situation.minBid = game->getPossibleMinBid();
     situation.minRaiseTotal = game->getMinRaiseTotal(this);
     situation.mayRaise = game->mayRaise(this);
+    if (style && !style->classic) {
+        situation.totalPot = game->getTotalPot();
+        std::vector<int> activeSeats;
+        for (Player* seat : game->getActivePlayers()) activeSeats.push_back(seat->id);
+        situation.seatsBehind = StyledPolicy::seatsActingAfter(id, game->getButtonSeat(), activeSeats);
+        situation.drawOuts = DrawOuts::count(holeCards, game->getBoardCards());
+        StyledPolicy::decide(*style, situation, &drawFraction48, action, amount);
+        return;
+    }
     BettingPolicy::decide(situation, action, amount);
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/BaseThread.h"
 #include "engine/OpponentWeights.h"
+#include "engine/PlayingStyle.h"
 #include "engine/PokerTypes.h"
 #include "handeval/handeval.h"
 #include "profile/GameSpeed.h"
@@ -63,6 +64,8 @@ public:
     // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
     // speed when a turn begins.
     TurnPolicy* policy = nullptr;
+    // How the seat bets (borrowed from the style table); null or Classic: BettingPolicy.
+    const PlayingStyle* style = nullptr;
     TurnClock* clock;
     std::function<GameSpeed()> speedSource;
 

@@ -16,6 +16,8 @@ struct PlayerInfo {
     int level = 1;
     int score = 0;
     int scoreNextLevel = 15;
+    // A computer opponent's playing style by name (StyleNames.h); empty for the human.
+    std::string style{};
 
     bool operator==(const PlayerInfo&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "profile/StoredJson.h"
 #include "profile/StoredName.h"
 #include "profile/StoredValueNotice.h"
+#include "profile/StyleNames.h"
 #include "stage/base/Log.h"
 #include "profile/GameStore.h"
 
@@ -35,6 +36,14 @@ constexpr std::array<const char*, OPPONENT_COUNT> OPPONENT_NAMES{
     "Mary", "Linda", "Susan", "Lisa",  "Nancy",  "Karen",  "Betty",  "Helen", "Sandra", "Sarah",
     "John", "Mark",  "Brian", "Kevin", "Jason", "Jeff",   "Daniel", "Paul",  "Joseph", "James",
 };
+// Each opponent's own playing style, by profile number (played when the "Opponents"
+// setting is Mixed).
+constexpr std::array<const char*, OPPONENT_COUNT> OPPONENT_STYLES{
+    "Tight-aggressive", "Loose-passive", "Rock",          "Loose-aggressive", "Tight-passive",
+    "Loose-passive",    "Tight-aggressive", "Tight-passive", "Loose-aggressive", "Rock",
+    "Loose-aggressive", "Tight-passive", "Loose-passive",  "Tight-aggressive", "Rock",
+    "Loose-passive",    "Loose-aggressive", "Tight-aggressive", "Rock",        "Tight-passive",
+};
 constexpr std::array<int, 10> MALE_AVATARS{1, 3, 7, 9, 10, 11, 12, 14, 15, 16};
 constexpr std::array<int, 7> FEMALE_AVATARS{2, 4, 5, 6, 8, 13, 18};
 
@@ -56,6 +65,15 @@ std::string opponentName(int id) {
     if (id < 1 || id > OPPONENT_COUNT) return {};
     return OPPONENT_NAMES[static_cast<std::size_t>(id - 1)];
 }
+
+}  // namespace
+
+std::string PlayersBuilder::defaultStyle(int id) {
+    if (id < 1 || id > OPPONENT_COUNT) return {};
+    return OPPONENT_STYLES[static_cast<std::size_t>(id - 1)];
+}
+
+namespace {
 
 template <std::size_t N>
 std::vector<int> freeOf(const std::array<int, N>& group, const std::multiset<int>& used, int human) {
@@ -133,6 +151,14 @@ PlayerInfo PlayersBuilder::load(int id) {
     }
 
     info.name = stored && stored->name ? *stored->name : opponentName(id);
+    info.style = defaultStyle(id);
+    if (stored && stored->style) {
+        if (isPlayingStyleName(*stored->style)) {
+            info.style = *stored->style;
+        } else {
+            StoredValueNotice::tell(key, text, "unknown style \"" + *stored->style + "\": playing " + info.style);
+        }
+    }
     const bool keepAvatar = stored && stored->avatar && *stored->avatar >= 1 && *stored->avatar <= AVATAR_COUNT &&
                             isAvatarFree(*stored->avatar);
     info.avatar = keepAvatar ? *stored->avatar : randomAvatar(id > LAST_FEMALE_OPPONENT);

@@ -56,6 +56,10 @@ public:
     // buildRandomAI draws u = lrand48() / 2^31.
     static std::uint64_t stackNear(std::uint64_t reference, float u);
 
+    // The playing style opponent `id` has when its profile names none (or one not known,
+    // which load logs once); empty for the human and for numbers outside the roster.
+    static std::string defaultStyle(int id);
+
     PlayersBuilder(const PlayersBuilder&) = delete;
     PlayersBuilder& operator=(const PlayersBuilder&) = delete;
 

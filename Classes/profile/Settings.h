@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "profile/GameSpeed.h"
+#include "profile/StyleNames.h"
 
 class Settings {
 public:
@@ -104,4 +105,9 @@ public:
     // Back to a new player's standing: the player's profile gets 1000 chips at level 1
     // with no score, and every statistic reads as on a fresh installation.
     static void resetStats();
+
+    // "Opponents": every computer opponent plays Classic (the default) or its own style.
+    // A stored value that is neither reads as Classic.
+    static poker::OpponentsMode getOpponents();
+    static void setOpponents(poker::OpponentsMode mode);
 };

@@ -5,6 +5,7 @@
 
 #include "profile/ChipText.h"
 #include "profile/PlayersBuilder.h"
+#include "profile/PokerStatsStore.h"
 #include "profile/StoredJson.h"
 #include "profile/GameStore.h"
 #include "profile/StoredValueNotice.h"
@@ -133,4 +134,5 @@ void Settings::resetStats() {
     store().setText(key::HIGHEST_CHIPS, "");
     store().setDouble(key::HAND_VALUE, 0.0);
     store().setText(key::HAND_CARDS, "");
+    poker::PokerStatsStore::reset();
 }

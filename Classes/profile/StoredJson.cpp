@@ -51,11 +51,13 @@ std::optional<StoredProfile> readProfileJson(const std::string& text) {
     out.level = intMember(doc, "level", 1);
     out.score = intMember(doc, "score", 0);
     out.scoreNextLevel = intMember(doc, "scoreNextLevel", 1);
+    if (doc["style"].isString()) out.style = doc["style"].asString();
     const std::pair<const char*, bool> read[] = {
         {"id", out.id.has_value()},         {"ai", out.ai.has_value()},
         {"name", out.name.has_value()},     {"cash", out.cash.has_value()},
         {"avatar", out.avatar.has_value()}, {"level", out.level.has_value()},
         {"score", out.score.has_value()},   {"scoreNextLevel", out.scoreNextLevel.has_value()},
+        {"style", out.style.has_value()},
     };
     for (const auto& [member, valid] : read)
         if (!valid && doc.isMember(member)) out.unusable.push_back(member);
@@ -72,6 +74,7 @@ std::string writeProfileJson(const PlayerInfo& info) {
     doc["level"] = info.level;
     doc["score"] = info.score;
     doc["scoreNextLevel"] = info.scoreNextLevel;
+    if (!info.style.empty()) doc["style"] = info.style;
     return Json::FastWriter().write(doc);
 }
 

@@ -25,6 +25,7 @@ struct StoredProfile {
     std::optional<int> level;           // at least 1
     std::optional<int> score;           // at least 0
     std::optional<int> scoreNextLevel;  // at least 1
+    std::optional<std::string> style;   // any text; the roster decides which it knows
     // Members that are there but of the wrong kind or out of range, in the order above.
     std::vector<std::string> unusable;
 };
@@ -32,7 +33,8 @@ struct StoredProfile {
 // The stored profile text as a document: none when it is not JSON or not a JSON object.
 std::optional<StoredProfile> readProfileJson(const std::string& text);
 
-// {"ai":..,"avatar":..,"cash":"..","id":..,"level":..,"name":"..","score":..,"scoreNextLevel":..}\n
+// {"ai":..,"avatar":..,"cash":"..","id":..,"level":..,"name":"..","score":..,"scoreNextLevel":..}\n,
+// with "style":".." among them (after "scoreNextLevel") when the profile has a style.
 std::string writeProfileJson(const PlayerInfo& info);
 
 // The most cards a winning combination can hold (two hole cards and five on the board).

@@ -55,6 +55,9 @@ poker::Player* GameScene::addPlayer(int seat, const poker::PlayerInfo& info) {
         return nullptr;
     }
     poker::Player* player = game->addPlayer(info.ai ? poker::COMPUTER : poker::HUMAN, info.cash, seat);
+    if (player && info.ai) {
+        player->style = &poker::PlayingStyles::forProfile(info.style, Settings::getOpponents() == poker::OPPONENTS_MIXED);
+    }
     widget->setPosition(layout::SEAT_POSITIONS[seat].widget);
     addChild(widget);
     const bool noTimer = Settings::isNoTimer();

@@ -28,7 +28,9 @@ TableSession::TableSession(TableView& view, Options options, stage::Scheduler& s
       options_(std::move(options)),
       game_(stage::make<Game>(this, kSeats,
                               constructorBlind(options_.bigBlind ? options_.bigBlind : Settings::getMinimumBid()),
-                              scheduler)) {}
+                              scheduler)) {
+    if (options_.roster) recorder_.addObserver(humanStats_);
+}
 
 TableSession::~TableSession() {
     // A table that goes without being left still hands its opponents back.

@@ -34,9 +34,11 @@
 #include "engine/GuiInterface.h"
 #include "profile/GameSpeed.h"
 #include "profile/PlayerInfo.h"
+#include "profile/StyleNames.h"
 #include "stage/base/Ref.h"
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
+#include "table/HumanStatsKeeper.h"
 #include "table/TableView.h"
 
 namespace poker {
@@ -58,6 +60,9 @@ public:
         // The draws of the seating rules (a newcomer's arrival, an opponent's leaving), in
         // [0, 1); empty: the game's random sequence.
         std::function<double()> draw;
+        // How the computer seats play: all Classic, or each the style its profile names;
+        // empty: the stored "Opponents" setting, read when a seat is taken.
+        std::optional<OpponentsMode> opponents;
     };
 
     // `view` is borrowed and must outlive the session. The game ticks on `scheduler`.
@@ -178,6 +183,8 @@ private:
     TableView& view_;
     Options options_;
     stage::Ref<Game> game_;
+    // The human's lifetime figures, told every hand of the game's table (roster seating).
+    HumanStatsKeeper humanStats_;
     HandRecorder recorder_;
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's
     std::optional<HumanTurn> humanTurn_;

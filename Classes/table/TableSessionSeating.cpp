@@ -46,6 +46,10 @@ Player* TableSession::seat(int seat, const PlayerInfo& profile) {
     }
     Player* player = game_->addPlayer(profile.ai ? COMPUTER : HUMAN, profile.cash, seat);
     if (options_.speed) player->speedSource = options_.speed;
+    if (profile.ai) {
+        const OpponentsMode mode = options_.opponents ? *options_.opponents : Settings::getOpponents();
+        player->style = &PlayingStyles::forProfile(profile.style, mode == OPPONENTS_MIXED);
+    }
     profiles_[static_cast<size_t>(seat)] = profile;
     return player;
 }

@@ -56,12 +56,12 @@ TEST_F(DialogStakesTest, TheLayoutHasTheLabelPickerCaptionAndThreeSpeeds) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->getCrossButton()->isVisible());
     EXPECT_FALSE(dialog->isShowOnlyIfAlone());
-    EXPECT_EQ(dialog->getStakesLabel()->getPosition(), stage::Vec2(360.0f, 280.0f));
+    EXPECT_EQ(dialog->getStakesLabel()->getPosition(), stage::Vec2(360.0f, 335.0f));
     EXPECT_FLOAT_EQ(dialog->getStakesLabel()->getScale(), 0.8f);
     EXPECT_FLOAT_EQ(dialog->getStakesLabel()->getWidth() * 0.8f, 450.0f);
     EXPECT_EQ(dialog->getStakesLabel()->getAlignment(), stage::TextAlign::Center);
     EXPECT_EQ(dialog->getSpeedCaption()->getString(), "Game speed");
-    EXPECT_EQ(dialog->getSpeedCaption()->getPosition(), stage::Vec2(360.0f, 130.0f));
+    EXPECT_EQ(dialog->getSpeedCaption()->getPosition(), stage::Vec2(360.0f, 210.0f));
     EXPECT_FLOAT_EQ(dialog->getSpeedCaption()->getScale(), 0.7f);
     // Left-aligned in a box 450 wide at the label's own size: the box, 315 wide on
     // screen, is centred at 360, so the caption starts at 202.5.
@@ -70,11 +70,48 @@ TEST_F(DialogStakesTest, TheLayoutHasTheLabelPickerCaptionAndThreeSpeeds) {
     EXPECT_NEAR(dialog->getSpeedCaption()->getBoundingBox().origin.x, 202.5f, 0.01f);
     NumberPickerHor* picker = dialog->getStakesPicker();
     EXPECT_FALSE(picker->linear);
-    EXPECT_EQ(picker->getPosition(), stage::Vec2(360.0f, 210.0f));
+    EXPECT_EQ(picker->getPosition(), stage::Vec2(360.0f, 275.0f));
     EXPECT_EQ(picker->getAnchorPoint(), stage::Vec2(0.5f, 0.5f));
     EXPECT_EQ(picker->listener, dialog.get());
     // A fresh installation: normal speed ticked.
     EXPECT_EQ(ticked(dialog.get()), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(dialog->getOpponentsCaption()->getString(), "Opponents");
+    EXPECT_EQ(dialog->getOpponentsCaption()->getPosition(), stage::Vec2(360.0f, 105.0f));
+    EXPECT_EQ(dialog->getOpponentsToggle(0)->getSelectedIndex(), 1);  // Classic
+    EXPECT_EQ(dialog->getOpponentsToggle(1)->getSelectedIndex(), 0);
+}
+
+TEST_F(DialogStakesTest, ExactlyOneOpponentsModeIsTickedAndStoredOnLeaving) {
+    struct Case {
+        const char* name;
+        poker::OpponentsMode stored;
+        int tapped;
+        std::vector<int> after;
+    } cases[] = {
+        {"classic to mixed", poker::OPPONENTS_CLASSIC, poker::OPPONENTS_MIXED, {0, 1}},
+        {"mixed to classic", poker::OPPONENTS_MIXED, poker::OPPONENTS_CLASSIC, {1, 0}},
+        {"mixed tapped again stays ticked", poker::OPPONENTS_MIXED, poker::OPPONENTS_MIXED, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::setOpponents(c.stored);
+        Settings::setGameSpeed(GAME_SPEED_SLOW);
+        stage::Ref<DialogStakes> dialog = open();
+        ASSERT_TRUE(dialog);
+        const int clicksBefore = clicks();
+        tapAt(toggleOnScreen(dialog.get(), layout::OPPONENTS_TOGGLES[c.tapped].offset));
+        const std::vector<int> on{dialog->getOpponentsToggle(0)->getSelectedIndex(),
+                                  dialog->getOpponentsToggle(1)->getSelectedIndex()};
+        EXPECT_EQ(on, c.after);
+        EXPECT_EQ(clicks(), clicksBefore + 1);
+        // The speed row is a group of its own: untouched.
+        EXPECT_EQ(ticked(dialog.get()), (std::vector<int>{1, 0, 0}));
+        EXPECT_EQ(Settings::getOpponents(), c.stored);  // not before the dialog has gone
+        dialog->dismiss(0);
+        frames(kSettle);
+        EXPECT_EQ(Settings::getOpponents(), c.tapped);
+        EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_SLOW);
+    }
 }
 
 TEST_F(DialogStakesTest, TheRangeAndLabelFollowTheChipsAndTheStoredBigBlind) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <functional>
 #include <string>
@@ -9,6 +11,8 @@
 #include "dialogs/DialogHelp.h"
 #include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogStats.h"
+#include "profile/PokerStatsStore.h"
+#include "stage/ui/ControlButton.h"
 #include "dialogs/StatsLayout.h"
 #include "profile/Settings.h"
 
@@ -192,6 +196,85 @@ TEST_F(StoredDialogTest, EachDialogHasItsSizeCrossAndAloneRule) {
         frames(kSettle);
         EXPECT_EQ(dialog->getParent(), nullptr);
     }
+}
+
+// The second page: the poker figures counted since a date, reached with Next and left with
+// Prev, each page's labels shown only on it.
+TEST_F(StoredDialogTest, StatisticsSecondPageShowsThePokerFigures) {
+    poker::StoredPokerStats stats;
+    stats.figures.hands = 2000;
+    stats.figures.vpipHands = 1000;
+    stats.figures.vpip = 250;
+    stats.figures.pfr = 125;
+    stats.figures.threeBetChances = 80;
+    stats.figures.threeBets = 4;
+    stats.figures.aggressiveActs = 30;
+    stats.figures.calls = 12;
+    stats.figures.flopsSeen = 400;
+    stats.figures.showdowns = 100;
+    stats.figures.showdownsWon = 55;
+    stats.secondsPlayed = 7200;
+    stats.since = 1'798'761'600;
+    stats.netMilliBlinds = -50'000;
+    poker::PokerStatsStore::save(stats);
+    RecordingListener listener(parent.get());
+    stage::Ref<DialogStats> dialog = DialogStats::create(parent.get());
+    ASSERT_TRUE(dialog);
+    dialog->setListener(&listener);
+    dialog->show();
+    frames(kSettle);
+    EXPECT_EQ(dialog->getPageIndex(), 0);
+    EXPECT_EQ(dialog->getPageLabel()->getString(), "1 of 2");
+    EXPECT_FALSE(dialog->getPrevButton()->isEnabled());
+
+    const struct {
+        layout::Figure figure;
+        const char* value;
+    } figures[] = {
+        {layout::VPIP, "25.0%"},          {layout::PFR, "12.5%"},           {layout::THREE_BET, "5.0%"},
+        {layout::AGGRESSION, "2.50"},     {layout::WENT_TO_SHOWDOWN, "25.0%"}, {layout::WON_AT_SHOWDOWN, "55.0%"},
+        {layout::HANDS_PER_HOUR, "1000"}, {layout::RESULT, "-2.5"},
+    };
+    std::vector<std::string> shownOnPage2;
+    for (stage::Node* node : dialog->getPageNodes(1)) {
+        EXPECT_FALSE(node->isVisible());
+        if (auto* label = dynamic_cast<stage::BitmapLabel*>(node)) shownOnPage2.push_back(label->getString());
+    }
+    backend.tap(dialog->getBackground()->convertToWorldSpace(dialog->getNextButton()->getPosition()));
+    frames(2);
+    EXPECT_EQ(dialog->getPageIndex(), 1);
+    EXPECT_EQ(dialog->getPageLabel()->getString(), "2 of 2");
+    EXPECT_FALSE(dialog->getNextButton()->isEnabled());
+    for (stage::Node* node : dialog->getPageNodes(0)) EXPECT_FALSE(node->isVisible());
+    for (stage::Node* node : dialog->getPageNodes(1)) EXPECT_TRUE(node->isVisible());
+    ASSERT_FALSE(shownOnPage2.empty());
+    EXPECT_EQ(shownOnPage2.front().rfind("Since ", 0), 0u) << shownOnPage2.front();
+    EXPECT_NE(shownOnPage2.front().find(": 2,000 hands"), std::string::npos) << shownOnPage2.front();
+    for (const auto& f : figures) {
+        SCOPED_TRACE(layout::FIGURE_CAPTIONS[f.figure]);
+        const auto caption = std::find(shownOnPage2.begin(), shownOnPage2.end(), layout::FIGURE_CAPTIONS[f.figure]);
+        ASSERT_NE(caption, shownOnPage2.end());
+        ASSERT_NE(caption + 1, shownOnPage2.end());
+        EXPECT_EQ(*(caption + 1), f.value);
+    }
+    backend.tap(dialog->getBackground()->convertToWorldSpace(dialog->getPrevButton()->getPosition()));
+    frames(2);
+    EXPECT_EQ(dialog->getPageIndex(), 0);
+    for (stage::Node* node : dialog->getPageNodes(0)) EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(clicks(), 2);
+    EXPECT_TRUE(listener.told.empty()) << "turning pages does not close the dialog";
+}
+
+TEST_F(StoredDialogTest, StatisticsSecondPageBeforeAnyHand) {
+    stage::Ref<DialogStats> dialog = DialogStats::create(parent.get());
+    ASSERT_TRUE(dialog);
+    std::vector<std::string> texts;
+    for (stage::Node* node : dialog->getPageNodes(1)) {
+        if (auto* label = dynamic_cast<stage::BitmapLabel*>(node)) texts.push_back(label->getString());
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), layout::NOTHING_YET);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.0%"), 5);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "dialogs/HelpLayout.h"
 #include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogStats.h"
+#include "dialogs/StatsLayout.h"
+#include "profile/PokerStatsStore.h"
 #include "profile/GameStore.h"
 #include "profile/Settings.h"
 #include "stage/base/FileUtils.h"
@@ -55,10 +57,42 @@ TEST_F(StatsHelpPictureTest, StatisticsWithRecordsAndABestHand) {
     dialog->show();
     std::optional<stage::Image> picture = shoot("stats_dialog");
     ASSERT_TRUE(picture);
-    // The first best-hand card's face (white) sits right of x = 370 on the row at y = 80
+    // The first best-hand card's face (white) sits right of x = 370 on the best hand's row
     // of the 720 x 420 background centred on the screen.
-    const stage::Color4B card = picture->at(512 - 360 + 370 + 8, 600 - (300 - 210 + 80));
+    const int row = static_cast<int>(poker::stats_layout::BEST_HAND_ROW.y);
+    const stage::Color4B card = picture->at(512 - 360 + 370 + 8, 600 - (300 - 210 + row));
     EXPECT_GT(card.r + card.g + card.b, 3 * 200);
+}
+
+TEST_F(StatsHelpPictureTest, ThePokerFiguresPage) {
+    poker::StoredPokerStats stats;
+    stats.figures.hands = 1234;
+    stats.figures.vpipHands = 1200;
+    stats.figures.vpip = 270;
+    stats.figures.pfr = 190;
+    stats.figures.threeBetChances = 200;
+    stats.figures.threeBets = 9;
+    stats.figures.aggressiveActs = 300;
+    stats.figures.calls = 120;
+    stats.figures.flopsSeen = 400;
+    stats.figures.showdowns = 110;
+    stats.figures.showdownsWon = 60;
+    stats.secondsPlayed = 3600 * 15;
+    stats.since = 1'798'761'600;  // 1 Jan 2027, 00:00 UTC
+    stats.netMilliBlinds = 151'800;
+    poker::PokerStatsStore::save(stats);
+    stage::Ref<poker::DialogStats> dialog = poker::DialogStats::create(table);
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    settle();
+    // The off-screen renderer takes no touches: the button's press, as the button sends it.
+    dialog->onButtonClicked(dialog->getNextButton(), stage::ControlEvent::TouchUpInside);
+    std::optional<stage::Image> picture = shoot("stats_dialog_page2");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(dialog->getPageIndex(), 1);
+    // The best hand's place is empty on this page: the background's cream, no card.
+    const int row = static_cast<int>(poker::stats_layout::BEST_HAND_ROW.y);
+    EXPECT_TRUE(near(picture->at(512 - 360 + 370 + 8, 600 - (300 - 210 + row)), picture->at(512 - 300, 300 + 20), 20));
 }
 
 TEST_F(StatsHelpPictureTest, TheResetQuestion) {

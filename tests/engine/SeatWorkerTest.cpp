@@ -49,6 +49,15 @@ int threadCountSettled(int expected) {
     return count;
 }
 
+// The count to compare with later: a thread is made and joined first, because a
+// sanitizer's runtime starts a helper thread of its own at the first thread it sees made,
+// and that helper must not count as one of the game's.
+int baselineThreadCount() {
+    std::thread([] {}).join();
+    const int settled = threadCount();
+    return threadCountSettled(settled);
+}
+
 std::atomic<int> launches{0};
 
 int countingLauncher(pthread_t* thread, const pthread_attr_t* attributes, void* (*entry)(void*), void* object) {
@@ -98,7 +107,7 @@ TEST(SeatWorker, OneThreadPerSeatForAllItsTurnsEndingWithTheSeatAndTheGame) {
     for (const Row& row : rows) {
         SCOPED_TRACE("seats " + std::to_string(row.seats));
         CountedLaunches counted;
-        const int before = threadCount();
+        const int before = baselineThreadCount();
         ASSERT_GT(before, 0);
         stage::Scheduler scheduler;
         enginetest::RecordingGui gui;
@@ -149,7 +158,7 @@ TEST(SeatWorker, OneThreadPerSeatForAllItsTurnsEndingWithTheSeatAndTheGame) {
 
 TEST(SeatWorker, AGameThatGoesWhileASeatThinksLeavesNoThreadBehind) {
     CountedLaunches counted;
-    const int before = threadCount();
+    const int before = baselineThreadCount();
     stage::Scheduler scheduler;
     enginetest::RecordingGui gui;
     enginetest::GateTurnPolicy gate(poker::FOLD, 0);

@@ -113,8 +113,8 @@ TEST_F(PlayersBuilderTest, SavedProfileIsTheCompactDocumentByteForByte) {
 TEST_F(PlayersBuilderTest, ProfilesRoundTripWithChipsBeyondThirtyTwoBits) {
     const PlayerInfo profiles[] = {
         {0, 1, "Me", 4'294'967'296ULL, false, 12, 1'000, 1'170},
-        {2, 4, "Linda", std::numeric_limits<std::uint64_t>::max(), true, 3, 50, 90},
-        {20, 16, "James", 0, true, 1, 0, 15},
+        {2, 4, "Linda", std::numeric_limits<std::uint64_t>::max(), true, 3, 50, 90, "Rock"},
+        {20, 16, "James", 0, true, 1, 0, 15, "Loose-aggressive"},
     };
     for (const auto& info : profiles) {
         builder->save(info);
@@ -192,11 +192,14 @@ TEST_F(PlayersBuilderTest, BadStoredTextLoadsSafely) {
     for (const auto& c : cases) {
         store.setText("player" + std::to_string(c.id), c.text);
         PlayerInfo loaded = builder->load(c.id);
+        PlayerInfo expected = c.expected;
         if (c.id > 0) {
             EXPECT_TRUE(inGroup(c.id > 10 ? MALE : FEMALE, loaded.avatar)) << c.text.substr(0, 60);
             loaded.avatar = 0;
+            // None of these texts names a style: the opponent plays its own.
+            expected.style = PlayersBuilder::defaultStyle(c.id);
         }
-        EXPECT_EQ(loaded, c.expected) << c.text.substr(0, 60);
+        EXPECT_EQ(loaded, expected) << c.text.substr(0, 60);
     }
 }
 
@@ -489,6 +492,68 @@ TEST_F(PlayersBuilderTest, SeatedOpponentsShareNoAvatarWhileFreeOnesRemain) {
             table.push_back(out);
         }
         for (const auto& p : table) unseat(p);
+    }
+}
+
+// Each opponent's playing style: its own by default, the stored one when the roster knows
+// it, the default with one log line when not; the style goes out and comes back with the
+// profile, and the human has none.
+TEST_F(PlayersBuilderTest, OpponentsKeepTheirStyles) {
+    const std::set<std::string> known(poker::PLAYING_STYLE_NAMES.begin(), poker::PLAYING_STYLE_NAMES.end());
+    std::set<std::string> defaults;
+    for (int id = 1; id <= 20; ++id) {
+        const std::string style = PlayersBuilder::defaultStyle(id);
+        EXPECT_EQ(known.count(style), 1u) << id << " " << style;
+        EXPECT_NE(style, "Classic") << id;  // Classic is the setting's, not a person's
+        EXPECT_EQ(builder->load(id).style, style) << id;
+        defaults.insert(style);
+    }
+    EXPECT_EQ(defaults.size(), known.size() - 1) << "every style but Classic has its players";
+    EXPECT_EQ(builder->load(0).style, "");
+    EXPECT_EQ(PlayersBuilder::defaultStyle(0), "");
+    EXPECT_EQ(PlayersBuilder::defaultStyle(21), "");
+
+    const struct {
+        std::string text;
+        std::string style;
+        int logLines;
+    } cases[] = {
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":\"Rock\"}", "Rock", 0},
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":\"Loose-passive\"}", "Loose-passive", 0},
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":\"Classic\"}", "Classic", 0},
+        {"{\"name\":\"Mary\",\"cash\":\"500\"}", PlayersBuilder::defaultStyle(1), 0},
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":\"Maniac\"}", PlayersBuilder::defaultStyle(1), 1},
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":\"rock\"}", PlayersBuilder::defaultStyle(1), 1},
+        {"{\"name\":\"Mary\",\"cash\":\"500\",\"style\":7}", PlayersBuilder::defaultStyle(1), 1},
+    };
+    for (const auto& c : cases) {
+        store.setText("player1", c.text);
+        std::vector<std::string> lines;
+        auto previous = stage::setLogSink(
+            [&](stage::LogPriority, const std::string&, const std::string& line) { lines.push_back(line); });
+        const PlayerInfo loaded = builder->load(1);
+        stage::setLogSink(std::move(previous));
+        EXPECT_EQ(loaded.style, c.style) << c.text;
+        EXPECT_EQ(static_cast<int>(lines.size()), c.logLines) << c.text;
+        EXPECT_EQ(loaded.cash, 500u) << c.text;
+    }
+
+    builder->save(PlayerInfo{4, 2, "Lisa", 700, true, 2, 20, 45, "Tight-aggressive"});
+    EXPECT_EQ(store.getText("player4"),
+              "{\"ai\":true,\"avatar\":2,\"cash\":\"700\",\"id\":4,\"level\":2,\"name\":\"Lisa\","
+              "\"score\":20,\"scoreNextLevel\":45,\"style\":\"Tight-aggressive\"}\n");
+    EXPECT_EQ(builder->load(4).style, "Tight-aggressive");
+}
+
+TEST_F(PlayersBuilderTest, OpponentsSettingReadsClassicUnlessMixed) {
+    EXPECT_EQ(Settings::getOpponents(), poker::OPPONENTS_CLASSIC);
+    Settings::setOpponents(poker::OPPONENTS_MIXED);
+    EXPECT_EQ(Settings::getOpponents(), poker::OPPONENTS_MIXED);
+    Settings::setOpponents(poker::OPPONENTS_CLASSIC);
+    EXPECT_EQ(Settings::getOpponents(), poker::OPPONENTS_CLASSIC);
+    for (const std::int64_t stored : {2LL, -1LL, 1LL << 40}) {
+        store.setInteger("opponents", stored);
+        EXPECT_EQ(Settings::getOpponents(), poker::OPPONENTS_CLASSIC) << stored;
     }
 }
 

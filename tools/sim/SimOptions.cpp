@@ -1,9 +1,11 @@
 #include "SimOptions.h"
 
 #include <optional>
+#include <sstream>
 
 #include "cli/Numbers.h"
 #include "cli/OptionReader.h"
+#include "engine/PlayingStyle.h"
 
 namespace sim {
 
@@ -25,6 +27,16 @@ bool parseSpeed(const std::string& text, GameSpeed& out) {
         return false;
     }
     return true;
+}
+
+// Splits a comma-separated list; empty items are kept, so they can be refused.
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ',')) items.push_back(item);
+    if (!text.empty() && text.back() == ',') items.emplace_back();
+    return items;
 }
 
 ParseResult error(const std::string& message) {
@@ -53,6 +65,13 @@ std::string simUsage() {
            "  --stack CHIPS    starting stack of every seat (default 10000)\n"
            "  --big-blind CHIPS  big blind, from 2 to the starting stack (default 100); the\n"
            "                   small blind is half\n"
+           "  --styles LIST    the playing style of each seat, comma-separated, one per seat\n"
+           "                   (classic, tag, lag, tight-passive, loose-passive, rock), or\n"
+           "                   'mixed' for the non-Classic styles in turn (default: all classic)\n"
+           "  --duplicate      play every deal once per seating of the styles: the same cards\n"
+           "                   and button, the styles moved one seat on each time, every\n"
+           "                   stack back at the start; --hands counts every seating's hand\n"
+           "  --report FILE    also write the figures to FILE\n"
            "  --no-progress    no progress bar (it is drawn only when stderr is a terminal)\n"
            "  --any-cpu        let the system spread the threads over the CPUs; by default\n"
            "                   they stay on the CPU the program started on, batch-scheduled,\n"
@@ -66,7 +85,11 @@ std::string simUsage() {
            "2^64 - 1 chips in play (the game counts chips in 64 bits) ends the run.\n"
            "\n"
            "At the end it prints the hands played, hands per second, showdowns and fold wins,\n"
-           "the largest pot, the refills and the chips of every seat.\n"
+           "the largest pot, the refills and the chips of every seat; then per seat and per\n"
+           "style the hands, VPIP, PFR, 3-bet, aggression factor, went-to-showdown (of flops\n"
+           "seen), won-at-showdown and the result in big blinds per 100 hands with a 95%\n"
+           "confidence interval, the table's flop and showdown shares, and each pair of\n"
+           "styles' difference in big blinds per 100 hands with its interval.\n"
            "Exit status: 0 on success, 1 when chips were not conserved, a hand did not\n"
            "finish or the chips in play outgrew 64 bits, 2 for a bad command line.\n";
 }
@@ -76,7 +99,8 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     SimOptions& o = result.options;
     cli::OptionReader reader(args, {{"--hands", true}, {"--seats", true}, {"--speed", true}, {"--seed", true},
                                     {"--stack", true}, {"--big-blind", true}, {"--no-progress", false},
-                                    {"--any-cpu", false}});
+                                    {"--any-cpu", false}, {"--styles", true}, {"--duplicate", false},
+                                    {"--report", true}});
     while (reader.next()) {
         const std::string& name = reader.name();
         const std::string& value = reader.value();
@@ -85,6 +109,20 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             o.progress = false;
         } else if (name == "--any-cpu") {
             o.anyCpu = true;
+        } else if (name == "--duplicate") {
+            o.duplicate = true;
+        } else if (name == "--styles") {
+            o.styles = splitList(value);
+            if (value == "mixed") continue;
+            for (const std::string& style : o.styles) {
+                if (!poker::PlayingStyles::find(style)) {
+                    return error("--styles: unknown style '" + style +
+                                 "' (classic, tag, lag, tight-passive, loose-passive, rock or mixed)");
+                }
+            }
+        } else if (name == "--report") {
+            if (value.empty()) return error("--report needs a file name");
+            o.reportPath = value;
         } else if (name == "--hands") {
             if (!(number = cli::wholeNumber(value, 1, kMaxHands))) {
                 return error("--hands needs a whole number from 1 to 10^12, not '" + value + "'");
@@ -121,11 +159,26 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         result.kind = ParseResult::HELP;
         return result;
     }
+    if (o.styles.size() == 1 && o.styles.front() == "mixed") o.styles = mixedStyles(o.seats);
+    if (!o.styles.empty() && static_cast<int>(o.styles.size()) != o.seats) {
+        return error("--styles names " + std::to_string(o.styles.size()) + " styles for " + std::to_string(o.seats) +
+                     " seats (--seats): give one per seat, or 'mixed'");
+    }
     if (o.bigBlind > o.stack) {
         return error("--big-blind " + std::to_string(o.bigBlind) + " is larger than the starting stack " +
                      std::to_string(o.stack) + " (--stack): every hand would be all in on the blinds");
     }
     return result;
+}
+
+std::vector<std::string> mixedStyles(int seats) {
+    std::vector<std::string> keys;
+    const auto& all = poker::PlayingStyles::all();
+    for (int seat = 0; seat < seats; ++seat) {
+        // Classic is the table's first entry; the mixed seats take the others in turn.
+        keys.emplace_back(all[1 + static_cast<size_t>(seat) % (all.size() - 1)].key);
+    }
+    return keys;
 }
 
 }  // namespace sim

@@ -17,7 +17,15 @@ struct SimOptions {
     unsigned long long bigBlind = 100;
     bool progress = true;  // drawn only when stderr is a terminal
     bool anyCpu = false;   // let the system place the threads instead of keeping them on one CPU
+    // The playing style of each seat by its key or name (PlayingStyle), one per seat;
+    // empty: every seat plays Classic.
+    std::vector<std::string> styles;
+    bool duplicate = false;  // every deal is played once per seating of the styles
+    std::string reportPath;  // where to write the figures as a report too; empty: nowhere
 };
+
+// The seating `--styles mixed` gives: each of the non-Classic styles in turn.
+std::vector<std::string> mixedStyles(int seats);
 
 // The outcome of reading the command line.
 struct ParseResult {

@@ -7,6 +7,7 @@
 
 #include "engine/Game.h"
 #include "engine/Player.h"
+#include "engine/PlayingStyle.h"
 #include "profile/PlayerInfo.h"
 
 namespace sim {
@@ -28,6 +29,8 @@ poker::TableSession::Options sessionOptions(const SimOptions& options) {
     table.bigBlind = options.bigBlind;
     const GameSpeed speed = options.speed;
     table.speed = [speed] { return speed; };
+    // Every seat plays the style its profile names.
+    table.opponents = poker::OPPONENTS_MIXED;
     return table;
 }
 
@@ -42,7 +45,7 @@ std::string formatTotal(ChipTotal total) {
     return digits;
 }
 
-SimTable::SimTable(const SimOptions& options)
+SimTable::SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles)
     : options_(options), session_(view_, sessionOptions(options), scheduler_) {
     // Computer seats answer as soon as they have decided.
     session_.setNoHumanMode(true);
@@ -53,6 +56,8 @@ SimTable::SimTable(const SimOptions& options)
         seat.ai = true;
         seat.name = "seat " + std::to_string(id);
         seat.cash = options.stack;
+        const size_t index = static_cast<size_t>(id);
+        seat.style = index < styles.size() && styles[index] ? styles[index]->name : poker::PlayingStyles::classic().name;
         session_.seatPlayer(id, seat);
     }
     expectedChips_ = static_cast<ChipTotal>(options.stack) * static_cast<ChipTotal>(options.seats);

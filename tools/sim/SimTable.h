@@ -2,7 +2,8 @@
 // A headless table for self-play: seats K computer players at a table session (the game's
 // own, with an empty view, so the chips move by the session's one payout rule), plays hand
 // after hand on a scheduler of its own and follows each hand through the session's
-// records. After every hand it checks that the chips at the table add up.
+// records. After every hand it checks that the chips at the table add up. Each seat may
+// play a style of its own; the others play Classic.
 //
 // A seat that lost its whole stack is refilled to the starting stack before the next
 // deal, so every hand is played by all K seats; refills are counted in the expected total.
@@ -19,6 +20,10 @@
 #include "table/TableObserver.h"
 #include "table/TableSession.h"
 
+namespace poker {
+struct PlayingStyle;
+}  // namespace poker
+
 namespace sim {
 
 // Chip totals of the whole table: the stacks are 64-bit, their sums are not.
@@ -29,7 +34,9 @@ std::string formatTotal(ChipTotal total);
 
 class SimTable : public poker::TableObserver {
 public:
-    explicit SimTable(const SimOptions& options);
+    // `styles` (borrowed from the style table) gives seat i its style; seats beyond the list
+    // play Classic.
+    explicit SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles = {});
     ~SimTable() override;
     SimTable(const SimTable&) = delete;
     SimTable& operator=(const SimTable&) = delete;
@@ -44,6 +51,9 @@ public:
     // Plays one hand to its end. False when the hand did not finish in time or the chips
     // did not add up afterwards; `error()` says why.
     bool playHand();
+
+    // Borrowed; told every step of the hands from now on, until the table goes.
+    void addObserver(poker::TableObserver& observer) { session_.addObserver(observer); }
 
     long long handsPlayed() const { return handsPlayed_; }
     long long showdowns() const { return showdowns_; }

@@ -31,11 +31,15 @@ expect_bad --stack 0
 expect_bad --seed=abc
 expect_bad --bogus
 expect_bad extra
+expect_bad --styles tag,lag --seats 3
+expect_bad --styles tag,bogus
+expect_bad --styles tag,,lag --seats 3
+expect_bad --report=
 # The limits are named in the messages.
 case $("$sim" --hands 0 2>&1) in *"10^12"*) ;; *) echo "--hands message does not name its limit"; status=1 ;; esac
 case $("$sim" --stack 100 --big-blind 200 2>&1) in *"larger than the starting stack"*) ;; *) echo "no big-blind message"; status=1 ;; esac
 help=$("$sim" --help) || { echo "--help failed"; status=1; }
-for option in --hands --seats --speed --seed --stack --big-blind --no-progress --any-cpu --help; do
+for option in --hands --seats --speed --seed --stack --big-blind --no-progress --any-cpu --styles --duplicate --report --help; do
     case "$help" in
         *"$option"*) ;;
         *) echo "--help does not document $option"; status=1 ;;
