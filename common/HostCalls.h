@@ -55,6 +55,10 @@ public:
     // The text a host getter (by Java method name) answers; empty when it has none.
     virtual std::string getString(const char* method) = 0;
     virtual std::string getDeviceId() = 0;
+    // True when the host shows leaderboards on a screen of its own (the phone's game
+    // services); the game then asks for it with showLeaderboard. A host without one (the
+    // desktop) answers false and the game shows its local board instead.
+    virtual bool hasLeaderboardScreen() = 0;
 };
 
 }  // namespace zq

@@ -47,6 +47,8 @@ public:
     bool isAdditionalBackgroundMusicPlaying() override;
     std::string getString(const char* method) override;
     std::string getDeviceId() override;
+    // Always true: the phone's game services show the boards.
+    bool hasLeaderboardScreen() override { return true; }
 
 private:
     JavaHost() = default;

@@ -129,6 +129,10 @@ std::string ZQServerHelper::getDeviceId() {
     auto host = activeHost();
     return host ? host->getDeviceId() : std::string();
 }
+bool ZQServerHelper::hasLeaderboardScreen() {
+    auto host = activeHost();
+    return host && host->hasLeaderboardScreen();
+}
 void ZQServerHelper::openRateDialog(const std::string&) {}
 void ZQServerHelper::openiTunesPage(const std::string&) {}
 

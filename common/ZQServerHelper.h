@@ -64,6 +64,8 @@ public:
     static std::string getOSVersion();
     static std::string getLanguage();
     static std::string getDeviceId();
+    // Whether the host has a leaderboard screen of its own; false without a host.
+    static bool hasLeaderboardScreen();
     // Nothing on this platform.
     static void openRateDialog(const std::string& appId);
     static void openiTunesPage(const std::string& appId);

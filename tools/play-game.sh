@@ -2,9 +2,9 @@
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
 # four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
 # statistics, the five help pages (the first scrolled by the wheel), a nick name with an
-# accent typed and taken by OK without Enter (then seen on the seat at the table), and
-# Escape. A screenshot of every step goes to build/play-game/; then the
-# log and the stored values are checked.
+# accent typed and taken by OK without Enter (then seen on the seat at the table), the
+# leaderboard by chips and by level, and Escape. A screenshot of every step goes to
+# build/play-game/; then the log and the stored values are checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -205,6 +205,15 @@ shot leave-by-key 1
 click 637 201
 wait_log "destroy game scene" "$left" 15
 shot menu-at-the-end 1.5
+
+# The trophy opens the local leaderboard on the desktop: by chips, Tab to the level tab,
+# Escape closes it.
+click 844 537
+shot leaderboard-chips 1
+xdotool key Tab
+shot leaderboard-level 0.5
+xdotool key Escape
+shot leaderboard-closed 1
 
 xdotool key Escape
 deadline=$((SECONDS + 15))

@@ -112,6 +112,23 @@ void BaseDialog::showPressedWhileDisabled(stage::ControlButton* button, const ch
     }
 }
 
+void BaseDialog::showAsTab(stage::ControlButton* button, const char* title, float scale) {
+    if (!button) return;
+    const struct {
+        stage::ControlState state;
+        const char* image;
+        const char* font;
+    } looks[] = {
+        {stage::ControlState::Normal, layout::BUTTON_PRESSED_IMAGE, layout::BUTTON_PRESSED_FONT},
+        {stage::ControlState::Highlighted, layout::BUTTON_IMAGE, layout::BUTTON_FONT},
+        {stage::ControlState::Disabled, layout::BUTTON_IMAGE, layout::BUTTON_FONT},
+    };
+    for (const auto& look : looks) {
+        if (stage::NineSlice* image = buttonBackground(look.image)) button->setBackgroundForState(image, look.state);
+        if (stage::BitmapLabel* label = buttonLabel(title, look.font, scale)) button->setTitleLabelForState(label, look.state);
+    }
+}
+
 stage::ControlButton* BaseDialog::createImageButton(const char* image, stage::Vec2 position, int tag) {
     stage::NineSlice* slice = buttonBackground(image);
     stage::ControlButton* button = slice ? stage::ControlButton::create(slice) : nullptr;
@@ -154,7 +171,11 @@ stage::BitmapLabel* BaseDialog::createLabel(const LabelOptions& options) {
     label->setAnchorPoint(options.anchor);
     label->setPosition(options.position);
     fitLabel(label, options.scale, options.maxWidth);
-    addDialogChild(label);
+    if (options.into) {
+        options.into->addChild(label);
+    } else {
+        addDialogChild(label);
+    }
     return label;
 }
 

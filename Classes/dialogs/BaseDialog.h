@@ -53,6 +53,8 @@ public:
         stage::TextAlign align = stage::TextAlign::Left;
         // Above 0: a text wider than this at `scale` is drawn smaller, just this wide.
         float maxWidth = 0.0f;
+        // Where the label goes: null for the background, else a node of the dialog's.
+        stage::Node* into = nullptr;
     };
     // A horizontal picker built by createPickerHor; `position` is where its anchor goes.
     struct PickerOptions {
@@ -80,6 +82,10 @@ public:
     stage::ControlButton* createButton(float x, float y, const char* title, float scale);
     // Gives a button built by createButton its pressed look while it is disabled.
     void showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale);
+    // Gives a button built by createButton the look of a tab: the pressed (dim) look while
+    // it can be pressed, the usual bright one while it is held down and while it is
+    // disabled, which is how the open tab stands.
+    void showAsTab(stage::ControlButton* button, const char* title, float scale);
     // A button drawn by the nine-slice image at its own size, with no caption, tagged
     // `tag`, firing onButtonClicked.
     stage::ControlButton* createImageButton(const char* image, stage::Vec2 position, int tag);

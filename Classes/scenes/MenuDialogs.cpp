@@ -1,6 +1,7 @@
 #include "scenes/MenuDialogs.h"
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/DialogLeaderboard.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStats.h"
@@ -14,6 +15,7 @@ zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
         case MenuDialog::Help: return DialogHelp::create(parent);
         case MenuDialog::Settings: return DialogSettings::create(parent);
         case MenuDialog::NickName: return DialogNickName::create(parent);
+        case MenuDialog::Leaderboard: return DialogLeaderboard::create(parent);
     }
     return nullptr;
 }
@@ -34,6 +36,7 @@ std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog* dialog) {
     if (dynamic_cast<const DialogNickName*>(dialog)) return MenuDialog::NickName;
     if (dynamic_cast<const DialogStats*>(dialog)) return MenuDialog::Stats;
     if (dynamic_cast<const DialogHelp*>(dialog)) return MenuDialog::Help;
+    if (dynamic_cast<const DialogLeaderboard*>(dialog)) return MenuDialog::Leaderboard;
     return std::nullopt;
 }
 

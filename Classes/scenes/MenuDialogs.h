@@ -13,7 +13,7 @@
 
 namespace poker {
 
-enum class MenuDialog { Settings, Stats, Help, NickName };
+enum class MenuDialog { Settings, Stats, Help, NickName, Leaderboard };
 
 class MenuDialogs {
 public:

@@ -197,7 +197,11 @@ void MenuScene::open(poker::MenuDialog kind, zq::DialogListener* listener) {
 }
 
 void MenuScene::showLeaderboardOrAskNick() {
-    if (!Settings::getNickName().empty()) {
+    // A host without a screen of its own gets the local board, which needs no nick name:
+    // nothing is submitted anywhere.
+    if (!zq::ZQServerHelper::hasLeaderboardScreen()) {
+        open(poker::MenuDialog::Leaderboard, nullptr);
+    } else if (!Settings::getNickName().empty()) {
         zq::ZQServerHelper::showLeaderboard(zq::ScoreModeTop);
     } else {
         open(poker::MenuDialog::NickName, this);

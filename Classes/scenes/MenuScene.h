@@ -14,6 +14,8 @@
 //   - The back key flushes the store and ends the engine; it does not ask the host.
 //   - The nick-name prompt on arrival counts as asked only once it has opened.
 //   - The ads key comes from the settings (Settings::getAdsKey).
+//   - Leaderboards: where the host has no leaderboard screen (the desktop), the trophy
+//     opens the local board (poker::DialogLeaderboard) without asking for a nick name.
 //
 // Main thread only.
 

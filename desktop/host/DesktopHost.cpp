@@ -8,15 +8,16 @@
 
 namespace desktop {
 
-const DesktopHost::Pages DesktopHost::kPages{};
+const DesktopHost::Texts DesktopHost::kTexts{};
 
-DesktopHost::DesktopHost(std::string opener) : opener_(std::move(opener)) {}
+DesktopHost::DesktopHost(std::string opener, std::optional<std::string> page)
+    : opener_(std::move(opener)), page_(std::move(page)) {}
 
 void DesktopHost::perform(zq::HostAction action) {
     switch (action) {
         case zq::HostAction::ExitGame: exitGame(); return;
-        case zq::HostAction::OpenFeedBackDialog: opener_.open(kPages.feedback); return;
-        case zq::HostAction::OpenMoreGames: opener_.open(kPages.moreGames); return;
+        case zq::HostAction::OpenFeedBackDialog:
+        case zq::HostAction::OpenMoreGames: openProjectPage(); return;
         default: {
             const char* method = zq::JavaHost::methodName(action);
             unavailable(method ? method : "host call");
@@ -28,6 +29,14 @@ void DesktopHost::perform(zq::HostAction action) {
 void DesktopHost::exitGame() {
     stage::Store::shared().flush();
     stage::Stage::instance().end();
+}
+
+void DesktopHost::openProjectPage() {
+    if (!page_) {
+        toast(kTexts.noPage);
+        return;
+    }
+    if (!opener_.open(*page_)) toast(kTexts.pageAt + *page_);
 }
 
 void DesktopHost::toast(const std::string& text) { ToastNode::show(text); }

@@ -25,8 +25,9 @@ enum class Key : int {
     Left = 4,
     Right = 5,
     Space = 6,
-    PageUp = 7,
-    PageDown = 8,
+    Tab = 7,
+    PageUp = 8,
+    PageDown = 9,
 };
 
 // The key of a letter 'a'..'z' or 'A'..'Z'; Unknown for anything else.

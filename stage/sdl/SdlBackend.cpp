@@ -322,6 +322,7 @@ void SdlBackend::handleKey(const SDL_Event& event) {
         case SDLK_LEFT: stage.injectKey(Key::Left); break;
         case SDLK_RIGHT: stage.injectKey(Key::Right); break;
         case SDLK_SPACE: stage.injectKey(Key::Space); break;
+        case SDLK_TAB: stage.injectKey(Key::Tab); break;
         case SDLK_PAGEUP: stage.injectKey(Key::PageUp); break;
         case SDLK_PAGEDOWN: stage.injectKey(Key::PageDown); break;
         default:

@@ -53,6 +53,10 @@ public:
         add("deviceId");
         return "id";
     }
+    bool hasLeaderboardScreen() override {
+        add("leaderboard screen?");
+        return true;
+    }
 
 private:
     void add(std::string call) {
@@ -101,6 +105,7 @@ TEST_F(HostSeamTest, EachCallReachesTheDesktopHostWithItsArguments) {
         {[] { EXPECT_EQ(ZQServerHelper::getAppVesion(), "text"); }, "get getAppVesion"},
         {[] { EXPECT_EQ(ZQServerHelper::getLanguage(), "text"); }, "get getLanguage"},
         {[] { EXPECT_EQ(ZQServerHelper::getDeviceId(), "id"); }, "deviceId"},
+        {[] { EXPECT_TRUE(ZQServerHelper::hasLeaderboardScreen()); }, "leaderboard screen?"},
     };
     for (const auto& c : cases) {
         c.call();
@@ -122,6 +127,7 @@ TEST_F(HostSeamTest, WithoutAnyHostCallsDoNothingAndGettersAnswerEmpty) {
     EXPECT_FALSE(ZQServerHelper::isAdditionalBackgroundMusicPlaying());
     EXPECT_EQ(ZQServerHelper::getDeviceName(), "");
     EXPECT_EQ(ZQServerHelper::getDeviceId(), "");
+    EXPECT_FALSE(ZQServerHelper::hasLeaderboardScreen()) << "no host: the game's own board";
     EXPECT_TRUE(host->take().empty());
 }
 

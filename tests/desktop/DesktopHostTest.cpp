@@ -8,12 +8,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "StageFixture.h"
 #include "common/ZQServerHelper.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/ProjectPage.h"
 #include "desktop/host/ToastNode.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
@@ -140,7 +143,8 @@ TEST_F(DesktopHostTest, AToastShowsOnTopOfTheSceneAndGoesAfterAboutTwoSeconds) {
 
 TEST_F(DesktopHostTest, PagesOpenWithTheUrlAsOneArgumentAndNoShell) {
     FakeOpener opener;
-    auto withOpener = std::make_shared<desktop::DesktopHost>(opener.program());
+    const std::string page = (opener.dir() / "README.md").string();
+    auto withOpener = std::make_shared<desktop::DesktopHost>(opener.program(), page);
     ZQServerHelper::setDesktopHost(withOpener);
     const std::string url = "https://x.test/a b;touch " + (opener.dir() / "pwned").string() + " $(id)";
     ZQServerHelper::openUrl(url);
@@ -148,10 +152,83 @@ TEST_F(DesktopHostTest, PagesOpenWithTheUrlAsOneArgumentAndNoShell) {
     EXPECT_FALSE(fs::exists(opener.dir() / "pwned"));
     fs::remove(opener.output());
     ZQServerHelper::openMoreGames();
-    EXPECT_EQ(opener.waitForArguments(), (std::vector<std::string>{"1", desktop::DesktopHost::kPages.moreGames}));
+    EXPECT_EQ(opener.waitForArguments(), (std::vector<std::string>{"1", page}));
     fs::remove(opener.output());
     ZQServerHelper::openFeedBackDialog();
-    EXPECT_EQ(opener.waitForArguments(), (std::vector<std::string>{"1", desktop::DesktopHost::kPages.feedback}));
+    EXPECT_EQ(opener.waitForArguments(), (std::vector<std::string>{"1", page}));
+}
+
+TEST_F(DesktopHostTest, FeedbackAndMoreGamesOpenTheProjectPageOrSayWhereItIs) {
+    FakeOpener opener;
+    const std::string page = "https://pages.test/nine seats";
+    const struct {
+        const char* name;
+        std::optional<std::string> page;
+        bool openerExists;
+        bool opened;       // the opener got the page
+        std::string toast;  // empty: no toast
+    } cases[] = {
+        {"a page and an opener", page, true, true, ""},
+        {"a page but no opener", page, false, false, std::string(desktop::DesktopHost::kTexts.pageAt) + page},
+        {"no page", std::nullopt, true, false, desktop::DesktopHost::kTexts.noPage},
+        {"neither", std::nullopt, false, false, desktop::DesktopHost::kTexts.noPage},
+    };
+    const std::function<void()> buttons[] = {[] { ZQServerHelper::openFeedBackDialog(); },
+                                             [] { ZQServerHelper::openMoreGames(); }};
+    for (const auto& c : cases) {
+        for (int b = 0; b < 2; ++b) {
+            SCOPED_TRACE(std::string(c.name) + (b == 0 ? ", feedback" : ", more games"));
+            fs::remove(opener.output());
+            ZQServerHelper::setDesktopHost(std::make_shared<desktop::DesktopHost>(
+                c.openerExists ? opener.program() : (opener.dir() / "no-such-opener").string(), c.page));
+            buttons[b]();
+            desktop::ToastNode* toast = findToast();
+            if (c.toast.empty()) {
+                EXPECT_EQ(toast, nullptr);
+            } else {
+                ASSERT_NE(toast, nullptr);
+                EXPECT_EQ(toast->text(), c.toast);
+            }
+            if (c.opened) {
+                EXPECT_EQ(opener.waitForArguments(), (std::vector<std::string>{"1", page}));
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                EXPECT_FALSE(fs::exists(opener.output())) << "the opener is not started";
+            }
+            seconds(2.5f);  // the toast goes
+        }
+    }
+}
+
+TEST(ProjectPageTest, TheVariableThenAnExistingReadmeThenNone) {
+    const fs::path dir = fs::temp_directory_path() / ("nineseats-page-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string readme = (dir / "README.md").string();
+    std::ofstream(readme) << "# Nine Seats Hold'em\n";
+    const std::string missing = (dir / "gone" / "README.md").string();
+    const struct {
+        const char* variable;
+        std::string readme;
+        std::optional<std::string> page;
+    } cases[] = {
+        {"https://pages.test/x", readme, std::string("https://pages.test/x")},
+        {"https://pages.test/x", missing, std::string("https://pages.test/x")},
+        {"", readme, readme},
+        {nullptr, readme, readme},
+        {nullptr, missing, std::nullopt},
+        {"", "", std::nullopt},
+        {nullptr, dir.string(), std::nullopt},  // a folder is not a page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable ? c.variable : "(unset)") + " / " + c.readme);
+        EXPECT_EQ(desktop::ProjectPage::find(c.variable, c.readme), c.page);
+    }
+    fs::remove_all(dir);
+    EXPECT_TRUE(desktop::ProjectPage::builtReadme().ends_with("README.md"));
+}
+
+TEST_F(DesktopHostTest, TheDesktopHasNoLeaderboardScreenOfItsOwn) {
+    EXPECT_FALSE(ZQServerHelper::hasLeaderboardScreen());
 }
 
 TEST_F(DesktopHostTest, CallsWithoutADesktopMeaningLogOneLineOncePerKind) {

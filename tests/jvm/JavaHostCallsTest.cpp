@@ -115,6 +115,13 @@ TEST_F(JavaBridgeTest, EveryHostCallReachesItsJavaMethodWithItsArguments) {
     }
 }
 
+TEST_F(JavaBridgeTest, TheRegisteredJavaHostHasTheLeaderboardScreenWithoutAJavaCall) {
+    EXPECT_FALSE(ZQServerHelper::hasLeaderboardScreen()) << "before registration: no host";
+    registerHost();
+    EXPECT_TRUE(ZQServerHelper::hasLeaderboardScreen()) << "the phone's game services show the boards";
+    EXPECT_TRUE(jvmtest::drain().empty());
+}
+
 TEST_F(JavaBridgeTest, ALeaderboardModeOutsideTheThreeCallsNothing) {
     registerHost();
     ZQServerHelper::showLeaderboard(static_cast<zq::ScoreMode>(3));

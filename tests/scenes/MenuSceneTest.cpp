@@ -11,6 +11,7 @@
 #include "RecordingHost.h"
 #include "TurnsOnCallingThread.h"
 #include "profile/ChipSum.h"
+#include "profile/GameStore.h"
 #include "profile/NumberFormat.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
@@ -18,6 +19,7 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuScene.h"
 #include "common/ZQBaseDialog.h"
+#include "dialogs/DialogLeaderboard.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/DialogSettings.h"
 #include "engine/Game.h"
@@ -152,6 +154,55 @@ TEST_F(MenuSceneTest, LeaderboardsWithANickNameOpenTheTopBoard) {
     tap(menu->getLeaderboardsButton());
     EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), 1);
     EXPECT_EQ(host->count(HostAction::ShowLeaderboardSum) + host->count(HostAction::ShowLeaderboardLast), 0);
+}
+
+TEST_F(MenuSceneTest, TheTrophyOpensTheHostsScreenOrTheLocalBoardAsTheHostAnswers) {
+    const struct {
+        const char* name;
+        bool hostHasScreen;
+        const char* nick;  // empty: none stored
+        int hostBoards;    // ShowLeaderboardTop calls
+        bool localBoard;
+        bool askedForNick;
+    } cases[] = {
+        {"a phone with a nick name", true, "Ace", 1, false, false},
+        {"a phone without one", true, "", 0, false, true},
+        {"the desktop with a nick name", false, "Ace", 0, true, false},
+        {"the desktop without one needs none", false, "", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->clear();
+        host->leaderboardScreen = c.hostHasScreen;
+        poker::GameStore::get().remove("nickname");
+        if (*c.nick) {
+            ASSERT_TRUE(Settings::setNickName(c.nick));
+        }
+        clock.advance(1);
+        MenuScene* menu = addMenu();
+        ASSERT_NE(menu, nullptr);
+        tap(menu->getLeaderboardsButton());
+        frames(30);
+        EXPECT_EQ(host->count(HostAction::ShowLeaderboardTop), c.hostBoards);
+        poker::DialogLeaderboard* board = dialogOn<poker::DialogLeaderboard>(menu);
+        EXPECT_EQ(board != nullptr, c.localBoard);
+        poker::DialogNickName* ask = dialogOn<poker::DialogNickName>(menu);
+        EXPECT_EQ(ask != nullptr, c.askedForNick);
+        if (board) {
+            EXPECT_EQ(board->getRowLabels(poker::LeaderboardOrder::Chips).size(), 21u);
+            EXPECT_EQ(host->count(HostAction::HideShelf), 1) << "the shelf goes while the board is up";
+            const int shelfShown = host->count(HostAction::ShowShelf);
+            // The back key closes the board, not the menu's game.
+            backend.backKey();
+            frames(30);
+            EXPECT_EQ(dialogOn<poker::DialogLeaderboard>(menu), nullptr);
+            EXPECT_FALSE(stage::Stage::instance().hasEnded());
+            EXPECT_EQ(host->count(HostAction::ShowShelf), shelfShown + 1) << "and comes back with the menu";
+        }
+        if (ask) dismiss(ask, 0);
+        menu->removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(MenuSceneTest, LeaderboardsWithoutANickNameAskForOneAndOpenTheBoardOnlyWhenSaved) {

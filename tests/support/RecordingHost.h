@@ -46,6 +46,9 @@ public:
     bool isAdditionalBackgroundMusicPlaying() override { return false; }
     std::string getString(const char*) override { return {}; }
     std::string getDeviceId() override { return {}; }
+    // As a phone's host by default; a test sets it false to play the desktop's part.
+    bool hasLeaderboardScreen() override { return leaderboardScreen; }
+    bool leaderboardScreen = true;
 
     // Installs a new recording host as the desktop host for its own life.
     class Installed {

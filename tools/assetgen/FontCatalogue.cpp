@@ -26,8 +26,9 @@ std::vector<FontSpec> FontCatalogue::specs() {
 
     auto plain = [](Face f, int size, Rgba c) { return TextStyle::plain(f, size, c); };
     const Face arial = Face::SansCondensed, arialBold = Face::SansCondensedBold;
-    // The fonts a player's name is shown in: the text entry's, the seat's name label and
-    // the table's board message ("WINNER: <name>").
+    // The fonts a player's name is shown in: the text entry's, the seat's name label, the
+    // table's board message ("WINNER: <name>") and the dialogs' text (the leaderboard's
+    // rows).
     constexpr bool kNames = true;
 
     return {
@@ -48,7 +49,7 @@ std::vector<FontSpec> FontCatalogue::specs() {
                                    .outlined(1, Rgba::hex(0x3A2A05, 0.8f))
                                    .shadowed(2, 3, 2, Rgba(0, 0, 0, 0.75f)),
          1.0f, kNames},
-        {stem(assets::FONTS.arial50brown), plain(arialBold, 50, palette::BROWN)},
+        {stem(assets::FONTS.arial50brown), plain(arialBold, 50, palette::BROWN), 1.0f, kNames},
         {stem(assets::FONTS.at18bold), plain(Face::SansBold, 18, Rgba::hex(0xF5EBCF)).shadowed(1, 1, 0, softShadow)},
         {stem(assets::FONTS.at40bold), plain(Face::SansBold, 40, Rgba(1, 1, 1)).shadowed(0, 2, 1, Rgba(0, 0, 0, 0.6f)), 1.0f, kNames},
         {stem(assets::FONTS.clarendon30yellow), plain(Face::SerifCondensedBold, 30, Rgba(1, 1, 1)).gradient(yellowTop, yellowBottom).shadowed(0, 2, 0, softShadow)},
