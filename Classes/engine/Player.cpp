@@ -72,7 +72,7 @@ void Player::threadEntry() {
     turn(action, amount);
     const double elapsed = static_cast<double>(clock->nowSeconds() - started);
     const int think = thinkSeconds(speed, drawFraction48());
-    if (!NO_HUMAN_MODE.load()) {
+    if (!answerAtOnce.load() && !NO_HUMAN_MODE.load()) {
         // Counted from the start of the decision: a slow decision shortens the wait.
         const long long wait = static_cast<long long>(think - elapsed);
         if (wait > 0) clock->sleepSeconds(wait);

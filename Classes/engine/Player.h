@@ -7,9 +7,9 @@
 // Threads: a computer seat's worker is made at its first turn and lives as long as the
 // seat; it sleeps between turns and ends when the seat is destroyed (see BaseThread). A
 // turn holds the game lock for the whole turn and reads the game only through `game`.
-// Fields written by the main thread while a turn runs are atomics (`timedOut`); everything
-// else is written only between turns, which the game lock and the worker's wake-up order
-// before the turn's reads.
+// Fields written by the main thread while a turn runs are atomics (`timedOut`,
+// `answerAtOnce`); everything else is written only between turns, which the game lock and
+// the worker's wake-up order before the turn's reads.
 
 #include <atomic>
 #include <functional>
@@ -40,6 +40,9 @@ public:
 
     // Set by the table when the seat's turn clock ran out while it thought: fold.
     std::atomic<bool> timedOut{false};
+    // Set by the table while it plays unseen: the seat answers without its think time.
+    // Without a table's word the process-wide NO_HUMAN_MODE decides, as it always did.
+    std::atomic<bool> answerAtOnce{false};
     GameSpeed speed = GAME_SPEED_NORMAL;  // read when the turn began
     bool folded = false;
     bool allIn = false;

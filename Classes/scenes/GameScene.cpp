@@ -6,10 +6,6 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
-#include "engine/Game.h"
-#include "engine/GameGlobals.h"
-#include "engine/Player.h"
-#include "table/ActionButtons.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
@@ -25,6 +21,7 @@
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/render/TextureCache.h"
+#include "table/ActionButtons.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/PlayerGui.h"
@@ -46,25 +43,16 @@ GameScene::SceneMaker& menuSceneMaker() {
 
 GameScene::GameScene()
     : winnerDelay(layout::WINNER_DELAY),
-      game(stage::make<poker::Game>(this, layout::SEAT_COUNT, static_cast<int>(Settings::getMinimumBid()))),
+      session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
+      cards(*this, [this] { return unseen(); }),
       winnerQueue(layout::WINNER_DELAY) {}
 
 GameScene::~GameScene() {
     stage::log("destroy game scene");
     stage::KeyDispatcher::shared().removeHandler(this);
-    // A table that goes without being left or thrown away still hands its opponents back.
-    releaseAllPlayersId();
-    // The game may outlive the table (a seat still thinking holds it); it must not call
-    // back into a table that has gone.
-    detachGame();
-}
-
-// The game may outlive the table while a seat still thinks; it must not call back into a
-// table that has gone. Its tick runs again (a paused table) to let the queued answers go.
-void GameScene::detachGame() {
-    if (!game) return;
-    game->resume();
-    game.leak()->detachDisplayAndRelease();
+    // A table that goes without being left or thrown away still hands its opponents back
+    // (the session does so when it goes).
+    session.reset();
 }
 
 GameScene* GameScene::create() {
@@ -92,8 +80,7 @@ bool GameScene::init() {
     preloadFirstUseAssets();
 
     disableButtons();
-    poker::NO_HUMAN_MODE = true;
-    SFX::setTableSilent(true);
+    session->setNoHumanMode(true);
     newDeal();
     showBoardMessage(layout::NEXT_HAND_MESSAGE);
     dimUntilSeen();
@@ -139,7 +126,10 @@ bool GameScene::layOutTable() {
     if (!boardMessage) return false;
     boardMessage->setPosition(layout::BOARD_MESSAGE_AT);
     addChild(boardMessage);
+    return layOutControls() && layOutPanels();
+}
 
+bool GameScene::layOutControls() {
     picker = poker::NumberPicker::create();
     if (!picker) return false;
     picker->setAnchorPoint(stage::Vec2(1, 0));
@@ -159,7 +149,10 @@ bool GameScene::layOutTable() {
     }
     raiseButton->setTag(poker::RAISE_TAG_RAISE);
     if (stage::ControlButton* allIn = picker->getButton(poker::NumberPicker::Shortcut::ALL_IN)) addKeyHint(allIn, "A");
+    return true;
+}
 
+bool GameScene::layOutPanels() {
     levelPanel = poker::LevelPanel::create(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo());
     if (!levelPanel) return false;
     levelPanel->setPosition(layout::LEVEL_PANEL_AT);
@@ -188,14 +181,11 @@ void GameScene::dimUntilSeen() {
                                                  stage::RemoveSelf::create()}));
     }
     for (poker::PlayerGui* widget : seats) {
-        if (!widget || !game->isHuman(widget->getSeat())) continue;
+        if (!widget || !isHumanSeat(widget->getSeat())) continue;
         reorderChild(widget, static_cast<int>(getChildrenCount()));
         widget->showPlayerInfoLabels();
     }
 }
-
-void GameScene::retainGui() { retain(); }
-void GameScene::releaseGui() { release(); }
 
 void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
@@ -241,23 +231,23 @@ void GameScene::onExit() {
 
 void GameScene::onEnterTransitionDidFinish() {
     stage::Layer::onEnterTransitionDidFinish();
-    poker::NO_HUMAN_MODE = false;
-    SFX::setTableSilent(false);
-    for (poker::PlayerGui* widget : seats) if (widget) widget->setUnseen(false);
-    reloadChips();
-    std::vector<poker::Winner> result;
+    if (!session) return;
+    session->setNoHumanMode(false);
+    session->reloadHumanProfile();
+    std::vector<poker::WinnerShown> result;
     result.swap(pendingWinners);
     if (result.empty()) return;
-    if (result.size() == 1 && result[0].cards.empty() && result[0].player) {
-        showWinnerAllOpponentsFold(result[0].player->id, result[0].amount);
+    if (pendingFoldWin) {
+        pendingFoldWin = false;
+        foldWinAnnounced(result[0].seat, result[0].amount, result[0].stackAfter);
     } else {
-        showWinners(result);
+        winnersAnnounced(result);
     }
 }
 
 void GameScene::pause() {
     tablePaused = true;
-    if (game) game->pause();
+    if (session) session->pause();
     stage::Layer::pause();
     for (poker::PlayerGui* widget : seats) {
         if (widget) widget->pause();
@@ -271,15 +261,15 @@ void GameScene::resume() {
     }
     humanTimerHeld = false;
     stage::Layer::resume();
-    if (game) game->resume();
+    if (session) session->resume();
 }
 
 void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
     if (dynamic_cast<poker::DialogGetFreeChips*>(dialog)) {
         if (code == 1) {
-            refillChips();
+            session->refillHuman();
         } else {
-            freeChipsDeclined = true;
+            session->declineFreeChips();
         }
     } else if (dynamic_cast<poker::DialogLeaveTable*>(dialog)) {
         if (code == 1) leaveTable();
@@ -297,14 +287,14 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
 void GameScene::leaveTable() {
     left = true;
     closeHumanTurn();
-    detachGame();
+    // The session counts a move in progress as a fold, stores every profile and stops.
+    session->leave();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     stopAllActions();
     for (poker::PlayerGui* widget : seats) {
         if (widget) widget->stopAllActions();
     }
-    savePlayersInfo();
     const SceneMaker& maker = menuSceneMaker();
     stage::Scene* menu = maker ? maker() : nullptr;
     if (menu) {
@@ -318,20 +308,9 @@ void GameScene::leaveTable() {
 
 void GameScene::applySettingsDismissal() {
     if (tablePaused) resume();
-    const poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
-    levelPanel->refresh(profile);
-    if (poker::PlayerGui* human = seats[0]) {
-        // A reset of the statistics starts the player again; its chips come with the next deal.
-        const bool reset = Settings::statsHandsPlayed() < handsPlayedAtSettings || profile.score < human->info.score ||
-                           profile.level < human->info.level;
-        if (reset) resetChips = profile.cash;
-        human->setName(profile.name);
-        human->info.name = profile.name;
-        human->info.level = profile.level;
-        human->info.score = profile.score;
-        human->info.scoreNextLevel = profile.scoreNextLevel;
-        if (human->getAvatarId() != Settings::getAvatar()) showBoardMessage(layout::AVATAR_MESSAGE);
-    }
+    // The session reads the profile again; a reset of the statistics brings its chips
+    // with the next deal.
+    if (session) session->applySettings(handsPlayedAtSettings);
     const bool noTimer = Settings::isNoTimer();
     for (poker::PlayerGui* widget : seats) {
         if (!widget) continue;

@@ -1,40 +1,31 @@
 #pragma once
-// The table on which hands are played: nine fixed seats, the board, the pot panel, the
-// level panel, the action buttons with the bet picker, and the dialogs of the table. It
-// owns one poker::Game and is that game's display; it seats players before each deal,
-// pays the winners, paces the announcements, awards experience and refills chips.
+// The table on which hands are played, as the player sees it: nine fixed seats, the board,
+// the pot panel, the level panel, the action buttons with the bet picker, and the dialogs
+// of the table. The rules of the table live in its poker::TableSession (seating, the
+// deal, payouts, experience, refills, stored profiles); the scene is that session's view:
+// it lays out, animates and paces what the session tells it and sends the human's input
+// back as the session's moves. No code here writes a seat's chips.
 //
-// The scene only wires widgets to the table's rules; the decisions live in node-free
-// helpers beside it (ActionButtons, RaiseTagSwitch, Experience, SeatingRules,
-// WinnerPacing). Its work is split by concern: GameScene.cpp (layout and lifecycle),
-// GameSceneControls.cpp (buttons, picker, timer, keys), GameSceneDisplay.cpp (what a hand
-// shows), GameSceneEndOfHand.cpp (payouts, experience, refills) and GameSceneSeating.cpp.
+// Its work is split by concern: GameScene.cpp (layout and lifecycle), GameSceneControls.cpp
+// (buttons, picker, timer, keys), GameSceneDisplay.cpp (what a hand shows),
+// GameSceneEndOfHand.cpp (announcements and level-ups) and GameSceneSeating.cpp (the seat
+// widgets and the deal's timing).
 //
 // Ownership: the scene graph owns every widget, card and label; the seat array and the
-// lists only point at them. The game is shared by reference counting with its seats'
-// threads; the scene drops its reference on destruction after detaching itself, so a seat
-// still thinking finds a game without display. Announcement records are owned by the
-// pacing queue (or, for a fold win, by the scene) and freed with it.
+// lists only point at them. The scene owns its session; announcement records are owned by
+// the pacing queue (or, for a fold win, by the scene) and freed with it.
 //
 // Where it departs from what a reader might assume:
-//   - Chips the table moves (payouts, fold wins, refills, level-up bonus, free chips)
-//     reach the seat widget's profile copy at once and the human's profile is saved
-//     at once; the chip label may follow later with its animation.
-//   - The human's actions reach the game only during the human's turn and only when the
-//     action was offered; a late press, a key or a timer after the turn does nothing.
-//     An all-in always sends the whole stack plus the round's bid.
+//   - The human's actions reach the session only during the human's turn and only when
+//     the action was offered; a late press, a key or a timer after the turn does nothing.
 //   - The human's turn timer starts when the buttons are shown and waits while a dialog
 //     of the table or the amount entry is open; "unlimited time" also stops a running one.
 //   - A level-up that cannot be shown (another dialog is up) is held until that dialog
 //     has gone; the table pauses only while the celebration is actually on screen.
-//   - The game is never asked to deal to fewer than two seats that can act; the table
-//     then says so on the board and tries the seating again after the winner delay.
-//   - Leaving mid-hand counts as a fold: chips already bid stay on the table and the
-//     saved profile holds the stack without them.
+//   - When the session cannot deal (fewer than two seats can play) the table says so on
+//     the board and asks again after the winner delay.
 //   - The free-chips offer is made once per visit after "Not now".
 //   - The raise tag switch is per table, not per process.
-//   - A table destroyed without being left or thrown away hands its opponents back to
-//     the roster, so the pool stays whole.
 //
 // Main thread only; the seats' threads reach the table only through the game's tick.
 
@@ -46,10 +37,12 @@
 #include <vector>
 
 #include "common/DialogListener.h"
-#include "engine/GuiInterface.h"
 #include "profile/PlayerInfo.h"
-#include "table/RaiseTagSwitch.h"
+#include "scenes/TableCards.h"
 #include "scenes/WinnerPacing.h"
+#include "table/RaiseTagSwitch.h"
+#include "table/TableSession.h"
+#include "table/TableView.h"
 #include "stage/base/Ref.h"
 #include "stage/input/KeyDispatcher.h"
 #include "stage/scene/Layer.h"
@@ -68,13 +61,12 @@ class Card;
 class Game;
 class LevelPanel;
 class NumberPicker;
-class Player;
 class PlayerGui;
 class PotGui;
 }  // namespace poker
 
 class GameScene : public stage::Layer,
-                  public poker::GuiInterface,
+                  public poker::TableView,
                   public poker::NumberPickerListener,
                   public poker::TimerListener,
                   public zq::DialogListener,
@@ -92,25 +84,32 @@ public:
 
     bool init() override;
 
-    // --- poker::GuiInterface ---------------------------------------------------------
-    void retainGui() override;
-    void releaseGui() override;
-    void onPlayerGotCard(int seat, int card, bool last) override;
-    void showPlayerButtons(std::vector<poker::Action> actions) override;
-    void showCurrentPlayer(int seat) override;
-    void showDealer(int seat) override;
-    void showBigBlind(int seat) override;
-    void showSmallBlind(int seat) override;
-    void showBid(int seat, poker::Action action, unsigned long long amount) override;
-    void showCash(int seat, unsigned long long cash) override;
-    void showPot(std::vector<poker::Pot> pots) override;
-    void onStateChange(poker::GameState state) override;
-    void showFlopCards(int card1, int card2, int card3) override;
-    void showTurnCard(int card) override;
-    void showRiverCard(int card) override;
-    void showHandRank(int seat, int handType, int handValue) override;
-    void showWinners(std::vector<poker::Winner> winners) override;
-    void showWinnerAllOpponentsFold(int seat, unsigned long long amount) override;
+    // --- poker::TableView: what the session tells the screen ---------------------------
+    void seatTaken(const poker::SeatShown& seat) override;
+    void seatLeft(int seat) override;
+    void seatSitsOut(int seat) override;
+    void handStarting() override;
+    void stackShown(int seat, std::uint64_t stack) override;
+    void dealerShown(int seat) override;
+    void smallBlindShown(int seat) override;
+    void bigBlindShown(int seat) override;
+    void currentSeatShown(int seat) override;
+    void cardDealt(int seat, int card, bool faceUp, bool last) override;
+    void humanToAct(const poker::HumanTurn& turn) override;
+    void humanTurnClosed() override;
+    void bidShown(int seat, poker::Action action, std::uint64_t roundTotal) override;
+    void potsCollected(const std::vector<std::uint64_t>& pots) override;
+    void streetShown(poker::GameState street) override;
+    void boardCardsShown(poker::GameState street, const std::vector<int>& cards) override;
+    void handRankShown(int seat, int handType) override;
+    void winnersAnnounced(const std::vector<poker::WinnerShown>& winners) override;
+    void foldWinAnnounced(int seat, std::uint64_t amount, std::uint64_t stackAfter) override;
+    void humanProfileChanged(const poker::PlayerInfo& profile) override;
+    void levelReached(int level, std::uint64_t bonus) override;
+    void freeChipsOffered(int level) override;
+    void tableMessage(poker::TableMessage message) override;
+    // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
+    void noHumanModeChanged(bool on) override;
 
     // --- Listeners -------------------------------------------------------------------
     void onNumberPickerValueChanged(poker::NumberPicker* picker, unsigned long long value) override;
@@ -147,21 +146,17 @@ public:
     void showWinner(std::unique_ptr<poker::WinnerData> data);
     void showWinnerAllFold();
     void showDown(int seat);
-    bool increaseLevel(poker::PlayerGui* widget, bool won);
-    void increaseLevelAndCheckLevelUp(poker::PlayerGui* widget, bool won);
-    void refillChips();
-    void reloadChips();
 
     // --- Seating (GameSceneSeating.cpp) --------------------------------------------------
+    // Asks the session for the next hand.
     void newDeal();
-    poker::Player* addPlayer(int seat, const poker::PlayerInfo& info);
-    void addRandomPlayer();
-    void savePlayersInfo();
+    // Hands the opponents back to the roster and stops the table without leaving it.
     void releaseAllPlayersId();
 
     // --- For tests and tools ---------------------------------------------------------------
     // Null once the table was left or thrown away.
-    poker::Game* getGame() const { return game.get(); }
+    poker::Game* getGame() const { return session ? session->game() : nullptr; }
+    poker::TableSession* getSession() const { return session.get(); }
     poker::PlayerGui* getSeat(int seat) const { return seat >= 0 && seat < 9 ? seats[seat] : nullptr; }
     stage::ControlButton* getCallButton() const { return callButton; }
     stage::ControlButton* getCheckButton() const { return checkButton; }
@@ -173,10 +168,11 @@ public:
     poker::NumberPicker* getPicker() const { return picker; }
     poker::LevelPanel* getLevelPanel() const { return levelPanel; }
     poker::PotGui* getPotGui() const { return potGui; }
-    const std::vector<poker::BidUi*>& getRoundBids() const { return roundBids; }
-    const std::vector<poker::Card*>& getBoardCards() const { return boardCards; }
-    const std::vector<poker::Card*>& getHoleCards(int seat) const { return holeCards[seat]; }
-    const std::vector<poker::Winner>& getPendingWinners() const { return pendingWinners; }
+    const std::vector<poker::BidUi*>& getRoundBids() const { return cards.roundBids(); }
+    const std::vector<poker::Card*>& getBoardCards() const { return cards.boardCards(); }
+    const std::vector<poker::Card*>& getHoleCards(int seat) const { return cards.holeCards(seat); }
+    // The result of the hand played unseen, announced when the table comes on screen.
+    const std::vector<poker::WinnerShown>& getPendingWinners() const { return pendingWinners; }
     const poker::WinnerPacing& getWinnerQueue() const { return winnerQueue; }
     bool isHumanTurn() const { return humanTurnOpen; }
     bool isPickerOpen() const;
@@ -197,6 +193,8 @@ private:
 
     // Layout (GameScene.cpp).
     bool layOutTable();
+    bool layOutControls();  // the picker and the action buttons
+    bool layOutPanels();    // the level and pot panels
     void preloadFirstUseAssets();
     void dimUntilSeen();
     // Controls.
@@ -205,45 +203,34 @@ private:
     void confirmPicker();
     void movePicker(float steps);
     void goAllIn();
-    void checkOrCall();
-    // The one way the human's move reaches the game: only in the human's turn, only for
-    // an offered action (ALL_IN when a bet or raise was offered).
+    // The one way the human's move reaches the session: only in the human's turn, only
+    // for an offered action (ALL_IN when a bet or raise was offered).
     bool sendHumanAction(poker::Action action, unsigned long long amount);
     bool isOffered(poker::Action action) const;
     void closeHumanTurn();
     void holdHumanTimer(bool hold);
     void openSettingsDialog();
     void leaveTable();
-    void detachGame();
     void applySettingsDismissal();
     // Display helpers (GameSceneDisplay.cpp).
-    void updateBid(int seat, unsigned long long amount);
-    void onCardDealEnd();
     void playCardDeal();
     void playWin();
-    void arrivalCheck();
-    poker::Card* addBoardCard(int card, float x);
     // End of hand helpers.
-    void markWinnerCards(const poker::WinnerData& data);
-    void recordHumanWin(const poker::WinnerData& data);
-    void setSeatChips(poker::PlayerGui* widget, poker::Player* player, std::uint64_t cash);
-    void saveIfHuman(const poker::PlayerGui* widget);
     void queueLevelUp(int level, int bonus);
     void showHeldLevelUp();
     // Seating helpers.
-    void unseat(poker::Player* player);
-    int seatsThatCanAct() const;
-    void clearTable();
     void retrySeatingLater();
     void offerFreeChips(int level);
+    bool isHumanSeat(int seat) const { return seat == poker::TableSession::kHumanSeat; }
+    bool unseen() const { return session && session->noHumanMode(); }
+    // A duration that is zero while the table plays unseen.
+    float seen(float seconds) const { return unseen() ? 0.0f : seconds; }
 
     float winnerDelay;
     float dealClock = 0;
-    stage::Ref<poker::Game> game;
+    std::unique_ptr<poker::TableSession> session;
     int dealerSeat = 0;
-    std::vector<poker::BidUi*> roundBids;
-    std::vector<poker::Card*> boardCards;
-    std::vector<poker::Card*> holeCards[9];
+    poker::TableCards cards;
     poker::PlayerGui* seats[9] = {};
     stage::ControlButton* backButton = nullptr;
     stage::ControlButton* optionsButton = nullptr;
@@ -255,21 +242,19 @@ private:
     poker::NumberPicker* picker = nullptr;
     poker::LevelPanel* levelPanel = nullptr;
     poker::PotGui* potGui = nullptr;
-    std::vector<poker::Winner> pendingWinners;
+    std::vector<poker::WinnerShown> pendingWinners;
+    bool pendingFoldWin = false;  // the unseen hand was won by folds
     poker::WinnerPacing winnerQueue;
 
     poker::RaiseTagSwitch raiseTagSwitch;
-    std::unique_ptr<poker::WinnerData> foldWin;  // the fold win waiting for its payout
+    std::unique_ptr<poker::WinnerData> foldWin;  // the fold win waiting for its announcement
     std::deque<HeldLevelUp> heldLevelUps;
     std::vector<poker::Action> offeredActions;
+    poker::TurnNumbers turnNumbers;  // of the human's open turn
     bool humanTurnOpen = false;
     bool humanTimerHeld = false;
     bool tablePaused = false;
-    bool freeChipsDeclined = false;  // "Not now" was said during this visit
-    bool waitingForPlayers = false;  // the last seating could not start a hand
     bool left = false;               // left or thrown away: the table has stopped
-    std::optional<std::uint64_t> resetChips;  // a statistics reset's stack, for the next deal
-    bool loggedNoPlayers = false;    // the failed seating was logged once
-    int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog
-    bool playersReleased = false;    // the identities went back to the roster
+    int handsPlayedAtSettings = 0;   // to tell a statistics reset in the settings dialog
+    int lastSentScore = -1;          // the score last sent to the server
 };

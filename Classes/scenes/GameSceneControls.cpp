@@ -1,22 +1,21 @@
 // The table's controls: the buttons and their captions, the bet picker, the turn timer,
 // the keys of desktop play, and the one gate through which the human's moves reach the
-// game.
+// session.
 
 #include <algorithm>
 
 #include "sound/SFX.h"
 #include "common/ZQBaseDialog.h"
-#include "engine/Game.h"
-#include "engine/Player.h"
 #include "profile/Settings.h"
-#include "table/ActionButtons.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/TableButtons.h"
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/text/BitmapLabel.h"
+#include "table/ActionButtons.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/PlayerGui.h"
 
@@ -24,86 +23,30 @@ namespace layout = table_layout;
 
 namespace {
 
-constexpr int kKeyHintTag = 0x4B48;
-
-constexpr stage::ControlState kCaptionStates[] = {stage::ControlState::Normal, stage::ControlState::Disabled,
-                                                  stage::ControlState::Highlighted};
-
 }  // namespace
 
 stage::ControlButton* GameScene::createButton(float x, float y, const char* image, const char* title, const char* font) {
-    stage::NineSlice* background = stage::NineSlice::create(image);
-    if (!background) return nullptr;
-    const stage::Size natural = background->getOriginalSize();
-    stage::BitmapLabel* label = nullptr;
-    if (title && font) label = stage::BitmapLabel::create(title, font, natural.width - layout::CAPTION_INSET, stage::TextAlign::Center);
-    stage::ControlButton* button = stage::ControlButton::create(label, background);
-    if (!button) return nullptr;
-    button->setPosition(x, y);
-    button->setPreferredSize(natural);
-    button->addHandler(stage::ControlEvent::TouchUpInside,
-                       [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
-    return button;
+    return table_buttons::create(x, y, image, title, font,
+                                 [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
 }
 
 stage::ControlButton* GameScene::createControlButton(float x, float y, stage::Vec2 anchor, const char* title,
                                                      const char* image, const char* pressedImage) {
     stage::ControlButton* button = createButton(x, y, image, title, layout::ACTION_FONT);
     if (!button) return nullptr;
-    button->setAnchorPoint(anchor);
-    button->setZoomOnTouchDown(false);
-    for (stage::ControlState state : {stage::ControlState::Disabled, stage::ControlState::Highlighted}) {
-        if (stage::BitmapLabel* label = stage::BitmapLabel::create(title, layout::ACTION_PRESSED_FONT)) {
-            button->setTitleLabelForState(label, state);
-        }
-        if (stage::NineSlice* background = stage::NineSlice::create(pressedImage)) {
-            button->setBackgroundForState(background, state);
-        }
-    }
+    table_buttons::dressAsAction(button, anchor, title, pressedImage);
     addChild(button);
     return button;
 }
 
 void GameScene::setButtonLabel(stage::ControlButton* button, const char* text, float scale) {
-    if (!button || !text) return;
-    const bool twoLines = std::string(text).find('\n') != std::string::npos;
-    const layout::CaptionLook& look = twoLines ? layout::TWO_LINE_CAPTION : layout::ONE_LINE_CAPTION;
-    for (stage::ControlState state : kCaptionStates) {
-        const bool normal = state == stage::ControlState::Normal;
-        stage::NineSlice* background = stage::NineSlice::create(normal ? look.normalImage : look.pressedImage);
-        if (auto* label = dynamic_cast<stage::BitmapLabel*>(button->getTitleLabelForState(state))) {
-            label->setScale(scale);
-            label->setAlignment(stage::TextAlign::Center);
-            label->setFontFile(normal ? look.normalFont : look.pressedFont);
-            // The wrap width is in the label's own units: a smaller caption may use more
-            // of them, so that it wraps at the button's edge and not before.
-            if (background && scale > 0) {
-                label->setWidth((background->getOriginalSize().width - layout::CAPTION_INSET) / scale);
-            }
-        }
-        button->setTitleForState(text, state);
-        if (background) {
-            button->setBackgroundForState(background, state);
-            button->setPreferredSize(background->getOriginalSize());
-        }
-    }
-    // The key hint keeps to the top-left corner of the button, whatever its height.
-    if (stage::Node* hint = button->getChildByTag(kKeyHintTag)) {
-        hint->setPosition(layout::KEY_HINT_MARGIN.x, button->getContentSize().height - layout::KEY_HINT_MARGIN.y);
-        button->reorderChild(hint, 1);
-    }
+    table_buttons::setCaption(button, text, scale);
 }
 
-void GameScene::addKeyHint(stage::ControlButton* button, const char* key) {
-    stage::BitmapLabel* hint = stage::BitmapLabel::create(key, layout::KEY_HINT_FONT);
-    if (!hint) return;
-    hint->setScale(layout::KEY_HINT_SCALE);
-    hint->setPosition(layout::KEY_HINT_MARGIN.x, button->getContentSize().height - layout::KEY_HINT_MARGIN.y);
-    button->addChild(hint, 1, kKeyHintTag);
-}
+void GameScene::addKeyHint(stage::ControlButton* button, const char* key) { table_buttons::addKeyHint(button, key); }
 
 stage::BitmapLabel* GameScene::getKeyHint(const stage::ControlButton* button) const {
-    return button ? dynamic_cast<stage::BitmapLabel*>(button->getChildByTag(kKeyHintTag)) : nullptr;
+    return table_buttons::keyHint(button);
 }
 
 void GameScene::disableButtons() {
@@ -121,7 +64,7 @@ void GameScene::disableButtons() {
 bool GameScene::isPickerOpen() const { return picker && picker->isEnabled(); }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
-    if (!game) return;  // left or thrown away
+    if (left || !session) return;  // left or thrown away
     if (sender == backButton) {
         SFX::playClick();
         keyBackClicked();
@@ -129,7 +72,7 @@ void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
         SFX::playClick();
         openSettingsDialog();
     } else if (sender == callButton) {
-        sendHumanAction(poker::CALL, game->getMaxBid());
+        sendHumanAction(poker::CALL, turnNumbers.maxBid);
     } else if (sender == checkButton) {
         if (isOffered(poker::CHECK)) SFX::playClick();
         sendHumanAction(poker::CHECK, 0);
@@ -164,10 +107,7 @@ void GameScene::openPicker() {
 }
 
 void GameScene::confirmPicker() {
-    if (!game) return;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human) return;
-    const unsigned long long amount = picker->getValue() + game->getPlayerBid(human);
+    const unsigned long long amount = picker->getValue() + turnNumbers.humanBid;
     switch (raiseButton->getTag()) {
         case poker::RAISE_TAG_BET: sendHumanAction(poker::BET, amount); break;
         case poker::RAISE_TAG_RAISE: sendHumanAction(poker::RAISE, amount); break;
@@ -177,12 +117,7 @@ void GameScene::confirmPicker() {
 }
 
 // The whole stack, whatever the picker shows: an all-in that left chips behind would not be one.
-void GameScene::goAllIn() {
-    if (!game) return;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human) return;
-    sendHumanAction(poker::ALL_IN, human->cash + game->getPlayerBid(human));
-}
+void GameScene::goAllIn() { sendHumanAction(poker::ALL_IN, turnNumbers.cash + turnNumbers.humanBid); }
 
 void GameScene::movePicker(float steps) {
     if (isPickerOpen()) picker->stepBy(steps);
@@ -197,21 +132,17 @@ bool GameScene::isOffered(poker::Action action) const {
 }
 
 bool GameScene::sendHumanAction(poker::Action action, unsigned long long amount) {
-    if (left || !humanTurnOpen || !isOffered(action)) return false;
-    poker::Player* human = game->getHumanPlayer();
-    if (!human || game->current != human) return false;
-    closeHumanTurn();
-    disableButtons();
+    if (left || !session || !humanTurnOpen || !isOffered(action)) return false;
     stage::log("you: %s %llu", layout::ACTION_WORDS[action], amount);
     switch (action) {
-        case poker::FOLD: game->humanFold(); break;
-        case poker::CHECK: game->humanCheck(); break;
-        case poker::CALL: game->humanCall(); break;
-        case poker::BET: game->humanBet(amount); break;
-        case poker::RAISE: game->humanRaise(amount); break;
-        case poker::ALL_IN: game->humanAllIn(amount); break;
+        case poker::FOLD: return session->fold();
+        case poker::CHECK: return session->check();
+        case poker::CALL: return session->call();
+        case poker::BET:
+        case poker::RAISE: return session->raiseTo(amount);
+        case poker::ALL_IN: return session->allIn();
     }
-    return true;
+    return false;
 }
 
 void GameScene::closeHumanTurn() {
@@ -238,14 +169,10 @@ void GameScene::onNumberPickerValueChanged(poker::NumberPicker* sender, unsigned
 }
 
 void GameScene::onTimerDone() {
-    if (!game) return;
-    poker::Player* current = game->current;
-    if (!current) return;
-    if (current->type == poker::COMPUTER) {
-        current->timedOut = true;
-        return;
-    }
-    sendHumanAction(isOffered(poker::CHECK) ? poker::CHECK : poker::FOLD, 0);
+    if (left || !session) return;
+    // The human's clock checks when it may, else folds; a computer seat's folds its answer.
+    if (humanTurnOpen) stage::log("you: %s %llu", layout::ACTION_WORDS[isOffered(poker::CHECK) ? poker::CHECK : poker::FOLD], 0ULL);
+    session->timerRanOut();
 }
 
 bool GameScene::onKeyPressed(stage::Key key) {

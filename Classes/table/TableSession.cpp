@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/Game.h"
-#include "engine/GameGlobals.h"
 #include "engine/Player.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
@@ -151,7 +150,10 @@ void TableSession::applySettings(int handsPlayedBefore) {
 
 void TableSession::setNoHumanMode(bool on) {
     noHumanMode_ = on;
-    NO_HUMAN_MODE = on;
+    if (game_) {
+        for (Player* seat : game_->players) seat->answerAtOnce = on;
+    }
+    view_.noHumanModeChanged(on);
 }
 
 void TableSession::pause() {

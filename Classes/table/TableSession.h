@@ -79,6 +79,9 @@ public:
     // False when the seat is taken or not a seat.
     bool seatPlayer(int seat, const PlayerInfo& profile);
     void refillSeat(int seat, std::uint64_t stack);
+    // An opponent from the roster sits down at a free seat and sits out the hand in
+    // progress (what an arrival draw brings); nothing without the roster or a free seat.
+    void seatNewcomer();
 
     // ---- the flow of a hand ----
     // Seats (with the roster) and deals. False when no hand could start: fewer than two
@@ -158,7 +161,6 @@ private:
     void prepareHuman(Player* human);
     void seatHumanIfAbsent(std::vector<int>& free, int& seated);
     void fillEmptyTable(std::vector<int>& free, int seated);
-    void seatNewcomer();
     void arrivalCheck();
     int seatsThatCanPlay() const;
     void startHand();

@@ -34,7 +34,7 @@ void TableSession::payOut(bool showdown) {
         }
         recorder_.potAwarded(record);
     }
-    for (const auto& [seat, amount] : won) view_.stackShown(seat, stackOf(seat));
+    // The winners' stacks reach the screen with the announcements (stackAfter).
 
     // Which seats the hand teaches, read before the hand is closed: a showdown every seat
     // that reached it, a fold win only the winner.

@@ -46,6 +46,7 @@ Player* TableSession::seat(int seat, const PlayerInfo& profile) {
     }
     Player* player = game_->addPlayer(profile.ai ? COMPUTER : HUMAN, profile.cash, seat);
     if (options_.speed) player->speedSource = options_.speed;
+    player->answerAtOnce = noHumanMode_;
     if (profile.ai) {
         const OpponentsMode mode = options_.opponents ? *options_.opponents : Settings::getOpponents();
         player->style = &PlayingStyles::forProfile(profile.style, mode == OPPONENTS_MIXED);
@@ -197,6 +198,7 @@ void TableSession::arrivalCheck() {
 }
 
 void TableSession::seatNewcomer() {
+    if (!options_.roster || !game_ || left_) return;
     std::vector<int> free;
     for (int n = 0; n < kSeats; ++n) {
         if (!isSeated(n)) free.push_back(n);

@@ -93,6 +93,8 @@ public:
     // refillHuman or declineFreeChips.
     virtual void freeChipsOffered(int /*level*/) {}
     virtual void tableMessage(TableMessage) {}
+    // The table plays unseen (its first hand before it is shown): no animation takes time.
+    virtual void noHumanModeChanged(bool /*unseen*/) {}
 };
 
 }  // namespace poker

@@ -10,7 +10,6 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/Player.h"
-#include "engine/Winner.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
@@ -21,6 +20,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
+#include "table/Experience.h"
 #include "widgets/PlayerGui.h"
 
 namespace tableshots {
@@ -35,10 +35,14 @@ constexpr int kSeats = 6;
 const std::vector<int> kTwoPairCards = {12, 25, 11, 24, 10};
 const std::vector<int> kPairCards = {9, 22, 7, 32, 44};
 
-poker::Winner winner(poker::Player* player, unsigned long long amount, int handType, std::vector<int> cards) {
-    poker::Winner w;
-    w.player = player;
+// A winner line as the session announces it, `stackAfter` paid already.
+poker::WinnerShown winner(const poker::Player* player, unsigned long long amount, unsigned long long stackAfter,
+                          int handType, std::vector<int> cards) {
+    poker::WinnerShown w;
+    w.seat = player->id;
+    w.human = player->type != poker::COMPUTER;
     w.amount = amount;
+    w.stackAfter = stackAfter;
     w.handType = handType;
     w.handValue = static_cast<std::uint32_t>(handType) << 24;
     w.cards = std::move(cards);
@@ -162,8 +166,9 @@ bool TableShooter::playHand() {
     run(1.5f);
     ok = shoot("table-flop") && ok;
 
-    // A showdown of two pots fed as the game reports one: the human takes the main pot
-    // and an opponent the side pot. The hand stops where it is, so only the table pays.
+    // A showdown of two pots told as the session tells one: the human takes the main pot
+    // and an opponent the side pot. The hand stops where it is; the screen is told what
+    // the session would have paid and taught.
     poker::Game* game = table_->getGame();
     game->pause();
     poker::Player* human = game->getHumanPlayer();
@@ -172,17 +177,30 @@ bool TableShooter::playHand() {
         if (p->type == poker::COMPUTER && !p->folded) opponent = p;
     }
     if (!human || !opponent) return fail("no two seats for a showdown");
-    table_->getSeat(human->id)->info.scoreNextLevel = table_->getSeat(human->id)->info.score + 1000;
-    table_->showWinners({winner(human, 1200, 2, kTwoPairCards), winner(opponent, 450, 1, kPairCards)});
+    poker::PlayerInfo profile = table_->getSeat(human->id)->info;
+    profile.scoreNextLevel = profile.score + 1000;  // no level-up yet
+    poker::Experience::addPoints(profile, true);
+    table_->humanProfileChanged(profile);
+    unsigned long long stack = human->cash + 1200;
+    table_->winnersAnnounced({winner(human, 1200, stack, 2, kTwoPairCards),
+                              winner(opponent, 450, opponent->cash + 450, 1, kPairCards)});
     run(table_layout::WINNER_DELAY + 0.8f);
     ok = shoot("table-main-pot") && ok;
     run(table_layout::WINNER_DELAY);
     ok = shoot("table-side-pot") && ok;
 
-    // One more win brings the next level.
-    poker::PlayerGui* seat = table_->getSeat(human->id);
-    seat->info.score = seat->info.scoreNextLevel - 1;
-    table_->showWinners({winner(human, 300, 2, kTwoPairCards)});
+    // One more win brings the next level, its bonus paid at once.
+    profile.score = profile.scoreNextLevel - 1;
+    poker::Experience::addPoints(profile, true);
+    const std::uint64_t bonus = poker::Experience::chipsForLevel(profile.level);
+    stack += 300 + bonus;
+    table_->stackShown(human->id, stack);
+    table_->levelReached(profile.level, bonus);
+    table_->humanProfileChanged(profile);
+    table_->winnersAnnounced({winner(human, 300, stack, 2, kTwoPairCards)});
+    // Stored as the session would, so the next table starts from this level.
+    profile.cash = stack;
+    poker::PlayersBuilder::getInstance()->save(profile);
     run(1.0f);
     if (!findDialog<poker::DialogLevelUp>(table_.get())) fail("no level-up dialog");
     ok = shoot("table-level-up") && ok;

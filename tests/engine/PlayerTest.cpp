@@ -255,16 +255,18 @@ TEST(Player, TheThinkTimeCountsFromTheStartOfTheDecision) {
         bool noHuman;
         std::vector<long long> sleeps;  // the seat's sleeps; one of them for slow speed
         bool slow;                      // slow speed sleeps 8 or 9 s minus the decision
+        bool seatAnswersAtOnce;         // its table plays unseen, whatever the process says
     };
     const std::vector<Row> rows = {
-        {"normal, instant decision: sleeps 2 s", GAME_SPEED_NORMAL, 0, false, {2}, false},
-        {"normal, 1 s decision: sleeps the rest", GAME_SPEED_NORMAL, 1, false, {1}, false},
-        {"normal, 3 s decision: announced at once", GAME_SPEED_NORMAL, 3, false, {}, false},
-        {"fast, instant decision: sleeps 1 s", GAME_SPEED_FAST, 0, false, {1}, false},
-        {"fast, 1 s decision: no sleep", GAME_SPEED_FAST, 1, false, {}, false},
-        {"slow, 5 s decision: 3 or 4 s left", GAME_SPEED_SLOW, 5, false, {3}, true},
-        {"no-human mode never sleeps", GAME_SPEED_SLOW, 0, true, {}, false},
-        {"an unknown speed never sleeps", static_cast<GameSpeed>(9), 0, false, {}, false},
+        {"normal, instant decision: sleeps 2 s", GAME_SPEED_NORMAL, 0, false, {2}, false, false},
+        {"normal, 1 s decision: sleeps the rest", GAME_SPEED_NORMAL, 1, false, {1}, false, false},
+        {"normal, 3 s decision: announced at once", GAME_SPEED_NORMAL, 3, false, {}, false, false},
+        {"fast, instant decision: sleeps 1 s", GAME_SPEED_FAST, 0, false, {1}, false, false},
+        {"fast, 1 s decision: no sleep", GAME_SPEED_FAST, 1, false, {}, false, false},
+        {"slow, 5 s decision: 3 or 4 s left", GAME_SPEED_SLOW, 5, false, {3}, true, false},
+        {"no-human mode never sleeps", GAME_SPEED_SLOW, 0, true, {}, false, false},
+        {"an unknown speed never sleeps", static_cast<GameSpeed>(9), 0, false, {}, false, false},
+        {"a seat of an unseen table never sleeps", GAME_SPEED_SLOW, 0, false, {}, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,6 +277,7 @@ TEST(Player, TheThinkTimeCountsFromTheStartOfTheDecision) {
         Player seat(&game, poker::COMPUTER, 1000, 3);
         seat.clock = &clock;
         seat.policy = &decision;
+        seat.answerAtOnce = row.seatAnswersAtOnce;
         const GameSpeed speed = row.speed;
         seat.speedSource = [speed] { return speed; };
         seat.makeTurn();

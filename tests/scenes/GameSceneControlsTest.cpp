@@ -42,7 +42,7 @@ TEST_F(TableTest, EachListOfAllowedActionsGivesItsButtonsCaptionsAndPickerRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raiseCaption ? c.raiseCaption : "no raise");
-        table->showPlayerButtons(c.actions);
+        table->getSession()->showPlayerButtons(c.actions);
         EXPECT_EQ(table->getFoldButton()->isEnabled(), c.fold);
         EXPECT_EQ(table->getCheckButton()->isEnabled(), c.check);
         EXPECT_EQ(table->getCallButton()->isEnabled(), c.call);
@@ -63,7 +63,7 @@ TEST_F(TableTest, EachListOfAllowedActionsGivesItsButtonsCaptionsAndPickerRange)
 TEST_F(TableTest, RaiseOpensThePickerConfirmSendsItsValueAndTheTopGoesAllInUntilMovedBack) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     poker::NumberPicker* picker = table->getPicker();
     tapButton(table->getRaiseButton());
     EXPECT_TRUE(table->isPickerOpen());
@@ -104,7 +104,7 @@ TEST_F(TableTest, ConfirmTakesTheAmountTypedWithoutEnter) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
     human()->cash = 100000;
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     poker::NumberPicker* picker = table->getPicker();
     tapButton(table->getRaiseButton());
     run(layout::PICKER_SLIDE + 0.05f);
@@ -128,7 +128,7 @@ TEST_F(TableTest, ConfirmTakesTheAmountTypedWithoutEnter) {
 TEST_F(TableTest, ShrunkCaptionsKeepToOneLineOnTheirButton) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     stage::ControlButton* raise = table->getRaiseButton();
     auto label = [raise] {
         return dynamic_cast<stage::BitmapLabel*>(raise->getTitleLabelForState(stage::ControlState::Normal));
@@ -144,7 +144,7 @@ TEST_F(TableTest, ShrunkCaptionsKeepToOneLineOnTheirButton) {
 TEST_F(TableTest, AllInAtThePickersTopSendsTheWholeStackPlusTheRoundsBid) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     tapButton(table->getRaiseButton());
     table->getPicker()->moveHolder(poker::NumberPicker::kHighestHandleY + 1);
     const unsigned long long expected = human()->cash + table->getGame()->getPlayerBid(human());
@@ -161,7 +161,7 @@ TEST_F(TableTest, TheTurnTimerChecksWhenCheckingIsOfferedAndFoldsOtherwise) {
     for (bool canCheck : {true, false}) {
         SCOPED_TRACE(canCheck);
         dropPendingMoves();
-        table->showPlayerButtons(canCheck ? std::vector<poker::Action>{poker::FOLD, poker::CHECK, poker::BET}
+        table->getSession()->showPlayerButtons(canCheck ? std::vector<poker::Action>{poker::FOLD, poker::CHECK, poker::BET}
                                           : std::vector<poker::Action>{poker::FOLD, poker::CALL, poker::RAISE});
         EXPECT_TRUE(table->getSeat(0)->isTimerRunning());
         run(29.5f);
@@ -178,7 +178,7 @@ TEST_F(TableTest, TheHumansClockWaitsWhileADialogCoversTheTable) {
     Settings::setMaxPlayers(3);
     Settings::setNoTimer(false);
     holdAtHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     run(10.0f);
     const int left = table->getSeat(0)->getSecondsLeft();
     backend.backKey();
@@ -193,7 +193,7 @@ TEST_F(TableTest, TheHumansClockWaitsWhileADialogCoversTheTable) {
 TEST_F(TableTest, MovesOutsideTheHumansTurnReachNothing) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
     tapButton(table->getCheckButton());
     ASSERT_EQ(pendingMoves(), 1u);
     // The turn is over: a late timer, a stale press and keys send nothing more.
@@ -206,7 +206,7 @@ TEST_F(TableTest, MovesOutsideTheHumansTurnReachNothing) {
     EXPECT_EQ(pendingMoves(), 1u);
     // An action that was not offered is refused too.
     dropPendingMoves();
-    table->showPlayerButtons({poker::FOLD, poker::CHECK});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CHECK});
     table->onButtonClicked(table->getCallButton(), stage::ControlEvent::TouchUpInside);
     key(stage::Key('A'));
     EXPECT_EQ(pendingMoves(), 0u);
@@ -245,7 +245,7 @@ TEST_F(TableTest, KeysPressTheButtonsTheirHintsShowAndNothingWhileADialogIsUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sent));
         dropPendingMoves();
-        table->showPlayerButtons(c.offered);
+        table->getSession()->showPlayerButtons(c.offered);
         // A dialog over the table: no key reaches a button.
         backend.backKey();
         frames(30);
@@ -264,7 +264,7 @@ TEST_F(TableTest, TheWheelAndTheArrowKeysMoveTheOpenPickerByBigBlinds) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
     human()->cash = 1000000;
-    table->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     poker::NumberPicker* picker = table->getPicker();
     const unsigned long long blind = table->getGame()->getPossibleMinBid();
     ASSERT_GT(blind, 0u);

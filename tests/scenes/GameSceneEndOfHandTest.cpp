@@ -1,13 +1,13 @@
-// The end of a hand at a real table: payouts that reach the stored profile at once, the
-// paced announcements, experience and the level-up with its pause (also when another
-// dialog is in the way), refills and the free-chips offer.
+// The end of a hand at a real table: the paced announcements of what the session paid,
+// the level-up with its pause (also when another dialog is in the way), refills and the
+// free-chips offer. That the chips, the experience and the stored profiles are right at
+// once is the session's, tested in tests/table.
 
 #include "Cards.h"
 #include "TableFixture.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
-#include "profile/ChipSum.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/text/BitmapLabel.h"
@@ -16,13 +16,16 @@ namespace layout = table_layout;
 
 namespace {
 
-poker::Winner winner(poker::Player* player, unsigned long long amount, int handType) {
-    poker::Winner w;
-    w.player = player;
+// A winner line as the session announces it, paid already.
+poker::WinnerShown winner(const poker::Player* player, unsigned long long amount, int handType) {
+    poker::WinnerShown w;
+    w.seat = player->id;
     w.amount = amount;
+    w.stackAfter = player->cash + amount;
     w.handType = handType;
     w.handValue = static_cast<std::uint32_t>(handType) << 24;
     w.cards = enginetest::cards("Ah Ad Kc Qs Js");
+    w.human = player->type != poker::COMPUTER;
     return w;
 }
 
@@ -30,17 +33,11 @@ bool startsWith(const std::string& text, const std::string& head) { return text.
 
 }  // namespace
 
-TEST_F(TableTest, AShowdownPaysIntoTheStoredProfileAtOnceAndAnnouncesEveryFiveSecondsOrOnATouch) {
+TEST_F(TableTest, AShowdownIsAnnouncedEveryFiveSecondsOrOnATouch) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
     poker::Player* opponent = computers().at(0);
-    table->getSeat(0)->info.scoreNextLevel = 1000;  // no level-up in the way here
-    const unsigned long long humanBefore = human()->cash, opponentBefore = opponent->cash;
-    table->showWinners({winner(human(), 500, 1), winner(opponent, 300, 0)});
-    EXPECT_EQ(human()->cash, humanBefore + 500);
-    EXPECT_EQ(opponent->cash, opponentBefore + 300);
-    EXPECT_EQ(table->getSeat(0)->info.cash, human()->cash);
-    EXPECT_EQ(storedHuman().cash, human()->cash);
+    table->winnersAnnounced({winner(human(), 500, 1), winner(opponent, 300, 0)});
     EXPECT_EQ(table->getWinnerQueue().pending(), 3u);  // two records and the next deal
 
     run(layout::WINNER_DELAY - 0.2f);
@@ -57,28 +54,35 @@ TEST_F(TableTest, AShowdownPaysIntoTheStoredProfileAtOnceAndAnnouncesEveryFiveSe
     EXPECT_EQ(table->getWinnerQueue().pending(), 1u);
 }
 
-TEST_F(TableTest, AFoldWinReachesTheStoredProfileAtOnce) {
+TEST_F(TableTest, AFoldWinIsAnnouncedAfterItsDelayAndTheNextHandFollows) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    human()->cash += 700;  // the game pays a fold win itself
-    table->showWinnerAllOpponentsFold(0, 700);
-    EXPECT_EQ(storedHuman().cash, human()->cash);
-    EXPECT_EQ(table->getSeat(0)->info.cash, human()->cash);
+    table->foldWinAnnounced(0, 700, human()->cash + 700);
+    run(layout::FOLD_WIN_DELAY - 0.2f);
+    EXPECT_NE(table->getSeat(0)->getState(), poker::PLAYER_WINNER);
+    run(0.4f);
+    EXPECT_EQ(table->getSeat(0)->getState(), poker::PLAYER_WINNER);
+    run(layout::FOLD_WIN_NEXT_DEAL + 0.2f);
+    EXPECT_NE(table->getSeat(0)->getState(), poker::PLAYER_WINNER);  // a new hand
 }
 
-TEST_F(TableTest, ALevelUpAddsItsBonusAtOnceShowsItsDialogAndPausesTheTableUntilClosed) {
+// A program killed mid-hand must not find the chips the human bid in its stored profile.
+TEST_F(TableTest, AHumanBidLeavesTheStoredProfileAtOnce) {
+    Settings::setMaxPlayers(3);
+    arriveAndPlayToHumanTurn();
+    ASSERT_GT(human()->cash, 0u);
+    key(layout::ALL_IN_KEY);
+    ASSERT_TRUE(runUntil([this] { return human()->allIn; }, 5.0f));
+    EXPECT_EQ(human()->cash, 0u);
+    EXPECT_EQ(storedHuman().cash, 0u);
+}
+
+TEST_F(TableTest, ALevelUpShowsItsDialogAndPausesTheTableUntilClosed) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    poker::PlayerGui* seat = table->getSeat(0);
-    seat->info.level = 1;
-    seat->info.score = 14;
-    seat->info.scoreNextLevel = 15;
-    const unsigned long long before = human()->cash;
-    table->showWinners({winner(human(), 100, 1)});
-    EXPECT_EQ(seat->info.level, 2);
-    EXPECT_EQ(human()->cash, before + 100 + 2000);
-    EXPECT_EQ(storedHuman().cash, human()->cash);
-    EXPECT_EQ(storedHuman().level, 2);
+    // As the session tells it: the level first, then the winners.
+    table->levelReached(2, 2000);
+    table->winnersAnnounced({winner(human(), 100, 1)});
     auto* dialog = findDialog<poker::DialogLevelUp>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getLevelLabel()->getString(), "2");
@@ -94,31 +98,15 @@ TEST_F(TableTest, ALevelUpAddsItsBonusAtOnceShowsItsDialogAndPausesTheTableUntil
     EXPECT_FALSE(table->isTablePaused());
 }
 
-TEST_F(TableTest, AWinAndALevelUpBonusIntoAStackNearTheTopOfTheRangeStopThere) {
-    Settings::setMaxPlayers(3);
-    holdAtHumanTurn();
-    poker::PlayerGui* seat = table->getSeat(0);
-    seat->info.level = 1;
-    seat->info.score = 14;
-    seat->info.scoreNextLevel = 15;
-    human()->cash = poker::MAX_CHIPS - 50;
-    table->showWinners({winner(human(), 100, 1)});
-    EXPECT_EQ(seat->info.level, 2);
-    EXPECT_EQ(human()->cash, poker::MAX_CHIPS);
-    EXPECT_EQ(storedHuman().cash, poker::MAX_CHIPS);
-    EXPECT_EQ(Settings::statsHighestChipsLevel(), poker::MAX_CHIPS);
-}
-
 TEST_F(TableTest, ALevelUpWhileAnotherDialogIsUpWaitsForItWithoutPausing) {
     Settings::setMaxPlayers(3);
     closeLevelUps = false;
     holdAtHumanTurn();
-    poker::PlayerGui* seat = table->getSeat(0);
-    seat->info.score = seat->info.scoreNextLevel - 1;
     backend.backKey();
     frames(30);
     ASSERT_TRUE(findDialog<poker::DialogLeaveTable>());
-    table->showWinners({winner(human(), 100, 1)});
+    table->levelReached(2, 2000);
+    table->winnersAnnounced({winner(human(), 100, 1)});
     EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
     EXPECT_FALSE(table->isTablePaused());
     EXPECT_EQ(table->heldLevelUpCount(), 1u);
@@ -180,7 +168,7 @@ TEST_F(TableTest, TheSettingsDialogPausesTheTableAndItsChangesReachTheHumansSeat
     Settings::setMaxPlayers(3);
     Settings::setNoTimer(false);
     arriveAndPlayToHumanTurn();
-    table->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CHECK, poker::BET});
     ASSERT_TRUE(table->getSeat(0)->isTimerRunning());
     tapButton(table->getOptionsButton());
     frames(30);

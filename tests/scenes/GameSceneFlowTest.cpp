@@ -20,7 +20,7 @@ namespace layout = table_layout;
 TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComesOnArrival) {
     Settings::setMaxPlayers(3);
     build();
-    EXPECT_TRUE(poker::NO_HUMAN_MODE);
+    EXPECT_TRUE(table->getSession()->noHumanMode());
     // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
     EXPECT_TRUE(SFX::isTableSilent());
     for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
@@ -36,14 +36,15 @@ TEST_F(TableTest, TheFirstHandPlaysUnseenWithTheHumanSittingOutAndItsResultComes
     EXPECT_TRUE(table->getHoleCards(0).empty());
 
     ASSERT_TRUE(runUntil([this] { return !table->getPendingWinners().empty(); }, 60.0f));
-    // Nothing is paid or paced while unseen, and no next hand starts.
+    // Nothing is announced or paced while unseen (the session has paid), and no next hand
+    // starts.
     EXPECT_FALSE(table->getWinnerQueue().isWaiting());
     frames(120);
     EXPECT_FALSE(table->getPendingWinners().empty());
 
     scene->addChild(table.get());
     frame();
-    EXPECT_FALSE(poker::NO_HUMAN_MODE);
+    EXPECT_FALSE(table->getSession()->noHumanMode());
     EXPECT_FALSE(SFX::isTableSilent());
     for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
         if (table->getSeat(seat)) {
@@ -82,9 +83,14 @@ TEST_F(TableTest, ATableThatCannotDealTwoSeatsWaitsSaysSoAndSeatsAgainLater) {
     build();
     EXPECT_TRUE(table->getGame()->pendingActions.empty());
     EXPECT_TRUE(table->getHoleCards(0).empty());
-    int logged = 0;
-    for (const std::string& line : logLines) logged += line.find("Classes/scenes/GameScene function:newDeal") != std::string::npos;
-    EXPECT_EQ(logged, 1);
+    // A normal wait, said once in words, and no error line.
+    int waiting = 0, errors = 0;
+    for (const std::string& line : logLines) {
+        waiting += line == "waiting for players: 1 seat can play";
+        errors += line.find("Classes/scenes/GameScene function:") != std::string::npos;
+    }
+    EXPECT_EQ(waiting, 1);
+    EXPECT_EQ(errors, 0);
     // No card was dealt to a lone seat.
     for (int seat = 0; seat < 9; ++seat) EXPECT_TRUE(table->getHoleCards(seat).empty()) << seat;
 
@@ -97,7 +103,7 @@ TEST_F(TableTest, ANewcomerSitsDownDarkFadesInAndPlaysFromTheNextHand) {
     Settings::setMaxPlayers(4);
     arrive();
     const size_t before = table->getGame()->players.size();
-    table->addRandomPlayer();
+    table->getSession()->seatNewcomer();
     ASSERT_EQ(table->getGame()->players.size(), before + 1);
     poker::Player* newcomer = table->getGame()->players.back();
     poker::PlayerGui* widget = table->getSeat(newcomer->id);
@@ -122,7 +128,7 @@ TEST_F(TableTest, BetsLieOnTheTableAsLabelsAndARaiseReplacesTheSeatsLabel) {
     EXPECT_FALSE(table->getRoundBids().empty());
     const unsigned long long mine = table->getGame()->getPlayerBid(human());
     const unsigned long long total = std::max(table->getGame()->getMaxBid() * 3, mine + 1);
-    table->showBid(0, poker::RAISE, total);
+    table->bidShown(0, poker::RAISE, total);
     int labelsOfSeat0 = 0;
     for (poker::BidUi* label : table->getRoundBids()) labelsOfSeat0 += label->getSeat() == 0;
     EXPECT_EQ(labelsOfSeat0, 1);

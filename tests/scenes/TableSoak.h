@@ -147,8 +147,12 @@ private:
             }
             // A refill (automatic or the free chips) gives an empty stack the level's chips at
             // a deal; a level-up's bonus, paid at a showdown, can fill an all-in's stack too.
+            // A pot paid this frame is no refill, even when the all-in's share happens to be
+            // the level's chips.
             const std::uint64_t refill = poker::Experience::chipsForLevel(next[key].level);
-            if (old->second.chips == 0 && next[key].chips == refill && next[key].level == old->second.level) {
+            const bool potsPaid = pots() < before_pots;
+            if (old->second.chips == 0 && next[key].chips == refill && next[key].level == old->second.level &&
+                !potsPaid) {
                 grants += static_cast<std::int64_t>(refill);
                 ++f.refills;
             }

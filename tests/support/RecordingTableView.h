@@ -43,6 +43,7 @@ public:
     void levelReached(int level, std::uint64_t bonus) override { levels.push_back({level, bonus}); }
     void freeChipsOffered(int level) override { freeChipsOffers.push_back(level); }
     void tableMessage(poker::TableMessage message) override { messages.push_back(message); }
+    void noHumanModeChanged(bool on) override { unseen.push_back(on); }
 
     struct FaceUp {
         int seat;
@@ -73,6 +74,7 @@ public:
     std::vector<Level> levels;
     std::vector<int> freeChipsOffers;
     std::vector<poker::TableMessage> messages;
+    std::vector<bool> unseen;
 };
 
 }  // namespace tabletest

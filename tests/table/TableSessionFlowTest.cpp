@@ -138,6 +138,75 @@ TEST_F(SessionFlowTest, TheHumansPickerStartsAtTheSmallestLegalRaise) {
     EXPECT_EQ(turn.plan.callValue, blind - turn.numbers.humanBid);
 }
 
+// After the settings dialog: a reset of the statistics gives the stored chips at the next
+// deal, and the name and experience follow at once; without a reset the stack stays.
+TEST_F(SessionFlowTest, SettingsAreReadAgainAndAResetBringsItsChipsAtTheNextDeal) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        open(tabletest::humanProfile(1000));
+        seatHuman();
+        seatOpponent(1, 1000);
+        seatOpponent(2, 1000);
+        const int handsBefore = Settings::statsHandsPlayed();
+        poker::PlayerInfo changed = storedHuman();
+        changed.name = "Renamed";
+        if (reset) {
+            changed.level = 1;
+            changed.score = 0;
+            changed.scoreNextLevel = 15;
+            changed.cash = 1000;
+        }
+        session->refillSeat(0, 4321);  // the stack the table holds now
+        poker::PlayersBuilder::getInstance()->save(changed);
+        session->applySettings(handsBefore);
+        ASSERT_TRUE(view.humanProfile);
+        EXPECT_EQ(view.humanProfile->name, "Renamed");
+        EXPECT_EQ(session->profileOf(0)->level, reset ? 1 : 2);
+        ASSERT_TRUE(session->dealNextHand());
+        EXPECT_EQ(ledger.started.back().seats.at(0).stack, reset ? 1000u : 4321u);
+        session.reset();
+        view = tabletest::RecordingTableView{};
+    }
+}
+
+// Leaving stores every seat: opponents as they leave (an empty stack comes back as
+// level x 1000), and hands them back to the roster.
+TEST_F(SessionFlowTest, LeavingStoresEverySeatAndHandsThemBack) {
+    open(tabletest::humanProfile(1000));
+    seatHuman();
+    seatOpponent(1, 0);
+    seatOpponent(2, 777);
+    const poker::PlayerInfo broke = *session->profileOf(1);
+    const poker::PlayerInfo rich = *session->profileOf(2);
+    session->leave();
+    EXPECT_EQ(stored(broke.id).cash, 1000u * static_cast<unsigned>(broke.level));
+    EXPECT_EQ(stored(rich.id).cash, 777u);
+    EXPECT_EQ(storedHuman().cash, 1000u);
+    // Both are free again: the roster can hand out all twenty.
+    std::vector<poker::PlayerInfo> taken;
+    poker::PlayerInfo info;
+    while (poker::PlayersBuilder::getInstance()->buildRandomAI(info, 0)) taken.push_back(info);
+    for (const poker::PlayerInfo& t : taken) poker::PlayersBuilder::getInstance()->setPlayerUnused(t);
+    EXPECT_EQ(taken.size(), 20u);
+}
+
+// The unseen table's value is the session's: its seats, those seated later included, and
+// its view hear it.
+TEST_F(SessionFlowTest, NoHumanModeReachesEverySeatAndTheView) {
+    open(tabletest::humanProfile(1000));
+    seatHuman();
+    seatOpponent(1, 1000);
+    for (const bool on : {true, false, true}) {
+        session->setNoHumanMode(on);
+        EXPECT_EQ(session->noHumanMode(), on);
+        for (int seat : session->seatNumbers()) EXPECT_EQ(session->game()->getPlayer(seat)->answerAtOnce, on) << seat;
+    }
+    seatOpponent(2, 1000);
+    EXPECT_TRUE(session->game()->getPlayer(2)->answerAtOnce);
+    EXPECT_EQ(view.unseen, (std::vector<bool>{true, false, true}));
+    session->setNoHumanMode(false);
+}
+
 TEST_F(SessionFlowTest, RecordsComeInTheirOrder) {
     threeSeats(1000);
     policy.script(1, {{poker::CALL, 100}, {poker::CHECK, 0}, {poker::CHECK, 0}, {poker::CHECK, 0}});

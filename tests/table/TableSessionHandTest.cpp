@@ -224,8 +224,10 @@ TEST_F(SessionTopOfRangeTest, AWinAndALevelBonusIntoAStackAtTheTopOfTheRangeStop
     play({{Human::CALL}, {Human::CHECK}, {Human::CHECK}, {Human::CHECK}});
     ASSERT_TRUE(view.handOver);
     ASSERT_EQ(view.levels.size(), 1u);
+    EXPECT_EQ(session->profileOf(0)->level, 2);
     EXPECT_EQ(session->stackOf(0), poker::MAX_CHIPS);
     EXPECT_EQ(storedHuman().cash, poker::MAX_CHIPS);
+    EXPECT_EQ(Settings::statsHighestChipsLevel(), poker::MAX_CHIPS);
     EXPECT_EQ(session->stackOf(1), 900u);
     EXPECT_EQ(session->stackOf(2), 900u);
 }
