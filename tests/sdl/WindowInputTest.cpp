@@ -207,7 +207,7 @@ public:
     std::vector<float> wheel;
 };
 
-TEST_F(WindowInputTest, LettersArrowsEnterTabAndTheWheelReachTheKeyHandlers) {
+TEST_F(WindowInputTest, LettersArrowsEnterTabPagesAndTheWheelReachTheKeyHandlers) {
     KeyLog log;
     stage::KeyDispatcher::shared().addHandler(&log, 0);
     key(SDLK_f);
