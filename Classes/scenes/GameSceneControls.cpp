@@ -120,8 +120,7 @@ void GameScene::confirmPicker() {
 void GameScene::goAllIn() { sendHumanAction(poker::ALL_IN, turnNumbers.cash + turnNumbers.humanBid); }
 
 void GameScene::movePicker(float steps) {
-    if (!isPickerOpen() || !picker->getHandle()) return;
-    picker->moveHolder(picker->getHandle()->getPositionY() + steps * layout::PICKER_KEY_STEP);
+    if (isPickerOpen()) picker->stepBy(steps);
 }
 
 bool GameScene::isOffered(poker::Action action) const {

@@ -104,6 +104,8 @@ void GameScene::humanToAct(const poker::HumanTurn& turn) {
         picker->setMaxValue(plan.pickerMax);
         picker->setValue(plan.pickerValue);
         picker->potValue = plan.potValue;
+        picker->callValue = plan.callValue;
+        picker->stepValue = turn.numbers.possibleMinBid;
     }
     if (plan.call) setButtonLabel(callButton, plan.callCaption.c_str(), layout::CALL_AMOUNT_SCALE);
 
