@@ -6,7 +6,6 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
-#include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableButtons.h"
@@ -16,7 +15,6 @@
 #include "stage/base/Scheduler.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/Scene.h"
-#include "stage/scene/Sprite.h"
 #include "stage/scene/Stage.h"
 #include "stage/scene/TransitionTileFade.h"
 #include "stage/text/BitmapFontCache.h"
@@ -43,6 +41,7 @@ GameScene::SceneMaker& menuSceneMaker() {
 GameScene::GameScene()
     : winnerDelay(layout::WINNER_DELAY),
       session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
+      furniture(*this),
       seats(*this),
       cards(*this, [this] { return isUnseen(); }),
       controls(*this),
@@ -77,7 +76,8 @@ bool GameScene::init() {
     setBackKeyEnabled(true);
     setTouchEnabled(true);
     scheduleUpdate();
-    if (!layOutTable()) return false;
+    const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
+    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels()) return false;
     preloadFirstUseAssets();
 
     controls.disable();
@@ -99,57 +99,6 @@ void GameScene::preloadFirstUseAssets() {
         for (const char* path : layout::PRELOADED_TEXTURES)
             stage::TextureCache::shared().addImageAsync(path, nullptr, {});
     });
-}
-
-stage::ControlButton* GameScene::createCornerButton(float x, float y, const char* image) {
-    return table_buttons::create(x, y, image, nullptr, nullptr,
-                                 [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
-}
-
-bool GameScene::layOutTable() {
-    if (stage::Sprite* background = stage::Sprite::create(layout::BACKGROUND)) {
-        background->setPosition(layout::BACKGROUND_AT);
-        addChild(background);
-    }
-    backButton = createCornerButton(0, 600, layout::BACK_IMAGE);
-    optionsButton = createCornerButton(1024, 600, layout::OPTIONS_IMAGE);
-    if (!backButton || !optionsButton) return false;
-    const struct {
-        stage::ControlButton* button;
-        stage::Vec2 anchor;
-        const char* pressed;
-    } corners[] = {{backButton, {0, 1}, layout::BACK_PRESSED_IMAGE}, {optionsButton, {1, 1}, layout::OPTIONS_PRESSED_IMAGE}};
-    for (const auto& corner : corners) {
-        corner.button->setAnchorPoint(corner.anchor);
-        corner.button->setZoomOnTouchDown(false);
-        if (stage::NineSlice* pressed = stage::NineSlice::create(corner.pressed)) {
-            corner.button->setBackgroundForState(pressed, stage::ControlState::Highlighted);
-        }
-        addChild(corner.button);
-    }
-
-    boardMessage = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
-    if (!boardMessage) return false;
-    boardMessage->setPosition(layout::BOARD_MESSAGE_AT);
-    addChild(boardMessage);
-    return controls.layOut() && layOutPanels();
-}
-
-bool GameScene::layOutPanels() {
-    levelPanel = poker::LevelPanel::create(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo());
-    if (!levelPanel) return false;
-    levelPanel->setPosition(layout::LEVEL_PANEL_AT);
-    levelPanel->setScaleX(layout::LEVEL_PANEL_SCALE);
-    levelPanel->setScaleY(layout::LEVEL_PANEL_SCALE);
-    levelPanel->animated = true;
-    addChild(levelPanel);
-
-    potGui = poker::PotGui::create();
-    if (!potGui) return false;
-    potGui->setAnchorPoint(stage::Vec2(0.5f, 0));
-    potGui->setPosition(layout::POT_PANEL_AT);
-    addChild(potGui);
-    return true;
 }
 
 // A dark veil over the table for its first seconds on screen, with the human's seat and
@@ -179,7 +128,7 @@ void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
 
 void GameScene::setTouchEnabled(bool enabled) {
     stage::Layer::setTouchEnabled(enabled);
-    for (stage::ControlButton* button : {backButton, optionsButton, controls.callButton(), controls.checkButton(),
+    for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), controls.callButton(), controls.checkButton(),
                                          controls.foldButton(), controls.raiseButton()}) {
         if (button) button->setTouchEnabled(enabled);
     }
@@ -276,10 +225,10 @@ void GameScene::applySettingsDismissal() {
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
     if (left || !session) return;  // left or thrown away
-    if (sender == backButton) {
+    if (sender == getBackButton()) {
         SFX::playClick();
         keyBackClicked();
-    } else if (sender == optionsButton) {
+    } else if (sender == getOptionsButton()) {
         SFX::playClick();
         openSettingsDialog();
     } else {
@@ -323,7 +272,7 @@ void GameScene::newDeal() {
     if (left || !session) return;
     controls.disable();
     controls.close();
-    potGui->reset();
+    getPotGui()->reset();
     showBoardMessage("");
     session->dealNextHand();
 }

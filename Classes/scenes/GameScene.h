@@ -6,10 +6,11 @@
 // it lays out, animates and paces what the session tells it and sends the human's input
 // back as the session's moves. No code here writes a seat's chips.
 //
-// Its work is split by concern into parts it owns and delegates to: SeatWidgets (the seat
-// widgets), TableCards (cards and chip labels), TurnControls (the human's buttons, picker,
-// timer and keys) and HandAnnouncements (winners and level-ups). GameScene.cpp lays out
-// and runs the table's life and input; GameSceneDisplay.cpp is the session's view.
+// Its work is split by concern into parts it owns and delegates to: TableFurniture (felt,
+// corner buttons, board message, panels), SeatWidgets (the seat widgets), TableCards (cards
+// and chip labels), TurnControls (the human's buttons, picker, timer and keys) and
+// HandAnnouncements (winners and level-ups). GameScene.cpp builds the table and runs its
+// life and input; GameSceneDisplay.cpp is the session's view.
 //
 // Ownership: the scene graph owns every widget, card and label; the parts only point at
 // them. The scene owns its session.
@@ -38,6 +39,7 @@
 #include "scenes/HandAnnouncements.h"
 #include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
+#include "scenes/TableFurniture.h"
 #include "scenes/TurnControls.h"
 #include "table/TableSession.h"
 #include "table/TableView.h"
@@ -151,12 +153,12 @@ public:
     stage::ControlButton* getCheckButton() const { return controls.checkButton(); }
     stage::ControlButton* getFoldButton() const { return controls.foldButton(); }
     stage::ControlButton* getRaiseButton() const { return controls.raiseButton(); }
-    stage::ControlButton* getBackButton() const { return backButton; }
-    stage::ControlButton* getOptionsButton() const { return optionsButton; }
-    stage::BitmapLabel* getBoardMessage() const { return boardMessage; }
+    stage::ControlButton* getBackButton() const { return furniture.backButton(); }
+    stage::ControlButton* getOptionsButton() const { return furniture.optionsButton(); }
+    stage::BitmapLabel* getBoardMessage() const { return furniture.boardMessage(); }
     poker::NumberPicker* getPicker() const { return controls.picker(); }
-    poker::LevelPanel* getLevelPanel() const { return levelPanel; }
-    poker::PotGui* getPotGui() const { return potGui; }
+    poker::LevelPanel* getLevelPanel() const { return furniture.levelPanel(); }
+    poker::PotGui* getPotGui() const { return furniture.potGui(); }
     const std::vector<poker::BidUi*>& getRoundBids() const { return cards.roundBids(); }
     const std::vector<poker::Card*>& getBoardCards() const { return cards.boardCards(); }
     const std::vector<poker::Card*>& getHoleCards(int seat) const { return cards.holeCards(seat); }
@@ -175,9 +177,6 @@ protected:
     ~GameScene() override;
 
 private:
-    stage::ControlButton* createCornerButton(float x, float y, const char* image);
-    bool layOutTable();
-    bool layOutPanels();  // the level and pot panels
     void preloadFirstUseAssets();
     void dimUntilSeen();
     void openSettingsDialog();
@@ -189,15 +188,11 @@ private:
     float winnerDelay;
     float dealClock = 0;
     std::unique_ptr<poker::TableSession> session;
+    poker::TableFurniture furniture;
     poker::SeatWidgets seats;
     poker::TableCards cards;
     poker::TurnControls controls;
     poker::HandAnnouncements announcements;
-    stage::ControlButton* backButton = nullptr;
-    stage::ControlButton* optionsButton = nullptr;
-    stage::BitmapLabel* boardMessage = nullptr;
-    poker::LevelPanel* levelPanel = nullptr;
-    poker::PotGui* potGui = nullptr;
     bool tablePaused = false;
     bool left = false;              // left or thrown away: the table has stopped
     int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog

@@ -94,7 +94,7 @@ void GameScene::potsCollected(const std::vector<std::uint64_t>& amounts) {
         runAction(stage::Sequence::create(
             {stage::DelayTime::create(layout::POT_SOUND_DELAY), stage::CallFunc::create([] { SFX::playWin(); })}));
     }
-    potGui->updatePots(amounts);
+    getPotGui()->updatePots(amounts);
 }
 
 void GameScene::streetShown(poker::GameState state) {
@@ -115,7 +115,7 @@ void GameScene::foldWinAnnounced(int seat, std::uint64_t amount, std::uint64_t s
 void GameScene::levelReached(int level, std::uint64_t bonus) { announcements.levelReached(level, bonus); }
 
 void GameScene::humanProfileChanged(const poker::PlayerInfo& profile) {
-    levelPanel->refresh(profile);
+    getLevelPanel()->refresh(profile);
     seats.showHumanProfile(profile);
     const std::string nick = Settings::getNickName();
     if (profile.score != lastSentScore && !nick.empty()) zq::ZQServerHelper::sendScore(nick, profile.score);
@@ -147,14 +147,4 @@ void GameScene::retrySeatingLater() {
         {stage::DelayTime::create(winnerDelay), stage::CallFunc::create([this] { newDeal(); })}));
 }
 
-void GameScene::showBoardMessage(const char* text) {
-    boardMessage->stopAllActions();
-    boardMessage->setOpacity(255);
-    boardMessage->setScale(0);
-    boardMessage->setString(text ? text : "");
-    reorderChild(boardMessage, static_cast<int>(getChildrenCount()) - 1);
-    if (!text || !*text) return;
-    boardMessage->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)),
-         stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
-}
+void GameScene::showBoardMessage(const char* text) { furniture.showBoardMessage(text); }
