@@ -618,7 +618,8 @@ std::vector<Winner> Game::takeGroupOf(std::uint32_t best, std::vector<std::uint3
     return group;
 }
 
-void Game::payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot) {
+int Game::payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot) {
+    int strayPots = 0;
     for (size_t p = 0; p < pots.size();) {
         const Pot& pot = pots[p];
         std::vector<Winner*> sharers;
@@ -631,7 +632,7 @@ void Game::payGroup(std::vector<Winner>& group, std::vector<PotResult>& results,
         } else if (!namesSeatAtTable(pot)) {
             // Open (no players) or, against the rules, naming only seats that are not at
             // the table: the best hand takes it, so no chip is lost.
-            if (!pot.players.empty()) STAGE_LOG_ERROR_AT(kSource);
+            if (!pot.players.empty()) ++strayPots;
             if (pot.amount != 0 && !group.empty()) {
                 std::vector<Winner*> everyone;
                 for (Winner& member : group) everyone.push_back(&member);
@@ -644,6 +645,7 @@ void Game::payGroup(std::vector<Winner>& group, std::vector<PotResult>& results,
         pots.erase(pots.begin() + static_cast<std::ptrdiff_t>(p));
         resultOfPot.erase(resultOfPot.begin() + static_cast<std::ptrdiff_t>(p));
     }
+    return strayPots;
 }
 
 void Game::checkWinner() {
@@ -660,7 +662,8 @@ void Game::checkWinner() {
     while (!pots.empty()) {
         const std::uint32_t best = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
         std::vector<Winner> group = takeGroupOf(best, values);
-        payGroup(group, results, resultOfPot);
+        // A pot naming only seats that have left is a fault of the caller: said once a pot.
+        for (int stray = payGroup(group, results, resultOfPot); stray > 0; --stray) STAGE_LOG_ERROR_AT(kSource);
         for (Winner& member : group) {
             if (member.amount != 0) winners.push_back(std::move(member));
         }

@@ -160,8 +160,9 @@ private:
     // The seats whose value is `best`, as winners of nothing yet; their values become 0.
     std::vector<Winner> takeGroupOf(std::uint32_t best, std::vector<std::uint32_t>& values);
     // Pays the group every pot it may take (and every pot no seat at the table can), and
-    // drops those pots with their result indices.
-    void payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot);
+    // drops those pots with their result indices. Returns how many of those named only
+    // seats that are not at the table.
+    int payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot);
     // Some seat the pot names is at the table now.
     bool namesSeatAtTable(const Pot& pot) const;
     // Adds `amount` to the winners, odd chips one each from the left of the button.
