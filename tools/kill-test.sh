@@ -84,9 +84,10 @@ start() {
   sleep 0.6 # the logo's fade into the menu
 }
 
-# A fresh data folder whose computer seats play fast, so the human's turn comes soon.
+# A fresh data folder whose computer seats play fast, so the human's turn comes soon, and
+# whose human is refilled when broke, so every run reaches a turn.
 mkdir -p "$data"
-sqlite3 "$db" "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO kv VALUES('gamespeed', 2)"
+sqlite3 "$db" "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO kv VALUES('gamespeed', 2); INSERT INTO kv VALUES('autorefill', 1)"
 
 printf '%-4s %-8s %-28s %12s %8s %12s %12s  %s\n' run signal "kill moment" "before hand" bid bound "stored after" verdict
 faults=0
@@ -100,10 +101,12 @@ for run in $(seq 1 "$runs"); do
   signal=$([ $((RANDOM % 2)) -eq 0 ] && echo KILL || echo TERM)
   bid=0
   delay=$(printf '0.%02d' $((RANDOM % 100)))
-  if [ $((RANDOM % 3)) -eq 0 ]; then
+  offered=$(grep -- "your turn:" "$log" | tail -n1)
+  # A short stack may be offered neither a call nor a check (only fold or all in): then
+  # this run kills at the turn.
+  if [ $((RANDOM % 3)) -eq 0 ] || [[ "$offered" != *" CALL"* && "$offered" != *" CHECK"* ]]; then
     moment="at the turn, no bid, +${delay}s"
   else
-    offered=$(grep -- "your turn:" "$log" | tail -n1)
     case "$offered" in
       *" CALL"*) click "${call_at[@]}" ;;
       *) click "${check_at[@]}" ;;

@@ -5,6 +5,7 @@
 // second copy of the game started while one runs reads that copy's file and keeps its own
 // changes for the run only (the engine's store says so in the log).
 
+#include "profile/HandsTable.h"
 #include "stage/services/Store.h"
 
 namespace poker {
@@ -16,8 +17,10 @@ public:
     // The name the game hands the engine for its data directory and store file.
     static constexpr const char* kAppName = "nineseats";
 
-    // The shared store; the first call opens it on the game's file.
+    // The shared store; the first call opens it on the game's file, with the hands table.
     static stage::Store& get();
+    // The hand history's table in that store.
+    static HandsTable& hands();
 };
 
 }  // namespace poker

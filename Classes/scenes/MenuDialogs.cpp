@@ -1,13 +1,37 @@
 #include "scenes/MenuDialogs.h"
 
+#include <filesystem>
+
+#include "dialogs/DialogHands.h"
 #include "dialogs/DialogHelp.h"
 #include "dialogs/DialogLeaderboard.h"
 #include "dialogs/DialogNickName.h"
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStats.h"
+#include "profile/GameStore.h"
+#include "stage/services/DataDirectory.h"
+#include "table/HandHistory.h"
+#include "table/HandHistoryExport.h"
+#include "table/HandSummaries.h"
 
 namespace poker {
 namespace {
+
+constexpr const char* kHandsExportName = "hand-history.txt";
+
+// The game's hands, read and written through one history for the whole run.
+const HandHistory& gameHistory() {
+    static const HandHistory history(GameStore::hands());
+    return history;
+}
+
+DialogHands* buildHands(stage::Layer* parent) {
+    return DialogHands::create(parent, handSummarySource(gameHistory()), [] {
+        const std::string path = MenuDialogs::handsExportPath();
+        if (path.empty()) return std::string("No folder to export to");
+        return exportHandHistory(gameHistory(), path, 0).message;
+    });
+}
 
 zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
     switch (kind) {
@@ -16,6 +40,7 @@ zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {
         case MenuDialog::Settings: return DialogSettings::create(parent);
         case MenuDialog::NickName: return DialogNickName::create(parent);
         case MenuDialog::Leaderboard: return DialogLeaderboard::create(parent);
+        case MenuDialog::Hands: return buildHands(parent);
     }
     return nullptr;
 }
@@ -37,7 +62,13 @@ std::optional<MenuDialog> MenuDialogs::kindOf(const zq::ZQBaseDialog* dialog) {
     if (dynamic_cast<const DialogStats*>(dialog)) return MenuDialog::Stats;
     if (dynamic_cast<const DialogHelp*>(dialog)) return MenuDialog::Help;
     if (dynamic_cast<const DialogLeaderboard*>(dialog)) return MenuDialog::Leaderboard;
+    if (dynamic_cast<const DialogHands*>(dialog)) return MenuDialog::Hands;
     return std::nullopt;
+}
+
+std::string MenuDialogs::handsExportPath() {
+    const std::string dir = stage::DataDirectory::forApp(GameStore::kAppName);
+    return dir.empty() ? std::string() : (std::filesystem::path(dir) / kHandsExportName).string();
 }
 
 }  // namespace poker

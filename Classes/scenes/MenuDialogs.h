@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include <optional>
+#include <string>
 
 #include "common/DialogListener.h"
 #include "common/ZQBaseDialog.h"
@@ -13,7 +14,7 @@
 
 namespace poker {
 
-enum class MenuDialog { Settings, Stats, Help, NickName, Leaderboard };
+enum class MenuDialog { Settings, Stats, Help, NickName, Leaderboard, Hands };
 
 class MenuDialogs {
 public:
@@ -24,6 +25,9 @@ public:
     static bool open(MenuDialog kind, stage::Layer* parent, zq::DialogListener* listener);
     // The kind of a menu dialog; none for any other dialog.
     static std::optional<MenuDialog> kindOf(const zq::ZQBaseDialog* dialog);
+    // Where the hands dialog's export writes: "hand-history.txt" in the game's data
+    // directory; empty when there is none.
+    static std::string handsExportPath();
 };
 
 }  // namespace poker

@@ -6,6 +6,7 @@
 
 #include "engine/Game.h"
 #include "engine/Player.h"
+#include "profile/GameStore.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Random48.h"
 #include "profile/Settings.h"
@@ -29,6 +30,10 @@ TableSession::TableSession(TableView& view, Options options, stage::Scheduler& s
                               constructorBlind(options_.bigBlind ? options_.bigBlind : Settings::getMinimumBid()),
                               scheduler)) {
     if (options_.roster) recorder_.addObserver(humanStats_);
+    if (options_.roster && options_.keepHistory) {
+        history_ = std::make_unique<TableHistory>(GameStore::hands());
+        addObserver(history_->observer());
+    }
 }
 
 TableSession::~TableSession() {

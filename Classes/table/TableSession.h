@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "stage/base/Scheduler.h"
 #include "table/HandRecorder.h"
 #include "table/HumanStatsKeeper.h"
+#include "table/TableHistory.h"
 #include "table/TableView.h"
 
 namespace poker {
@@ -63,6 +65,8 @@ public:
         // How the computer seats play: all Classic, or each the style its profile names;
         // empty: the stored "Opponents" setting, read when a seat is taken.
         std::optional<OpponentsMode> opponents;
+        // With the roster: every hand is kept in the game's hand history (GameStore::hands()).
+        bool keepHistory = true;
     };
 
     // `view` is borrowed and must outlive the session. The game ticks on `scheduler`.
@@ -73,6 +77,8 @@ public:
 
     // Observers are borrowed; one added twice is told once.
     void addObserver(TableObserver& observer) { recorder_.addObserver(observer); }
+    // The game's hand history (Options::keepHistory); null when the table keeps none.
+    const TableHistory* history() const { return history_.get(); }
     void removeObserver(TableObserver& observer) { recorder_.removeObserver(observer); }
 
     // ---- seating without the roster; between hands ----
@@ -188,6 +194,7 @@ private:
     // The human's lifetime figures, told every hand of the game's table (roster seating).
     HumanStatsKeeper humanStats_;
     HandRecorder recorder_;
+    std::unique_ptr<TableHistory> history_;  // after the recorder that tells it each step
     std::array<std::optional<PlayerInfo>, kSeats> profiles_;  // the stack is the engine seat's
     std::optional<HumanTurn> humanTurn_;
     std::vector<WinnerShown> pendingWinners_;

@@ -4,10 +4,13 @@
 // the background while the window is minimised or has lost the keyboard focus.
 //
 //   nineseats [--seconds N] [--help]
+//   nineseats --export-history FILE [--last N]
 //
 // It ends on the menu's back key (Escape), on closing the window, after N seconds when
 // asked, and on SIGINT or SIGTERM (status 128 + the signal), each time with the store
-// flushed. Without a display it says so and exits with status 2.
+// flushed. Without a display it says so and exits with status 2. With --export-history it
+// opens no window: it writes the kept hands (the last N) to FILE in the trackers' text
+// format and exits, 0 when written and 1 (with the reason, and no file) when not.
 
 #include <SDL.h>
 
@@ -26,6 +29,8 @@
 #include "nineseats/ForegroundTracker.h"
 #include "nineseats/StartupTimes.h"
 #include "profile/GameStore.h"
+#include "table/HandHistory.h"
+#include "table/HandHistoryExport.h"
 #include "stage/base/Application.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Scheduler.h"
@@ -38,7 +43,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: nineseats [--seconds N] [--help]\n"
+    "       nineseats --export-history FILE [--last N]\n"
     "  --seconds N  end after N seconds (0, the default: run until the window closes)\n"
+    "  --export-history FILE  write the kept hands to FILE in the hand-history text format and end\n"
+    "  --last N     with --export-history: only the newest N hands\n"
     "Escape in the menu or closing the window ends the game.\n";
 constexpr int kWindowWidth = 1024, kWindowHeight = 600;
 constexpr int kSignalStatusBase = 128;
@@ -81,6 +89,8 @@ void tellApplication(bool foreground) {
 
 struct Options {
     double seconds = 0.0;
+    std::string exportPath;
+    long long last = 0;
 };
 
 // False (and a message) for arguments it does not know; `help` set for --help.
@@ -96,12 +106,33 @@ bool parse(int argc, char** argv, Options& options, bool& help) {
                 std::fprintf(stderr, "nineseats: --seconds wants a number of seconds, not '%s'\n", argv[i]);
                 return false;
             }
+        } else if (arg == "--export-history" && i + 1 < argc && *argv[i + 1]) {
+            options.exportPath = argv[++i];
+        } else if (arg == "--last" && i + 1 < argc) {
+            char* end = nullptr;
+            options.last = std::strtoll(argv[++i], &end, 10);
+            if (!end || *end || options.last < 1) {
+                std::fprintf(stderr, "nineseats: --last wants a number of hands (1 or more), not '%s'\n", argv[i]);
+                return false;
+            }
         } else {
             std::fprintf(stderr, "nineseats: unknown argument '%s'\nTry 'nineseats --help'.\n", arg.c_str());
             return false;
         }
     }
+    if (options.last && options.exportPath.empty()) {
+        std::fputs("nineseats: --last goes with --export-history\n", stderr);
+        return false;
+    }
     return true;
+}
+
+int exportHistory(const Options& options) {
+    const poker::HandHistory history(poker::GameStore::hands());
+    const poker::HandExport result =
+        poker::exportHandHistory(history, options.exportPath, static_cast<std::size_t>(options.last));
+    std::fprintf(result.written ? stdout : stderr, "nineseats: %s\n", result.message.c_str());
+    return result.written ? 0 : 1;
 }
 
 int play(const Options& options, gallery::StopSignals& signals, desktop::StartupTimes::Clock::time_point start) {
@@ -166,6 +197,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!options.exportPath.empty()) return exportHistory(options);
     if (!hasDisplay()) {
         std::fputs("nineseats: no display (DISPLAY is not set): run it as 'xvfb-run build/desktop/nineseats', "
                    "or play without a window with nineseats-sim\n",

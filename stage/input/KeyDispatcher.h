@@ -26,6 +26,8 @@ enum class Key : int {
     Right = 5,
     Space = 6,
     Tab = 7,
+    PageUp = 8,
+    PageDown = 9,
 };
 
 // The key of a letter 'a'..'z' or 'A'..'Z'; Unknown for anything else.

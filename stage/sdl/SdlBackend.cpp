@@ -323,6 +323,8 @@ void SdlBackend::handleKey(const SDL_Event& event) {
         case SDLK_RIGHT: stage.injectKey(Key::Right); break;
         case SDLK_SPACE: stage.injectKey(Key::Space); break;
         case SDLK_TAB: stage.injectKey(Key::Tab); break;
+        case SDLK_PAGEUP: stage.injectKey(Key::PageUp); break;
+        case SDLK_PAGEDOWN: stage.injectKey(Key::PageDown); break;
         default:
             if (key >= SDLK_a && key <= SDLK_z) stage.injectKey(keyForLetter(static_cast<char>('a' + (key - SDLK_a))));
             break;

@@ -94,6 +94,8 @@ void Store::openInMemory() {
 }
 
 void Store::openInMemoryLocked() {
+    recordTables_.clear();
+    memoryRecords_.clear();
     database_.reset();
     lock_.reset();  // only once the connection, which may write as it closes, is gone
     changes_.clear();
@@ -183,7 +185,8 @@ bool Store::openLocked(const std::string& path) {
     lock_ = std::move(claim.lock);
     path_ = path;
     mode_ = Mode::Writable;
-    return true;
+    createRecordTablesLocked();
+    return mode_ == Mode::Writable;
 }
 
 bool Store::openUnclaimedLocked(const std::string& path, bool existed, const StoreLock::Result& claim) {

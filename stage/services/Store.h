@@ -21,6 +21,10 @@
 //     running copy of the program finds the claim taken and reads the file as above, with
 //     one log line; its setters never wait on the file. Stores of one process share the
 //     claim, so re-opening a file, or a second Store on it, stays writable.
+//   - Record tables (see RecordTable) sit beside the key-value table: declared by name,
+//     made when the store opens a file it writes, and appended to one committed
+//     transaction at a time. While the store does not keep changes, appended records live
+//     in memory, after the file's own, for the rest of the run.
 //   - A getter returns the default when the key is absent or holds a value of another
 //     kind (see each getter). Keys and values are bound parameters, never SQL text.
 //
@@ -33,8 +37,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <set>
 #include <string_view>
+#include <vector>
 
+#include "stage/services/RecordTable.h"
 #include "stage/services/StoreDatabase.h"
 #include "stage/services/StoreLock.h"
 
@@ -101,6 +108,20 @@ public:
     // Checkpoints the write-ahead log into the database file.
     void flush();
 
+    // Declares the record table `table` (see RecordTable::validName): made now when the
+    // file is written, and on every later open. False for a name no table may have.
+    bool declareRecordTable(std::string_view table);
+    // Appends a record to a declared table and keeps only its newest `keep` records (see
+    // RecordTable::append). Returns the record's id, or 0 when the table is not declared
+    // or the body is too long for SQLite (with a log line).
+    std::int64_t appendRecord(std::string_view table, int version, std::int64_t flags, std::string_view body,
+                              std::size_t keep);
+    // Records of `table` with an id below `beforeId` whose flags hold all of `flags`,
+    // newest first, at most `limit`.
+    std::vector<StoredRecord> records(std::string_view table, std::int64_t beforeId, std::int64_t flags,
+                                      std::size_t limit) const;
+    std::int64_t recordCount(std::string_view table) const;
+
 private:
     enum class Mode { Memory, ReadOnly, Writable };
 
@@ -113,6 +134,11 @@ private:
     std::optional<StoredValue> lookupLocked(std::string_view key) const;
     // Writes `value` (nullopt removes the key).
     bool writeLocked(std::string_view key, std::optional<StoredValue> value);
+    // The statements of a declared table on the file, made on first use; null when the
+    // file has no such table (a file only read) or there is no file.
+    RecordTable* recordTableLocked(const std::string& table) const;
+    void createRecordTablesLocked();
+    std::int64_t lastRecordIdLocked(const std::string& table) const;
 
     mutable std::mutex mutex_;
     // Declared before the database so that it is released after the connection has
@@ -121,6 +147,11 @@ private:
     std::unique_ptr<StoreDatabase> database_;
     // Changes that the file does not keep, by key; nullopt marks a removed key.
     std::map<std::string, std::optional<StoredValue>, std::less<>> changes_;
+    // After the database: their statements must be finalized before the connection closes.
+    mutable std::map<std::string, std::unique_ptr<RecordTable>> recordTables_;
+    std::set<std::string, std::less<>> declaredTables_;
+    // Records the file does not keep, by table, oldest first.
+    std::map<std::string, std::vector<StoredRecord>> memoryRecords_;
     std::string path_;
     Mode mode_ = Mode::Memory;
 };

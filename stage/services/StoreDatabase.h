@@ -56,6 +56,8 @@ public:
     int checkpoint();
     // The connection's last error message.
     std::string lastError() const;
+    // The connection, for the record tables beside the key-value table (RecordTable).
+    sqlite3* connection() const { return db_; }
 
 private:
     StoreDatabase() = default;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/services/RecordTable.h"
+
 namespace stage {
 namespace {
 
@@ -128,6 +130,14 @@ StoreSchema::Verdict StoreSchema::judge(sqlite3* db) {
             // Judged with the table below.
         } else if (type == "table" && sameName(name.substr(0, 7), kInternalPrefix)) {
             // SQLite's own bookkeeping.
+        } else if (type == "table" && RecordTable::validName(name)) {
+            // A record table beside kv, if it has their columns.
+            const std::string problem = RecordTable::shapeProblem(db, name, v.code);
+            if (v.code != SQLITE_OK) return v;
+            if (!problem.empty()) {
+                v.problem = "another schema (" + problem + ")";
+                return v;
+            }
         } else {
             v.problem = "another schema (" + type + " " + name + ")";
             return v;

@@ -7,7 +7,8 @@
 // The key-value table is "kv" with exactly two columns: "key", the text primary key
 // compared byte for byte, and "value" with no type of its own (so every kind of value is
 // stored as it was given), in a table with row ids. Besides it a file may hold only
-// indexes on kv that cannot refuse or drop a row (not unique) and SQLite's own tables.
+// indexes on kv that cannot refuse or drop a row (not unique), record tables of the
+// store's shape (RecordTable::shapeProblem) and SQLite's own tables.
 
 #include <string>
 

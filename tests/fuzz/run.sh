@@ -14,3 +14,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   "$build/profile_fuzz" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
     -dict="$here/profile.dict" -artifact_prefix="$build/" \
     "$build/corpus/profile" "$here/seeds/profile"
+mkdir -p "$build/corpus/history"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$build/history_fuzz" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
+    -artifact_prefix="$build/" "$build/corpus/history" "$here/seeds/history"

@@ -207,7 +207,7 @@ public:
     std::vector<float> wheel;
 };
 
-TEST_F(WindowInputTest, LettersArrowsEnterTabAndTheWheelReachTheKeyHandlers) {
+TEST_F(WindowInputTest, LettersArrowsEnterTabPagesAndTheWheelReachTheKeyHandlers) {
     KeyLog log;
     stage::KeyDispatcher::shared().addHandler(&log, 0);
     key(SDLK_f);
@@ -216,6 +216,8 @@ TEST_F(WindowInputTest, LettersArrowsEnterTabAndTheWheelReachTheKeyHandlers) {
     key(SDLK_DOWN);
     key(SDLK_RETURN);
     key(SDLK_TAB);
+    key(SDLK_PAGEUP);
+    key(SDLK_PAGEDOWN);
     key(SDLK_ESCAPE);  // the back key, not a key here
     key(SDLK_F1);      // no meaning here
     SDL_Event wheel{};
@@ -227,7 +229,8 @@ TEST_F(WindowInputTest, LettersArrowsEnterTabAndTheWheelReachTheKeyHandlers) {
     frames();
     stage::KeyDispatcher::shared().removeHandler(&log);
     const std::vector<stage::Key> expected{stage::keyForLetter('f'), stage::keyForLetter('r'), stage::Key::Up,
-                                           stage::Key::Down, stage::Key::Enter, stage::Key::Tab};
+                                           stage::Key::Down, stage::Key::Enter, stage::Key::Tab,
+                                           stage::Key::PageUp, stage::Key::PageDown};
     EXPECT_EQ(log.keys, expected);
     EXPECT_EQ(log.wheel, (std::vector<float>{-1.0f}));
 }

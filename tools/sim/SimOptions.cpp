@@ -77,6 +77,9 @@ std::string simUsage() {
            "                   they stay on the CPU the program started on, batch-scheduled,\n"
            "                   since they take turns under the game lock and hand over\n"
            "                   faster on one CPU when a woken thread does not preempt\n"
+           "  --history FILE   write every hand to FILE in the hand-history text format that\n"
+           "                   trackers read, then read it back and check that each hand adds\n"
+           "                   up and ends on the game's stacks (at most 100000 hands)\n"
            "  --help           this text\n"
            "\n"
            "A seat that has lost its whole stack is refilled to the starting stack before the\n"
@@ -91,7 +94,8 @@ std::string simUsage() {
            "confidence interval, the table's flop and showdown shares, and each pair of\n"
            "styles' difference in big blinds per 100 hands with its interval.\n"
            "Exit status: 0 on success, 1 when chips were not conserved, a hand did not\n"
-           "finish or the chips in play outgrew 64 bits, 2 for a bad command line.\n";
+           "finish, the chips in play outgrew 64 bits or the history file could not be\n"
+           "written or did not check, 2 for a bad command line.\n";
 }
 
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
@@ -100,7 +104,7 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     cli::OptionReader reader(args, {{"--hands", true}, {"--seats", true}, {"--speed", true}, {"--seed", true},
                                     {"--stack", true}, {"--big-blind", true}, {"--no-progress", false},
                                     {"--any-cpu", false}, {"--styles", true}, {"--duplicate", false},
-                                    {"--report", true}});
+                                    {"--report", true}, {"--history", true}});
     while (reader.next()) {
         const std::string& name = reader.name();
         const std::string& value = reader.value();
@@ -109,6 +113,9 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             o.progress = false;
         } else if (name == "--any-cpu") {
             o.anyCpu = true;
+        } else if (name == "--history") {
+            if (value.empty()) return error("--history needs a file name");
+            o.history = value;
         } else if (name == "--duplicate") {
             o.duplicate = true;
         } else if (name == "--styles") {
@@ -158,6 +165,11 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     if (reader.wantsHelp()) {
         result.kind = ParseResult::HELP;
         return result;
+    }
+    if (!o.history.empty() && o.duplicate) return error("--history does not go with --duplicate");
+    if (!o.history.empty() && o.hands > kMaxHistoryHands) {
+        return error("--history keeps at most " + std::to_string(kMaxHistoryHands) + " hands, not " +
+                     std::to_string(o.hands) + " (--hands)");
     }
     if (o.styles.size() == 1 && o.styles.front() == "mixed") o.styles = mixedStyles(o.seats);
     if (!o.styles.empty() && static_cast<int>(o.styles.size()) != o.seats) {

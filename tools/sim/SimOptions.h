@@ -22,6 +22,7 @@ struct SimOptions {
     std::vector<std::string> styles;
     bool duplicate = false;  // every deal is played once per seating of the styles
     std::string reportPath;  // where to write the figures as a report too; empty: nowhere
+    std::string history;   // a file to write the hands to in the hand-history format; empty: none
 };
 
 // The seating `--styles mixed` gives: each of the non-Classic styles in turn.
@@ -34,6 +35,9 @@ struct ParseResult {
     SimOptions options;
     std::string error;  // for ERROR: what was wrong, one line
 };
+
+// The most hands --history keeps (every hand stays in memory until the file is written).
+inline constexpr long long kMaxHistoryHands = 100000;
 
 ParseResult parseSimOptions(const std::vector<std::string>& args);
 

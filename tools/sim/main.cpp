@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "ObserverFanOut.h"
+#include "SimHistory.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SimTable.h"
@@ -201,7 +203,10 @@ int main(int argc, char** argv) {
     poker::seedRandom48(static_cast<long>(options.seed));
     LogTally log;
     if (options.duplicate) return runDuplicate(options, log);
+    std::unique_ptr<sim::SimHistory> history;
+    if (!options.history.empty()) history = std::make_unique<sim::SimHistory>(options.history);
     sim::SimTable table(options, seatStyles(options, 0));
+    if (history) table.addObserver(history->observer());
     sim::SimFigures figures;
     sim::FigureObservers observers(figures);
     observers.watch(table);
@@ -241,6 +246,12 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::fprintf(stderr, "nineseats-sim: error: %s\n", table.error().c_str());
         return 1;
+    }
+    if (history) {
+        std::string report;
+        const bool checked = history->finish(report);
+        std::printf("%s\n", report.c_str());
+        if (!checked) return 1;
     }
     return 0;
 }

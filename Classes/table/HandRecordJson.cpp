@@ -1,0 +1,285 @@
+#include "table/HandRecordJson.h"
+
+#include <json/json.h>
+
+#include <exception>
+#include <memory>
+
+namespace poker {
+namespace {
+
+constexpr int kMaxSeat = 8;
+constexpr int kMaxCard = 51;
+
+Json::Value cardsArray(const int* cards, std::size_t n) {
+    Json::Value a(Json::arrayValue);
+    for (std::size_t i = 0; i < n; ++i) a.append(cards[i]);
+    return a;
+}
+
+Json::Value intArray(const std::vector<int>& values) {
+    return values.empty() ? Json::Value(Json::arrayValue) : cardsArray(values.data(), values.size());
+}
+
+Json::Value chips(unsigned long long amount) { return Json::Value(static_cast<Json::UInt64>(amount)); }
+
+// A reader that says no at the first member it cannot take.
+class Reader {
+public:
+    bool ok = true;
+
+    const Json::Value& array(const Json::Value& v, Json::ArrayIndex size = 0) {
+        if (!v.isArray() || (size && v.size() != size)) ok = false;
+        return ok ? v : empty_;
+    }
+    int integer(const Json::Value& v, int lo, int hi) {
+        if (!v.isInt() || v.asInt() < lo || v.asInt() > hi) {
+            ok = false;
+            return lo;
+        }
+        return v.asInt();
+    }
+    long long int64(const Json::Value& v) {
+        if (!v.isInt64()) {
+            ok = false;
+            return 0;
+        }
+        return v.asInt64();
+    }
+    unsigned long long amount(const Json::Value& v) {
+        if (!v.isUInt64()) {
+            ok = false;
+            return 0;
+        }
+        return v.asUInt64();
+    }
+    bool boolean(const Json::Value& v) {
+        if (!v.isBool()) {
+            ok = false;
+            return false;
+        }
+        return v.asBool();
+    }
+    std::string text(const Json::Value& v) {
+        if (!v.isString()) {
+            ok = false;
+            return {};
+        }
+        return v.asString();
+    }
+    int seat(const Json::Value& v) { return integer(v, 0, kMaxSeat); }
+    int card(const Json::Value& v) { return integer(v, 0, kMaxCard); }
+    // A hole card may be missing (-1) for a seat whose cards were never dealt.
+    int holeCard(const Json::Value& v) { return integer(v, -1, kMaxCard); }
+    std::vector<int> cards(const Json::Value& v) {
+        std::vector<int> out;
+        for (const Json::Value& c : array(v)) out.push_back(card(c));
+        return out;
+    }
+    std::vector<int> seats(const Json::Value& v) {
+        std::vector<int> out;
+        for (const Json::Value& s : array(v)) out.push_back(seat(s));
+        return out;
+    }
+
+private:
+    const Json::Value empty_{Json::arrayValue};
+};
+
+std::optional<Json::Value> parse(const std::string& text) {
+    try {
+        Json::Value root;
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        std::string errors;
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return std::nullopt;
+        return root;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string writeHandRecordJson(const HandRecord& r) {
+    Json::Value doc(Json::objectValue);
+    doc["hand"] = static_cast<Json::Int64>(r.sessionHand);
+    doc["time"] = static_cast<Json::Int64>(r.startedAt);
+    doc["blinds"] = Json::Value(Json::arrayValue);
+    doc["blinds"].append(chips(r.smallBlind));
+    doc["blinds"].append(chips(r.bigBlind));
+    doc["button"] = Json::Value(Json::arrayValue);
+    for (int s : {r.buttonSeat, r.smallBlindSeat, r.bigBlindSeat}) doc["button"].append(s);
+    Json::Value& seats = doc["seats"] = Json::Value(Json::arrayValue);
+    for (const SeatRecord& s : r.seats) {
+        Json::Value seat(Json::objectValue);
+        seat["seat"] = s.seat;
+        seat["name"] = s.name;
+        seat["id"] = s.profileId;
+        seat["style"] = s.style;
+        seat["human"] = s.human;
+        seat["chips"] = Json::Value(Json::arrayValue);
+        seat["chips"].append(chips(s.startStack));
+        seat["chips"].append(chips(s.endStack));
+        seat["cards"] = cardsArray(s.cards, 2);
+        seat["shown"] = s.shown;
+        seats.append(seat);
+    }
+    // [seat, street, action, blind, timed out, highest before, round total, added, stack after]
+    Json::Value& actions = doc["actions"] = Json::Value(Json::arrayValue);
+    for (const ActionTaken& a : r.actions) {
+        Json::Value m(Json::arrayValue);
+        m.append(a.seat);
+        m.append(static_cast<int>(a.street));
+        m.append(static_cast<int>(a.action));
+        m.append(a.blind);
+        m.append(a.timedOut);
+        for (unsigned long long v : {a.highestBefore, a.roundTotal, a.added, a.stackAfter}) m.append(chips(v));
+        actions.append(m);
+    }
+    doc["board"] = intArray(r.board);
+    // [seat, street, amount, stack after]
+    Json::Value& returns = doc["returns"] = Json::Value(Json::arrayValue);
+    for (const UncalledReturned& u : r.returns) {
+        Json::Value m(Json::arrayValue);
+        m.append(u.seat);
+        m.append(static_cast<int>(u.street));
+        m.append(chips(u.amount));
+        m.append(chips(u.stackAfter));
+        returns.append(m);
+    }
+    // [seat, [cards], hand type, hand value, [best cards]]
+    Json::Value& shown = doc["shown"] = Json::Value(Json::arrayValue);
+    for (const ShownHand& s : r.showdown) {
+        Json::Value m(Json::arrayValue);
+        m.append(s.seat);
+        m.append(cardsArray(s.cards, 2));
+        m.append(s.handType);
+        m.append(static_cast<Json::UInt>(s.handValue));
+        m.append(intArray(s.bestCards));
+        shown.append(m);
+    }
+    // [index, amount, [contributors], [[seat, share]...], showdown]
+    Json::Value& pots = doc["pots"] = Json::Value(Json::arrayValue);
+    for (const PotAwarded& p : r.pots) {
+        Json::Value m(Json::arrayValue);
+        m.append(p.index);
+        m.append(chips(p.amount));
+        m.append(intArray(p.contributors));
+        Json::Value winners(Json::arrayValue);
+        for (const PotShare& w : p.winners) {
+            Json::Value share(Json::arrayValue);
+            share.append(w.seat);
+            share.append(chips(w.amount));
+            winners.append(share);
+        }
+        m.append(winners);
+        m.append(p.showdown);
+        pots.append(m);
+    }
+    doc["finished"] = r.finished;
+    doc["showdown"] = r.wentToShowdown;
+    doc["net"] = static_cast<Json::Int64>(r.humanNet);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, doc);
+}
+
+std::optional<HandRecord> readHandRecordJson(const std::string& text) {
+    const std::optional<Json::Value> parsed = parse(text);
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    const Json::Value& doc = *parsed;
+    Reader in;
+    HandRecord r;
+    r.sessionHand = in.int64(doc["hand"]);
+    r.startedAt = in.int64(doc["time"]);
+    const Json::Value& blinds = in.array(doc["blinds"], 2);
+    if (!in.ok) return std::nullopt;
+    r.smallBlind = in.amount(blinds[0]);
+    r.bigBlind = in.amount(blinds[1]);
+    const Json::Value& button = in.array(doc["button"], 3);
+    if (!in.ok) return std::nullopt;
+    r.buttonSeat = in.integer(button[0], -1, kMaxSeat);
+    r.smallBlindSeat = in.integer(button[1], -1, kMaxSeat);
+    r.bigBlindSeat = in.integer(button[2], -1, kMaxSeat);
+    for (const Json::Value& s : in.array(doc["seats"])) {
+        if (!s.isObject()) return std::nullopt;
+        SeatRecord seat;
+        seat.seat = in.seat(s["seat"]);
+        seat.name = in.text(s["name"]);
+        seat.profileId = in.integer(s["id"], -1, 1 << 30);
+        seat.style = in.text(s["style"]);
+        seat.human = in.boolean(s["human"]);
+        const Json::Value& stacks = in.array(s["chips"], 2);
+        const Json::Value& cards = in.array(s["cards"], 2);
+        if (!in.ok) return std::nullopt;
+        seat.startStack = in.amount(stacks[0]);
+        seat.endStack = in.amount(stacks[1]);
+        seat.cards[0] = in.holeCard(cards[0]);
+        seat.cards[1] = in.holeCard(cards[1]);
+        seat.shown = in.boolean(s["shown"]);
+        r.seats.push_back(std::move(seat));
+    }
+    for (const Json::Value& m : in.array(doc["actions"])) {
+        if (!in.array(m, 9).size()) return std::nullopt;
+        ActionTaken a;
+        a.seat = in.seat(m[0]);
+        a.street = static_cast<GameState>(in.integer(m[1], PREFLOP, RIVER));
+        a.action = static_cast<Action>(in.integer(m[2], FOLD, ALL_IN));
+        a.blind = in.boolean(m[3]);
+        a.timedOut = in.boolean(m[4]);
+        a.highestBefore = in.amount(m[5]);
+        a.roundTotal = in.amount(m[6]);
+        a.added = in.amount(m[7]);
+        a.stackAfter = in.amount(m[8]);
+        r.actions.push_back(a);
+    }
+    r.board = in.cards(doc["board"]);
+    for (const Json::Value& m : in.array(doc["returns"])) {
+        if (!in.array(m, 4).size()) return std::nullopt;
+        UncalledReturned u;
+        u.seat = in.seat(m[0]);
+        u.street = static_cast<GameState>(in.integer(m[1], PREFLOP, RIVER));
+        u.amount = in.amount(m[2]);
+        u.stackAfter = in.amount(m[3]);
+        r.returns.push_back(u);
+    }
+    for (const Json::Value& m : in.array(doc["shown"])) {
+        if (!in.array(m, 5).size()) return std::nullopt;
+        ShownHand s;
+        s.seat = in.seat(m[0]);
+        const Json::Value& cards = in.array(m[1], 2);
+        if (!in.ok) return std::nullopt;
+        s.cards[0] = in.card(cards[0]);
+        s.cards[1] = in.card(cards[1]);
+        s.handType = in.integer(m[2], 0, 8);
+        if (!m[3].isUInt()) return std::nullopt;
+        s.handValue = m[3].asUInt();
+        s.bestCards = in.cards(m[4]);
+        r.showdown.push_back(std::move(s));
+    }
+    for (const Json::Value& m : in.array(doc["pots"])) {
+        if (!in.array(m, 5).size()) return std::nullopt;
+        PotAwarded p;
+        p.index = in.integer(m[0], 0, kMaxSeat);
+        p.amount = in.amount(m[1]);
+        p.contributors = in.seats(m[2]);
+        for (const Json::Value& w : in.array(m[3])) {
+            if (!in.array(w, 2).size()) return std::nullopt;
+            PotShare share;
+            share.seat = in.seat(w[0]);
+            share.amount = in.amount(w[1]);
+            p.winners.push_back(share);
+        }
+        p.showdown = in.boolean(m[4]);
+        r.pots.push_back(std::move(p));
+    }
+    r.finished = in.boolean(doc["finished"]);
+    r.wentToShowdown = in.boolean(doc["showdown"]);
+    r.humanNet = in.int64(doc["net"]);
+    if (!in.ok) return std::nullopt;
+    return r;
+}
+
+}  // namespace poker
