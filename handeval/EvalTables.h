@@ -12,6 +12,7 @@
 // gives the flush or straight flush of that suit's ranks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "handeval/CardMask.h"
@@ -57,18 +58,24 @@ struct CardStateTable {
 };
 inline constexpr CardStateTable CARD_STATE{};
 
-// The tables built once at start-up; see EvalTables.cpp.
+// The tables, as constant data generated at build time from buildEvalTables (the
+// generator in tools/evaltables), so the program builds nothing when it loads.
 struct EvalTables {
     std::uint32_t suitKey[1 << NUM_RANKS];     // rank key of one suit's ranks | FLUSH_FLAG at 5+
     std::uint32_t flushValue[1 << NUM_RANKS];  // flush or straight flush of 5+ ranks of one suit
     std::uint32_t rowBase[LOW_KEY_LIMIT];
     std::uint16_t highIndex[HIGH_KEY_LIMIT];
     std::uint32_t rankValue[RANK_MULTISETS];
-
-    EvalTables();
 };
 
 extern const EvalTables TABLES;
+
+// Fills every table (the generator's work; a few milliseconds).
+void buildEvalTables(EvalTables& tables);
+
+using RankCounts = std::array<int, NUM_RANKS>;
+// The best hand that does not use a flush, from the number of cards of each rank.
+std::uint32_t rankCountValue(const RankCounts& counts);
 
 // The value of a hand of any size that holds a suit of five or more cards, for up to seven cards.
 std::uint32_t flushHandValue(StdDeck_CardMask cards);

@@ -2,7 +2,11 @@
 # Start-up times of the desktop program: runs build/desktop/nineseats --seconds N under a
 # virtual display (xvfb-run) with silent audio and a fresh data folder, RUNS times, and
 # prints min / median / max of its start-up log lines: the logo's first frame, the menu
-# prepared behind the logo (table built, first hand played) and the menu on screen.
+# prepared behind the logo (table built, first hand played) and the menu on screen. In
+# each run, on the same virtual display just before the game, the floor program
+# (build/bench/startup-floor: a bare SDL2 window with the game's renderer) shows its
+# first frame, bare and with one picture drawn, and all are timed from their launch (libraries loaded) as well as from
+# main(), so the ratio of the two is measured in one run.
 #
 #   tools/measure-startup.sh [build-dir] [runs] [seconds]   (defaults: build 5 5)
 set -euo pipefail
@@ -10,20 +14,27 @@ build=${1:-build}
 runs=${2:-5}
 seconds=${3:-5}
 program="$build/desktop/nineseats"
+floor="$build/bench/startup-floor"
 [[ -x $program ]] || { echo "no $program (build the 'nineseats' target)" >&2; exit 1; }
+[[ -x $floor ]] || { echo "no $floor (build the 'startup-floor' target)" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for ((i = 1; i <= runs; i++)); do
     rm -rf "$work/data" && mkdir -p "$work/data"
-    NINESEATS_DATA_DIR="$work/data" SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --seconds "$seconds" \
+    # The wall clock just before each exec is the launch both programs measure from.
+    NINESEATS_DATA_DIR="$work/data" SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
+        'NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" && NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" --textured &&
+         NINESEATS_LAUNCH_NS=$(date +%s%N) exec "$2" --seconds "$3"' \
+        _ "$floor" "$program" "$seconds" \
         >"$work/run$i.log" 2>&1 || { echo "run $i failed:" >&2; cat "$work/run$i.log" >&2; exit 1; }
 done
 
-summary() {  # $1: label, $2: pattern of the log line whose "after X ms" is read
+summary() {  # $1: label, $2: pattern of the log line, $3: the figure read ("after" or "from launch")
     local values
-    values=$(grep -h "$2" "$work"/run*.log | sed -E 's/.* after ([0-9.]+) ms.*/\1/' | sort -g)
+    values=$(grep -h "$2" "$work"/run*.log | grep -- "${3:-after} " |
+        sed -E "s/.*${3:-after} ([0-9.]+) ms.*/\1/" | sort -g || true)
     if [[ -z $values ]]; then
         printf '%-34s no such line in the logs\n' "$1"
         return
@@ -32,6 +43,25 @@ summary() {  # $1: label, $2: pattern of the log line whose "after X ms" is read
         printf "%-34s n=%d  min %8.1f ms  median %8.1f ms  max %8.1f ms\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
 }
 echo "nineseats start-up, $runs runs ($(uptime | sed 's/.*load/load/'))"
+summary "floor: first frame from main" "floor: first frame"
+summary "floor: first frame from launch" "floor: first frame" "from launch"
+summary "floor, one picture, from launch" "floor textured: first frame" "from launch"
 summary "first frame of the logo" "start-up: first frame of the logo"
+summary "logo first frame from launch" "start-up: first frame of the logo" "from launch"
 summary "menu prepared behind the logo" "start-up: menu prepared behind the logo"
 summary "menu on screen (after the logo)" "start-up: menu ready after"
+
+# Each run's ratio of the logo's first frame to the floor's, from launch and from main().
+ratio() {  # $1: label, $2: sed expression that reads the figure
+    local values
+    values=$(for log in "$work"/run*.log; do
+        f=$(grep -h "floor: first frame" "$log" | sed -nE "$2")
+        g=$(grep -h "start-up: first frame of the logo" "$log" | sed -nE "$2")
+        [[ -n $f && -n $g ]] && awk -v f="$f" -v g="$g" 'BEGIN { printf "%.3f\n", g / f }'
+    done | sort -g || true)
+    [[ -n $values ]] || return 0
+    awk -v label="$1" '{ v[NR] = $1 } END {
+        printf "%-34s n=%d  min %8.2f x     median %8.2f x     max %8.2f x\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
+}
+ratio "logo / floor, from launch" 's/.*from launch ([0-9.]+) ms.*/\1/p'
+ratio "logo / floor, from main" 's/.* after ([0-9.]+) ms.*/\1/p'

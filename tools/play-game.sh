@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
 # four hands (three by clicks, one by keys), the table's settings and stakes, leaving,
-# statistics, the four help pages, a nick name with an accent (then seen on the seat at
-# the table), the leaderboard by chips and by level, and Escape. A screenshot of every
-# step goes to build/play-game/; then the log and the stored values are checked.
+# statistics, the five help pages (the first scrolled by the wheel), a nick name with an
+# accent typed and taken by OK without Enter (then seen on the seat at the table), the
+# leaderboard by chips and by level, and Escape. A screenshot of every step goes to
+# build/play-game/; then the log and the stored values are checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -166,7 +167,14 @@ shot statistics-closed 1
 
 click 58 420
 shot help-page1 1
-for page in 2 3 4; do
+# The wheel scrolls the page: the picture after three steps down differs from the first.
+xdotool mousemove 512 300 click 5 click 5 click 5
+shot help-page1-wheeled 0.8
+changed=$(compare -metric AE "$shots/$(printf '%02d' $((step - 1)))-help-page1.png" \
+  "$shots/$(printf '%02d' $step)-help-page1-wheeled.png" null: 2>&1 | awk '{printf "%d", $1}' || true)
+[[ "$changed" =~ ^[0-9]+$ && "$changed" -gt 1000 ]] || fail "the wheel did not scroll the help page ($changed pixels changed)"
+echo "play-game: the wheel scrolled the help page ($changed pixels changed)"
+for page in 2 3 4 5; do
   click 682 85
   shot "help-page$page" 0.8
 done
@@ -181,8 +189,7 @@ shot nick-dialog 1
 click 512 290
 xdotool type --delay 80 "Zoé"
 shot nick-typed 0.8
-xdotool key Return
-shot nick-entered 0.5
+# OK without Enter: the tap ends the entry with what was typed and presses the button.
 click 687 170
 shot nick-done 1
 # An accepted name closes its dialog (a refused one would stay open with its message).

@@ -32,12 +32,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Leaving the table goes back to a new menu.
     GameScene::setMenuSceneMaker([] { return MenuScene::scene(); });
+    // The menu and its table are built now, but where the backend decodes in the
+    // background their pictures are only sized here: the decoder pool fills them in while
+    // the logo shows, so the logo's first frame waits for nothing but its own images.
+    stage::TextureCache& textures = stage::TextureCache::shared();
+    textures.setDeferredDecoding(true);
     stage::Scene* menu = MenuScene::scene();
+    textures.setDeferredDecoding(false);
     if (!menu) {
         stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the menu could not be built");
         return false;
     }
-    stage::Scene* logo = LogoScene::scene(menu, std::vector<std::string>());
+    // The logo waits for those pictures as for preloads: the menu leaves nothing to decode.
+    stage::Scene* logo = LogoScene::scene(menu, textures.decodingPaths());
     if (!logo) {
         stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the logo could not be built");
         return false;

@@ -1,5 +1,6 @@
 #include "dialogs/DialogHelp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +42,7 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     createPage1();
     createPage2();
     createPage3();
+    createPage4();
     pageHeights_.fill(0.0f);
 
     const float scale = dialog_layout::BUTTON_SCALE;
@@ -86,6 +88,7 @@ void DialogHelp::createPage0() {
 void DialogHelp::createPage1() { createTextPage(1); }
 void DialogHelp::createPage2() { createTextPage(2); }
 void DialogHelp::createPage3() { createTextPage(3); }
+void DialogHelp::createPage4() { createTextPage(4); }
 
 void DialogHelp::createTextPage(int tag) {
     stage::Node* page = pages_[tag].get();
@@ -103,7 +106,7 @@ void DialogHelp::addHeader(stage::Node* page, const char* text, const char* font
     if (!label || !page) return;
     grow(page, label->getContentSize().height + layout::TEXT_GAP);
     label->setAnchorPoint(stage::Vec2(0.5f, 1.0f));
-    label->setPosition((getBackground()->getContentSize().width - layout::HEADER_INSET) * 0.5f, 0.0f);
+    label->setPosition(layout::CENTRE_X, 0.0f);
     page->addChild(label);
 }
 
@@ -122,7 +125,11 @@ void DialogHelp::addNodeCenter(stage::Node* page, stage::Node* node) {
     if (!page || !node) return;
     grow(page, node->getContentSize().height + layout::NODE_GAP);
     node->setAnchorPoint(stage::Vec2(0.5f, 1.0f));
-    node->setPosition((getBackground()->getContentSize().width - layout::NODE_INSET) * 0.5f, 0.0f);
+    // A hand sample is wider than its cards (room for a sixth): its cards are centred.
+    const float width = node->getContentSize().width;
+    auto* sample = dynamic_cast<HandSample*>(node);
+    const float shown = sample ? sample->getCardsWidth() : width;
+    node->setPosition(layout::CENTRE_X + (width - shown) * 0.5f, 0.0f);
     page->addChild(node);
 }
 
@@ -148,6 +155,45 @@ void DialogHelp::showPage() {
     char text[32];
     std::snprintf(text, sizeof text, layout::PAGE_LABEL_FORMAT, pageIndex_ + 1, layout::PAGE_COUNT);
     pageLabel_->setString(text);
+}
+
+DialogHelp::~DialogHelp() { stage::KeyDispatcher::shared().removeHandler(this); }
+
+void DialogHelp::onEnter() {
+    BaseDialog::onEnter();
+    stage::KeyDispatcher::shared().addHandler(this, layout::KEY_PRIORITY);
+}
+
+void DialogHelp::onExit() {
+    stage::KeyDispatcher::shared().removeHandler(this);
+    BaseDialog::onExit();
+}
+
+void DialogHelp::scrollBy(float pixels) {
+    if (!scrollView_) return;
+    // Offsets run from the page's top showing (the lowest y) to its end showing (0).
+    const stage::Vec2 offset = scrollView_->getContentOffset();
+    const float top = scrollView_->minContainerOffset().y;
+    const float end = scrollView_->maxContainerOffset().y;
+    const float y = std::clamp(offset.y + pixels, std::min(top, end), end);
+    scrollView_->setContentOffset(stage::Vec2(offset.x, y), false);
+}
+
+bool DialogHelp::onKeyPressed(stage::Key key) {
+    const float page = scrollView_ ? scrollView_->getViewSize().height - layout::LINE_STEP : 0.0f;
+    switch (key) {
+        case stage::Key::Up: scrollBy(-layout::LINE_STEP); return true;
+        case stage::Key::Down: scrollBy(layout::LINE_STEP); return true;
+        case stage::Key::PageUp: scrollBy(-page); return true;
+        case stage::Key::PageDown: scrollBy(page); return true;
+        default: return false;
+    }
+}
+
+bool DialogHelp::onWheel(float steps) {
+    // A step up (positive) goes back towards the page's top.
+    scrollBy(-steps * layout::WHEEL_STEP);
+    return true;
 }
 
 void DialogHelp::turnTo(int index) {

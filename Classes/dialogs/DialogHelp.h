@@ -1,9 +1,12 @@
 #pragma once
 // The rules of Texas hold 'em in four pages: the rank of hands with a row of sample cards
 // for each (HandSample), the deal and the betting rounds, the betting structures, and the
-// showdown. One page shows at a time in a vertical scroll view; "Prev. page" and "Next
-// page" turn the pages and are disabled (in their pressed look) at the two ends; every
-// page shown starts at its top. The label between the buttons says "2 of 4".
+// showdown; then a fifth, "This game", on the controls, levels, the bonus, the timer and
+// the settings. One page shows at a time in a vertical scroll view; "Prev. page" and
+// "Next page" turn the pages and are disabled (in their pressed look) at the two ends;
+// every page shown starts at its top. The label between the buttons says "2 of 5". While
+// the dialog is on screen the mouse wheel and the Up, Down, PageUp and PageDown keys
+// scroll the page (it takes those keys before the scene under it).
 //
 // Ownership: the dialog holds its four pages from their build until it goes, whichever is
 // in the scroll view; pages are stacked from the top as entries are added.
@@ -15,6 +18,7 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/HelpLayout.h"
 #include "stage/base/Ref.h"
+#include "stage/input/KeyDispatcher.h"
 
 namespace stage {
 class ScrollView;
@@ -22,7 +26,7 @@ class ScrollView;
 
 namespace poker {
 
-class DialogHelp : public BaseDialog {
+class DialogHelp : public BaseDialog, public stage::KeyHandler {
 public:
     // Null when the build fails.
     static DialogHelp* create(stage::Layer* parent);
@@ -34,12 +38,13 @@ public:
     void createPage1();
     void createPage2();
     void createPage3();
+    void createPage4();
     // A centred header in the header font, or in `font`.
     void addHeader(stage::Node* page, const char* text);
     void addHeader(stage::Node* page, const char* text, const char* font);
     // A left-aligned paragraph at x; with `layOut`, the whole page is then stacked from its top.
     void addString(stage::Node* page, float x, const char* text, bool layOut);
-    // A node centred across the page.
+    // A node centred on the paragraphs' column (a hand sample by its five cards).
     void addNodeCenter(stage::Node* page, stage::Node* node);
 
     // Puts the current page into the scroll view at its top and writes the page label.
@@ -47,6 +52,13 @@ public:
 
     // The cross, then the two page buttons.
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event) override;
+
+    // Scrolls the page by `pixels`, positive towards its end, within its ends.
+    void scrollBy(float pixels);
+    bool onKeyPressed(stage::Key key) override;
+    bool onWheel(float steps) override;
+    void onEnter() override;
+    void onExit() override;
 
     int getPageIndex() const { return pageIndex_; }
     stage::Node* getPage(int index) const;
@@ -57,6 +69,7 @@ public:
 
 protected:
     DialogHelp() = default;
+    ~DialogHelp() override;
 
 private:
     void createTextPage(int tag);

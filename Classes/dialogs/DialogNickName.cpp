@@ -74,11 +74,17 @@ void DialogNickName::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
 
 bool DialogNickName::saveName() {
     const NickNameRules::Checked checked = NickNameRules::check(editBox_->getText());
-    const bool unshowable = checked.verdict == NickNameRules::Verdict::CONTROL ||
-                            checked.verdict == NickNameRules::Verdict::UNDRAWABLE;
-    message_->setString(unshowable ? layout::NICK_CHARACTERS_MESSAGE : "");
-    if (checked.verdict != NickNameRules::Verdict::ACCEPTED) return false;
-    if (!Settings::setNickName(checked.name)) return false;
+    switch (checked.verdict) {
+        case NickNameRules::Verdict::ACCEPTED: break;
+        case NickNameRules::Verdict::EMPTY: message_->setString(layout::NICK_EMPTY_MESSAGE); return false;
+        default: message_->setString(layout::NICK_CHARACTERS_MESSAGE); return false;
+    }
+    // The settings refuse only names with "player" in them once the rules passed.
+    if (!Settings::setNickName(checked.name)) {
+        message_->setString(layout::NICK_RESERVED_MESSAGE);
+        return false;
+    }
+    message_->setString("");
     PlayerInfo profile = PlayersBuilder::getInstance()->loadHumanPlayerInfo();
     profile.name = checked.name;
     PlayersBuilder::getInstance()->save(profile);

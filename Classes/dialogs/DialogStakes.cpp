@@ -52,7 +52,9 @@ bool DialogStakes::initWithParent(stage::Layer* parent) {
     LabelOptions caption;
     caption.text = layout::SPEED_CAPTION;
     caption.position = layout::SPEED_CAPTION_AT;
-    caption.width = layout::SPEED_CAPTION_WIDTH / layout::SPEED_CAPTION_SCALE;
+    // The width is the label's own, before its scale, so the left-aligned caption starts
+    // where the layout puts it (a width divided by the scale pushed it 67 px left).
+    caption.width = layout::SPEED_CAPTION_WIDTH;
     caption.scale = layout::SPEED_CAPTION_SCALE;
     speedCaption_ = createLabel(caption);
     caption.text = layout::OPPONENTS_CAPTION;

@@ -37,6 +37,12 @@ bool HandSample::initWithCards(const std::vector<int>& cards) {
     return true;
 }
 
+float HandSample::getCardsWidth() const {
+    if (cards_.empty()) return 0.0f;
+    const Card* last = cards_.back();
+    return last->getPositionX() + last->getContentSize().width * layout::SAMPLE_CARD_SCALE;
+}
+
 void HandSample::highlightCards(const std::vector<int>& cards) {
     for (Card* card : cards_) {
         const bool inRank = std::find(cards.begin(), cards.end(), card->getCard()) != cards.end();

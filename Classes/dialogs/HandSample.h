@@ -27,6 +27,10 @@ public:
     // leaves the others plain; an index not in the sample is ignored.
     void highlightCards(const std::vector<int>& cards);
 
+    // The width the five cards take, from the first one's left edge to the last one's
+    // right edge (the node itself is wider).
+    float getCardsWidth() const;
+
     // The five cards, left to right.
     const std::vector<Card*>& getCards() const { return cards_; }
 

@@ -10,9 +10,9 @@
 namespace poker {
 namespace help_layout {
 
-inline constexpr int PAGE_COUNT = 4;
+inline constexpr int PAGE_COUNT = 5;
 
-// The page label ("2 of 4") centred at (B x 0.5, PAGE_LABEL_Y).
+// The page label ("2 of 5") centred at (B x 0.5, PAGE_LABEL_Y).
 inline constexpr const char* PAGE_LABEL_FONT = assets::FONTS.arial28black.file;
 inline constexpr const char* PAGE_LABEL_FORMAT = "%d of %d";  // page number, page count
 inline constexpr float PAGE_LABEL_Y = 55.0f;
@@ -24,10 +24,19 @@ inline constexpr float PREV_X = 300.0f;
 inline constexpr float NEXT_FROM_RIGHT = 300.0f;
 inline constexpr float BUTTONS_Y = 55.0f;
 
-// The scroll view: (B - VIEW_NARROWER, H - VIEW_SHORTER) from (0, VIEW_Y), vertical.
+// The scroll view: (B - VIEW_NARROWER, H - VIEW_SHORTER) from (0, VIEW_Y), vertical; its
+// top stays VIEW_TOP_MARGIN below the background's top edge, clear of the border.
 inline constexpr float VIEW_NARROWER = 30.0f;
-inline constexpr float VIEW_SHORTER = 120.0f;
 inline constexpr float VIEW_Y = 100.0f;
+inline constexpr float VIEW_TOP_MARGIN = 50.0f;
+inline constexpr float VIEW_SHORTER = VIEW_Y + VIEW_TOP_MARGIN;
+
+// Scrolling with the keys and the wheel: Up and Down move a line, PageUp and PageDown
+// the view's height less a line, one wheel step WHEEL_STEP.
+inline constexpr float LINE_STEP = 40.0f;
+inline constexpr float WHEEL_STEP = 60.0f;
+// Asked for keys before the scene under the dialog (a lower number comes first).
+inline constexpr int KEY_PRIORITY = -10;
 
 // A page: PAGE_WIDTH wide; each entry adds its height and a gap to the page's height.
 inline constexpr float PAGE_WIDTH = 880.0f;
@@ -36,9 +45,9 @@ inline constexpr float TEXT_GAP = 40.0f;      // after a header or a paragraph
 inline constexpr float NODE_GAP = 20.0f;      // after a centred node, in the height only
 inline constexpr float STACK_GAP = 40.0f;     // between entries as they are stacked
 inline constexpr float STACK_TOP_GAP = 5.0f;  // above the first entry
-// Headers are centred at ((B - HEADER_INSET) x 0.5), centred nodes at ((B - NODE_INSET) x 0.5).
-inline constexpr float HEADER_INSET = 100.0f;
-inline constexpr float NODE_INSET = 40.0f;
+// Headers, captions and card rows are centred on the paragraphs' column, whose middle is
+// at TEXT_WIDTH x 0.5 on the page.
+inline constexpr float CENTRE_X = TEXT_WIDTH * 0.5f;
 inline constexpr const char* HEADER_FONT = assets::FONTS.arial32boldBlack.file;
 inline constexpr const char* TEXT_FONT = assets::FONTS.arial28black.file;
 

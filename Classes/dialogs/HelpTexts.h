@@ -13,11 +13,11 @@ inline constexpr const char* RANKS_END = "\n\n\n";
 
 struct TextPage {
     const char* header;
-    const char* paragraphs[4];
+    const char* paragraphs[6];
     int paragraphCount;
 };
 
-// Pages 2 to 4, in order.
+// Pages 2 to 5, in order.
 inline constexpr TextPage TEXT_PAGES[] = {
     {"Texas hold 'em",
      {"Texas hold 'em is one of the many variants of poker. Every player is dealt two cards "
@@ -46,9 +46,12 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "the opponent the big blind. The dealer acts first before the flop and last on the "
       "flop, the turn and the river.",
       "In no-limit play a bet or a raise may be any amount from the minimum raise up to all "
-      "of a player's chips, which is going all-in. The minimum raise is the size of the "
-      "previous bet or raise, so a player who re-raises must raise by at least as much as "
-      "the raise before him.",
+      "of a player's chips, which is going all-in. The smallest bet is the big blind. A "
+      "raise must add at least as much as the largest bet or raise before it in the same "
+      "betting round, and never less than the big blind: after a bet of 300 the smallest "
+      "raise is to 600. A player may always go all-in, also for less than that; such a "
+      "short all-in is not a full raise, so the players who have already acted may then "
+      "only call or fold, unless a full raise follows.",
       "Side pots appear when a player cannot cover a bet, or when someone raises while "
       "another player is already all-in. The main pot holds only what every player put in "
       "equally; anything more goes into side pots, which the all-in player cannot win. "
@@ -64,6 +67,28 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "Equal best hands split the pot. Hands of fewer than five cards, such as two pair or "
       "three of a kind, are decided by the kickers: the highest cards left over."},
      2},
+    {"This game",
+     {"At the table the buttons under your cards act for you: Fold, Check or Call, and Bet "
+      "or Raise. The keys do the same: F folds, C checks or calls, R opens the bet picker "
+      "and Enter confirms it, A goes all-in. The bet picker starts at the smallest legal "
+      "bet or raise. Drag its handle, or move it one big blind at a time with the Up and "
+      "Down keys or the mouse wheel. POT makes a pot-sized raise: you call, then raise by "
+      "the pot as it stands after your call; 3/4 and 1/2 raise by those parts of it, and "
+      "ALL IN bets every chip. Tap the amount above the track to type one, and confirm it "
+      "with Enter or with the Confirm button.",
+      "Every showdown you play earns experience: 15 points when you win chips, 7 when you "
+      "do not. Each new level gives you its level times 1,000 chips, and the levels come "
+      "further apart as you climb.",
+      "In the menu a chip bonus waits every hour: collect it with the bonus button. It is "
+      "worth your level times 1,000 chips.",
+      "You have 30 seconds for each move. When the time runs out the game checks for you, "
+      "or folds when you cannot check. With no chips left you sit out and watch until you "
+      "take free chips, or the table refills your stack when automatic refills are on.",
+      "The settings set the number of players at the table, the stakes and the game speed, "
+      "unlimited time for a move, automatic chip refills, sound, your nick name, your "
+      "avatar and the look of the cards. New stakes and a new number of players take "
+      "effect from the next hand."},
+     5},
 };
 
 }  // namespace help_texts

@@ -26,6 +26,8 @@ inline constexpr const char* OK_TITLE = "OK";
 inline constexpr dialog_layout::Place OK_AT{0.75f, 0.0f, 70.0f};
 // Said under the form when the name holds a character the game cannot show.
 inline constexpr const char* NICK_CHARACTERS_MESSAGE = "Please use only letters, digits and signs";
+inline constexpr const char* NICK_EMPTY_MESSAGE = "Please type a name";
+inline constexpr const char* NICK_RESERVED_MESSAGE = "Names containing 'player' are kept for the computer";
 inline constexpr dialog_layout::Place NICK_MESSAGE_AT{0.5f, 0.0f, 128.0f};
 inline constexpr float NICK_MESSAGE_SCALE = 0.5f;
 
@@ -51,8 +53,11 @@ inline constexpr float FACE_SCALE = 1.0f;
 inline constexpr int BACK_SAMPLE_CARD = 0;
 inline constexpr int BACKS_IN_FIRST_ROW = 5;
 inline constexpr stage::Vec2 FIRST_BACK_AT{100.0f, 250.0f};
-inline constexpr stage::Vec2 SECOND_ROW_BACK_AT{100.0f, 120.0f};
 inline constexpr float BACK_STEP_X = 130.0f;
+// The second, shorter row is centred under the first: it starts half a step in for each
+// card it has fewer.
+inline constexpr stage::Vec2 SECOND_ROW_BACK_AT{
+    FIRST_BACK_AT.x + BACK_STEP_X * 0.5f * static_cast<float>(2 * BACKS_IN_FIRST_ROW - BACK_DESIGN_COUNT), 120.0f};
 inline constexpr float BACK_SCALE = 0.8f;
 
 }  // namespace poker::personal_layout

@@ -1,5 +1,6 @@
 #include "engine/BettingPolicy.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "profile/Random48.h"
@@ -136,6 +137,26 @@ void BettingPolicy::decide(const BettingSituation& s, Action& action, unsigned l
     if (action != FOLD && (allInFlag || amount - mine >= cash)) {
         action = ALL_IN;
         amount = cash + mine;
+    }
+    makeLegal(s, action, amount);
+}
+
+void BettingPolicy::makeLegal(const BettingSituation& s, Action& action, unsigned long long& amount) {
+    const unsigned long long max = s.maxBid;
+    const unsigned long long whole = s.myBid + s.cash;
+    if (action == FOLD || action == CHECK || action == CALL || amount <= max) return;
+    if (!s.mayRaise) {
+        amount = std::min(max, whole);
+        action = amount == whole ? ALL_IN : CALL;
+        return;
+    }
+    if (action == ALL_IN) return;  // an all-in is taken at any size
+    const unsigned long long smallest = s.minRaiseTotal != 0 ? s.minRaiseTotal : max + s.minBid;
+    if (amount >= smallest) return;
+    amount = smallest;
+    if (amount >= whole) {
+        action = ALL_IN;
+        amount = whole;
     }
 }
 

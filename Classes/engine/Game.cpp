@@ -35,6 +35,7 @@ Game::Game(GuiInterface* gui, int maxPlayers, int bigBlind, stage::Scheduler& sc
       maxPlayers(maxPlayers),
       minBid(static_cast<unsigned long long>(static_cast<long long>(bigBlind))),
       scheduler_(scheduler) {
+    raises_.openRound(minBid);
     scheduler_.scheduleUpdate(this, 0, false);
 }
 
@@ -84,6 +85,15 @@ std::vector<Player*> Game::getActivePlayers() {
 }
 
 unsigned long long Game::getPossibleMinBid() { return minBid; }
+
+unsigned long long Game::getMinRaiseTotal(Player* player) {
+    const unsigned long long smallest = raises_.smallestRaiseTotal(getMaxBid());
+    if (!player) return smallest;
+    const unsigned long long mine = getPlayerBid(player);
+    return player->cash < smallest - std::min(smallest, mine) ? mine + player->cash : smallest;
+}
+
+bool Game::mayRaise(Player* player) { return raises_.mayRaise(player, getMaxBid()); }
 
 // ---- lifetime ----
 
@@ -219,6 +229,7 @@ void Game::clearHand() {
     deck.reset();
     board = StdDeck_CardMask{};
     bids.clear();
+    raises_.openRound(minBid);
     state = PREFLOP;
 }
 
@@ -266,8 +277,8 @@ bool Game::placeButtonAndBlinds() {
 }
 
 void Game::postBlinds() {
-    putBid(Bid{smallBlind, BET, minBid / 2});
-    putBid(Bid{bigBlind, BET, minBid});
+    applyBid(Bid{smallBlind, BET, minBid / 2}, false);
+    applyBid(Bid{bigBlind, BET, minBid}, false);
     // A blind that took a whole stack leaves that seat unable to act: the turn passes on.
     if (!current->isActive()) {
         current = findNextPlayer(current);
@@ -307,7 +318,9 @@ std::vector<Action> Game::allowedActions(Player* seat) {
         if (stack >= max - mine) actions.push_back(CALL);
         actions.push_back(RAISE);
     }
-    if (stack == 0) {
+    // No chips, or only a call left to it (a short all-in did not reopen the betting): a
+    // seat that cannot cover the call keeps RAISE, its way to go all in for less.
+    if (stack == 0 || (!mayRaise(seat) && stack >= max - std::min(max, mine))) {
         auto raise = std::find(actions.begin(), actions.end(), RAISE);
         if (raise != actions.end()) actions.erase(raise);
     }
@@ -384,6 +397,31 @@ Bid Game::putBid(Bid bid) {
     return bid;
 }
 
+Bid Game::legalBid(Bid bid) {
+    if (bid.action != BET && bid.action != RAISE && bid.action != ALL_IN) return bid;
+    Player* seat = bid.player;
+    const unsigned long long max = getMaxBid();
+    if (bid.amount <= max) return bid;
+    const unsigned long long mine = getPlayerBid(seat);
+    const unsigned long long whole = mine + seat->cash;
+    if (!mayRaise(seat)) {
+        // Only a call is left to it; putBid makes it an all-in when it takes the stack.
+        bid.action = CALL;
+        bid.amount = max;
+        return bid;
+    }
+    if (bid.action == ALL_IN || bid.amount >= whole) return bid;
+    bid.amount = std::max(bid.amount, getMinRaiseTotal(seat));
+    return bid;
+}
+
+Bid Game::applyBid(Bid bid, bool acted) {
+    const unsigned long long before = getMaxBid();
+    bid = putBid(bid);
+    raises_.onBid(bid.player, before, getMaxBid(), acted);
+    return bid;
+}
+
 bool Game::isBiddingDone() {
     const unsigned long long max = getMaxBid();
     for (Player* seat : getActivePlayers()) {
@@ -451,6 +489,7 @@ void Game::closeRound(Player* lastStanding) {
     std::vector<Pot> newPots;
     if (pots.back().putBids(bids, newPots)) pots.insert(pots.end(), newPots.begin(), newPots.end());
     bids.clear();
+    raises_.openRound(minBid);
     if (gui) gui->showPot(pots);
     if (!lastStanding) nextGameState();
     current = (headsUp && state == PREFLOP) ? dealer : findNextPlayer(dealer);
@@ -473,7 +512,7 @@ void Game::update(float /*dt*/) {
     if (!gui) return;  // no display: the answer goes with its reference, one a frame
 
     switchToNextPlayer();
-    bid = putBid(bid);
+    bid = applyBid(legalBid(bid), true);
     if (bid.action == FOLD) bid.player->folded = true;
     if (bid.action == ALL_IN) bid.player->allIn = true;
 

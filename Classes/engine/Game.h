@@ -20,7 +20,10 @@
 //   - at most 23 seats are dealt in (one deck's worth); any more sit the hand out, logged;
 //   - a pot naming only seats that have left goes to the best hand, logged;
 //   - chips of a round's highest bid that nobody matched go back to their seat (showCash)
-//     when the round closes: they are never in a pot, a Winner or a fold win.
+//     when the round closes: they are never in a pot, a Winner or a fold win;
+//   - raises follow RaiseRule: a bet or raise below the smallest legal total is applied
+//     as that total (an all-in when it takes the stack), and a raise by a seat that may
+//     only call or fold is applied as a call; an all-in for less is always taken.
 
 #include <deque>
 #include <memory>
@@ -34,6 +37,7 @@
 #include "engine/Pot.h"
 #include "engine/PokerTypes.h"
 #include "engine/PotResult.h"
+#include "engine/RaiseRule.h"
 #include "engine/Winner.h"
 #include "handeval/handeval.h"
 #include "stage/base/RefCounted.h"
@@ -60,6 +64,9 @@ public:
     std::vector<Player*> getActivePlayers() override;
     int getButtonSeat() override;
     unsigned long long getPossibleMinBid() override;
+    // The smallest legal bet or raise total for the seat (the human's picker starts there).
+    unsigned long long getMinRaiseTotal(Player* player) override;
+    bool mayRaise(Player* player) override;
 
     // The per-frame tick: applies at most one queued move. `dt` is not used.
     void update(float dt) override;
@@ -151,6 +158,10 @@ private:
     // count as matched) back to their seat, before the round goes into the pots.
     void returnUncalledChips();
     void closeRound(Player* lastStanding);
+    // The bid as the raise rule lets it stand (see the header's list).
+    Bid legalBid(Bid bid);
+    // putBid, and the raise rule told of it.
+    Bid applyBid(Bid bid, bool acted);
 
     void showdown();
     void openBoardAndCheckWinner();
@@ -175,6 +186,7 @@ private:
     std::vector<PotResult> potResults_;
     stage::Scheduler& scheduler_;
     int dealerSeat_ = -1;  // seat number of the last button, kept when that seat leaves
+    RaiseRule raises_;     // of the current betting round
 };
 
 }  // namespace poker

@@ -31,6 +31,13 @@ public:
     virtual std::vector<Player*> getActivePlayers() = 0;
     // The big blind of this hand, also the smallest opening bet.
     virtual unsigned long long getPossibleMinBid() = 0;
+    // The smallest round total `player` may bet or raise to: the highest total plus the
+    // larger of the big blind and the round's largest full raise, or the seat's whole
+    // stack (its bid plus its chips) when that is less.
+    virtual unsigned long long getMinRaiseTotal(Player* player) = 0;
+    // False when `player` may only call or fold: it has acted since the last full raise
+    // and faces less than a full raise more (a short all-in does not reopen the betting).
+    virtual bool mayRaise(Player* player) = 0;
     // The seat number of this hand's button; -1 when not known (stand-ins in tests).
     virtual int getButtonSeat() { return -1; }
 };

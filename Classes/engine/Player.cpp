@@ -125,6 +125,8 @@ void Player::turn(Action& action, unsigned long long& amount) {
     situation.dice = BettingPolicy::rollDice();
     situation.cash = cash;
     situation.minBid = game->getPossibleMinBid();
+    situation.minRaiseTotal = game->getMinRaiseTotal(this);
+    situation.mayRaise = game->mayRaise(this);
     if (style && !style->classic) {
         situation.totalPot = game->getTotalPot();
         std::vector<int> activeSeats;

@@ -116,7 +116,7 @@ public:
     void onTimerDone() override;
     void onDismiss(zq::ZQBaseDialog* dialog, int code) override;
     // Desktop play: F, C, R (twice, or Enter, confirms), A; Up, Down and the wheel move
-    // the open picker.
+    // the open picker by one big blind a step.
     bool onKeyPressed(stage::Key key) override;
     bool onWheel(float steps) override;
 

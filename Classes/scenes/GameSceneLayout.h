@@ -105,8 +105,6 @@ inline constexpr stage::Key FOLD_KEY = stage::Key('F');
 inline constexpr stage::Key CHECK_OR_CALL_KEY = stage::Key('C');
 inline constexpr stage::Key RAISE_KEY = stage::Key('R');
 inline constexpr stage::Key ALL_IN_KEY = stage::Key('A');
-// One wheel step or arrow key moves the picker's handle this far along its track.
-inline constexpr float PICKER_KEY_STEP = 15.0f;
 
 inline constexpr stage::Vec2 LEVEL_PANEL_AT{512, 585};
 inline constexpr float LEVEL_PANEL_SCALE = 0.8f;

@@ -89,6 +89,8 @@ void TurnControls::open(const HumanTurn& turn) {
         picker_->setMaxValue(plan.pickerMax);
         picker_->setValue(plan.pickerValue);
         picker_->potValue = plan.potValue;
+        picker_->callValue = plan.callValue;
+        picker_->stepValue = turn.numbers.possibleMinBid;
     }
     if (plan.call) table_buttons::setCaption(call_, plan.callCaption.c_str(), layout::CALL_AMOUNT_SCALE);
 
@@ -152,8 +154,7 @@ void TurnControls::confirmPicker() {
 void TurnControls::goAllIn() { send(ALL_IN, numbers_.cash + numbers_.humanBid); }
 
 void TurnControls::movePicker(float steps) {
-    if (!isPickerOpen() || !picker_->getHandle()) return;
-    picker_->moveHolder(picker_->getHandle()->getPositionY() + steps * layout::PICKER_KEY_STEP);
+    if (isPickerOpen()) picker_->stepBy(steps);
 }
 
 bool TurnControls::isOffered(Action action) const {

@@ -1,20 +1,10 @@
 #include "table/ActionButtons.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "profile/NumberFormat.h"
 
 namespace poker {
-namespace {
-
-constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-
-// x + 1 without wrapping at the top of the range.
-std::uint64_t plusOne(std::uint64_t x) { return x == kMax ? kMax : x + 1; }
-
-}  // namespace
-
 const char* raiseCaptionFor(int raiseTag) {
     switch (raiseTag) {
         case RAISE_TAG_BET: return "Bet";
@@ -24,12 +14,9 @@ const char* raiseCaptionFor(int raiseTag) {
     }
 }
 
-std::uint64_t smallestRaise(int raiseTag, const TurnNumbers& turn) {
-    if (raiseTag == RAISE_TAG_BET) return turn.possibleMinBid;
-    const std::uint64_t u = turn.humanBid, w = turn.maxBid;
-    if (u == 0 || u == w) return plusOne(w);
-    if (u < w) return plusOne(w - u);
-    return plusOne(u);
+std::uint64_t smallestRaise(const TurnNumbers& turn) {
+    const std::uint64_t total = turn.minRaiseTotal;
+    return total > turn.humanBid ? total - turn.humanBid : 0;
 }
 
 ActionButtonsPlan planActionButtons(const std::vector<Action>& actions, const TurnNumbers& turn) {
@@ -52,7 +39,7 @@ ActionButtonsPlan planActionButtons(const std::vector<Action>& actions, const Tu
     }
     if (plan.raise) {
         plan.pickerUsed = true;
-        const std::uint64_t smallest = smallestRaise(plan.raiseTag, turn);
+        const std::uint64_t smallest = smallestRaise(turn);
         if (smallest < turn.cash) {
             plan.pickerMin = smallest;
             plan.pickerMax = turn.cash;
@@ -64,8 +51,9 @@ ActionButtonsPlan planActionButtons(const std::vector<Action>& actions, const Tu
         plan.raiseCaption = raiseCaptionFor(plan.raiseTag);
         plan.potValue = turn.totalPot;
     }
+    const std::uint64_t toCall = turn.maxBid > turn.humanBid ? turn.maxBid - turn.humanBid : 0;
+    if (plan.pickerUsed) plan.callValue = toCall;
     if (plan.call) {
-        const std::uint64_t toCall = turn.maxBid > turn.humanBid ? turn.maxBid - turn.humanBid : 0;
         plan.callCaption = "Call\n" + formatBigNumber(toCall);
     }
     return plan;

@@ -27,6 +27,8 @@ struct TurnNumbers {
     std::uint64_t maxBid = 0;          // the round's highest bid (w)
     std::uint64_t cash = 0;            // the human's stack (s)
     std::uint64_t totalPot = 0;
+    // The game's smallest legal bet or raise total for the human (getMinRaiseTotal).
+    std::uint64_t minRaiseTotal = 0;
 };
 
 struct ActionButtonsPlan {
@@ -39,11 +41,12 @@ struct ActionButtonsPlan {
     std::string callCaption;   // "Call\n<amount>" when the call button is on
     bool pickerUsed = false;   // a bet or raise was offered
     std::uint64_t pickerMin = 0, pickerMax = 0, pickerValue = 0, potValue = 0;
+    std::uint64_t callValue = 0;  // what the human must add to call, for the pot shortcuts
 };
 
-// The smallest total the human may bet or raise to, above the own bid, as the picker
-// counts it (the amount sent is the picker's value plus the human's bid).
-std::uint64_t smallestRaise(int raiseTag, const TurnNumbers& turn);
+// The chips above the own bid that reach the game's smallest legal total, as the picker
+// counts them (the amount sent is the picker's value plus the human's bid).
+std::uint64_t smallestRaise(const TurnNumbers& turn);
 
 ActionButtonsPlan planActionButtons(const std::vector<Action>& actions, const TurnNumbers& turn);
 

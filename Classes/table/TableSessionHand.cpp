@@ -66,6 +66,7 @@ void TableSession::showPlayerButtons(std::vector<Action> actions) {
     turn.numbers.maxBid = game_->getMaxBid();
     turn.numbers.cash = seat->cash;
     turn.numbers.totalPot = game_->getTotalPot();
+    turn.numbers.minRaiseTotal = game_->getMinRaiseTotal(seat);
     turn.plan = planActionButtons(turn.actions, turn.numbers);
     humanTurn_ = turn;
     view_.humanToAct(turn);

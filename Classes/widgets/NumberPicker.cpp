@@ -1,6 +1,7 @@
 #include "widgets/NumberPicker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -198,25 +199,62 @@ void NumberPicker::moveHolder(float y) {
     }
 }
 
-unsigned long long NumberPicker::shortcutAmount(Shortcut shortcut, unsigned long long pot, unsigned long long min,
-                                                unsigned long long max) {
+namespace {
+
+constexpr unsigned long long kMaxChips = std::numeric_limits<unsigned long long>::max();
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+unsigned long long plusSaturated(unsigned long long a, unsigned long long b) {
+    return a > kMaxChips - b ? kMaxChips : a + b;
+}
+
+// Three quarters rounded down, exact for every 64-bit amount.
+unsigned long long threeQuarters(unsigned long long x) { return x - (x / 4 + (x % 4 != 0 ? 1 : 0)); }
+
+}  // namespace
+
+unsigned long long NumberPicker::shortcutAmount(Shortcut shortcut, unsigned long long pot, unsigned long long call,
+                                                unsigned long long min, unsigned long long max) {
+    // The raise is counted on the pot as it stands after the call.
+    const unsigned long long potAfterCall = plusSaturated(pot, call);
     unsigned long long amount = min;
     switch (shortcut) {
         case Shortcut::ALL_IN:
             amount = max;
             break;
         case Shortcut::POT:
-            amount = pot;
+            amount = plusSaturated(call, potAfterCall);
             break;
         case Shortcut::HALF:
-            amount = pot >> 1;
+            amount = plusSaturated(call, potAfterCall >> 1);
             break;
         case Shortcut::THREE_QUARTERS:
-            // Three quarters rounded down, exact for every 64-bit pot.
-            amount = pot - (pot / 4 + (pot % 4 != 0 ? 1 : 0));
+            amount = plusSaturated(call, threeQuarters(potAfterCall));
             break;
     }
     return std::clamp(amount, min, std::max(min, max));
+}
+
+void NumberPicker::stepBy(float steps) {
+    if (!(steps != 0.0f)) return;  // no move, or not a number
+    const float rounded = std::round(steps);
+    const double whole = rounded != 0.0f ? std::fabs(static_cast<double>(rounded)) : 1.0;
+    const unsigned long long step = std::max(1ULL, stepValue);
+    const double chips = whole * static_cast<double>(step);
+    const unsigned long long delta = chips >= kTwoTo64 ? kMaxChips : static_cast<unsigned long long>(chips);
+    const unsigned long long bottom = valueScale_.minimum();
+    const unsigned long long top = std::max(bottom, valueScale_.maximum());
+    const unsigned long long from = std::clamp(value_, bottom, top);
+    unsigned long long amount;
+    if (steps > 0.0f) {
+        amount = top - from <= delta ? top : from + delta;
+    } else {
+        amount = from - bottom <= delta ? bottom : from - delta;
+    }
+    if (amount == value_) return;
+    stage::Ref<NumberPicker> self(this);  // the listener may take the picker off screen
+    setValue(amount);
+    fireListener();
 }
 
 void NumberPicker::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
@@ -226,7 +264,8 @@ void NumberPicker::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
         if (sender == getButton(s.shortcut)) pressed = s.shortcut;
     }
     const unsigned long long amount =
-        pressed ? shortcutAmount(*pressed, potValue, valueScale_.minimum(), valueScale_.maximum()) : valueScale_.minimum();
+        pressed ? shortcutAmount(*pressed, potValue, callValue, valueScale_.minimum(), valueScale_.maximum())
+                : valueScale_.minimum();
     stage::Ref<NumberPicker> self(this);  // the listener may take the picker off screen
     setValue(amount);
     if (listener) listener->onNumberPickerValueChanged(this, amount);

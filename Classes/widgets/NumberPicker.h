@@ -11,6 +11,12 @@
 //     the shortcut buttons bound theirs (half the pot below the smallest raise gives the
 //     smallest raise, a pot above the stack gives the stack), and so do typed amounts.
 //     The owner's setValue is taken as given.
+//   - The amounts are the chips the player adds. POT is a pot-sized raise: the call
+//     (`callValue`) and then a raise by the pot after the call (`potValue` + `callValue`);
+//     3/4 and 1/2 call and raise by that fraction of it. With nothing to call they are
+//     fractions of the pot.
+//   - stepBy (the owner's arrow keys and wheel) moves the amount by whole `stepValue`s,
+//     not along the curve the drag follows.
 //   - The listener hears of every drag that changes the amount, of every shortcut press
 //     (also when the amount stays the same) and of every typed amount accepted; setValue
 //     by the owner is silent.
@@ -75,9 +81,13 @@ public:
 
     stage::ControlButton* createButton(float x, float y, const char* title);
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
-    // What a shortcut gives for a pot and range: bounded into [min, max].
-    static unsigned long long shortcutAmount(Shortcut shortcut, unsigned long long pot, unsigned long long min,
-                                             unsigned long long max);
+    // What a shortcut gives for a pot, an amount to call and a range: bounded into [min, max].
+    static unsigned long long shortcutAmount(Shortcut shortcut, unsigned long long pot, unsigned long long call,
+                                             unsigned long long min, unsigned long long max);
+    // Moves the amount by `steps` whole steps of `stepValue` (rounded to the nearest whole
+    // number, and at least one for any move), bounded into the range; the handle follows
+    // and the listener is told when the amount changes.
+    void stepBy(float steps);
 
     bool onTouchBegan(const stage::Touch& touch) override;
     void onTouchMoved(const stage::Touch& touch) override;
@@ -101,7 +111,9 @@ public:
 
     // Written by the owner.
     NumberPickerListener* listener = nullptr;
-    unsigned long long potValue = 0;  // the pot the shortcut buttons refer to
+    unsigned long long potValue = 0;   // the pot the shortcut buttons refer to
+    unsigned long long callValue = 0;  // what the player must add to call, for the shortcuts
+    unsigned long long stepValue = 1;  // one arrow key or wheel step (the big blind at the table)
 
 protected:
     NumberPicker() = default;

@@ -4,9 +4,15 @@
 // computer turns decided on the calling thread. VmRSS is read from /proc/self/status at
 // the start of play and after every minute of game time; the series goes to stderr and
 // the chosen points (start, 5, 10, 20, 30, 60, 120 minutes, the end) become counters. The argument
-// is the number of minutes of game time.
+// is the number of minutes of game time. Beside it, the heap in use (malloc's own count,
+// mallinfo2) at the start of play and at the end, and how much of it is the headless
+// backend's copies of the textures' pixels (which a real window keeps in the graphics
+// driver instead): without a display there is no graphics stack, so the rest is the
+// game's own.
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -35,6 +41,9 @@ double residentMb() {
     }
     return -1.0;
 }
+
+// Bytes malloc has handed out and not had back, in MiB.
+double heapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 template <class T>
 T* onScreen() {
@@ -84,7 +93,10 @@ void BM_AppResidentMemory(benchmark::State& state) {
         }
         benchtable::TablePlayer player(table, [&](float dt) { backend.step(dt); }, [&](stage::Vec2 at) { backend.tap(at); });
         std::vector<double> series{residentMb()};
-        std::fprintf(stderr, "minute 0: VmRSS %.1f MB\n", series.back());
+        const double heapStart = heapInUseMb();
+        const double texturesStart = static_cast<double>(backend.textureBytes()) / (1024.0 * 1024.0);
+        std::fprintf(stderr, "minute 0: VmRSS %.1f MB, heap in use %.1f MiB (%.1f MiB of it texture pixels)\n",
+                     series.back(), heapStart, texturesStart);
         for (int minute = 1; minute <= minutes; ++minute) {
             for (int i = 0; i < kFramesPerMinute; ++i) player.frame();
             series.push_back(residentMb());
@@ -95,12 +107,16 @@ void BM_AppResidentMemory(benchmark::State& state) {
             if (m <= minutes) state.counters["rss_" + std::to_string(m) + "min_mb"] = series[static_cast<std::size_t>(m)];
         }
         state.counters["rss_end_mb"] = series.back();
+        state.counters["heap_start_mib"] = heapStart;
+        state.counters["heap_end_mib"] = heapInUseMb();
+        state.counters["texture_pixels_start_mib"] = texturesStart;
+        state.counters["texture_pixels_end_mib"] = static_cast<double>(backend.textureBytes()) / (1024.0 * 1024.0);
         state.counters["hands"] = player.hands();
         state.counters["blocked_frames"] = player.blockedFrames();
         for (const auto& [name, count] : player.blockers()) std::fprintf(stderr, "dialog %s up for %d frames\n", name.c_str(), count);
         AppLauncher::resetForTesting();
     }
 }
-BENCHMARK(BM_AppResidentMemory)->Arg(30)->Arg(120)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AppResidentMemory)->Arg(3)->Arg(30)->Arg(120)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -44,6 +44,8 @@ public:
         return active;
     }
     unsigned long long getPossibleMinBid() override { return 100; }
+    unsigned long long getMinRaiseTotal(Player*) override { return 400; }
+    bool mayRaise(Player*) override { return true; }
     int getButtonSeat() override { return 5; }
 
     StdDeck_CardMask board{};

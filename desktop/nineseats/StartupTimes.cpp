@@ -1,5 +1,8 @@
 #include "nineseats/StartupTimes.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/BaseLogoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
@@ -45,6 +48,22 @@ bool menuIsPreparedBehind() {
 
 }  // namespace
 
+StartupTimes::StartupTimes(Clock::time_point programStart) : start_(programStart) {
+    if (const char* launch = std::getenv("NINESEATS_LAUNCH_NS"); launch && *launch) {
+        launchNs_ = std::strtoll(launch, nullptr, 10);
+    }
+}
+
+std::string StartupTimes::fromLaunch() const {
+    if (launchNs_ < 0) return {};
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    char text[64];
+    std::snprintf(text, sizeof text, " (from launch %.1f ms)", static_cast<double>(now - launchNs_) / 1e6);
+    return text;
+}
+
 StartupTimes::~StartupTimes() { stage::Scheduler::shared().unscheduleAllForTarget(this); }
 
 void StartupTimes::watch() {
@@ -59,8 +78,8 @@ void StartupTimes::onFrame() {
     // The callback runs before a frame's drawing: the second call follows the first frame.
     if (++frames_ == 2) {
         firstFrameMs_ = sinceStart();
-        stage::platformLog(stage::LogPriority::Info, kTag, "start-up: first frame of the logo after %.1f ms",
-                           firstFrameMs_);
+        stage::platformLog(stage::LogPriority::Info, kTag, "start-up: first frame of the logo after %.1f ms%s",
+                           firstFrameMs_, fromLaunch().c_str());
     }
     if (preparedMs_ < 0 && menuIsPreparedBehind()) {
         preparedMs_ = sinceStart();
@@ -70,7 +89,8 @@ void StartupTimes::onFrame() {
     }
     if (menuReadyMs_ < 0 && menuIsReady()) {
         menuReadyMs_ = sinceStart();
-        stage::platformLog(stage::LogPriority::Info, kTag, "start-up: menu ready after %.1f ms", menuReadyMs_);
+        stage::platformLog(stage::LogPriority::Info, kTag, "start-up: menu ready after %.1f ms%s", menuReadyMs_,
+                           fromLaunch().c_str());
     }
     if (menuReadyMs_ >= 0 && preparedMs_ >= 0) stage::Scheduler::shared().unschedule(this, kKey);
 }

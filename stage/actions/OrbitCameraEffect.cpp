@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "stage/base/RedrawFlag.h"
 #include "stage/base/Ref.h"
 
 namespace stage {
@@ -34,6 +35,7 @@ void cosSinDegrees(float degrees, float& c, float& s) {
 OrbitCameraEffect* OrbitCameraEffect::create() { return adopt(new OrbitCameraEffect()).autorelease(); }
 
 void OrbitCameraEffect::setCamera(float radius, float angleZ, float angleX) {
+    if (radius != radius_ || angleZ != angleZ_ || angleX != angleX_) RedrawFlag::raise();
     radius_ = radius;
     angleZ_ = angleZ;
     angleX_ = angleX;
@@ -43,6 +45,7 @@ void OrbitCameraEffect::setCamera(float radius, float angleZ, float angleX) {
 }
 
 void OrbitCameraEffect::setContentSize(Size size) {
+    if (size != size_) RedrawFlag::raise();
     size_ = size;
     refreshEyeDistance();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stage/base/Log.h"
+#include "stage/base/RedrawFlag.h"
 #include "stage/base/Ref.h"
 
 namespace stage {
@@ -16,6 +17,7 @@ Waves3DEffect* Waves3DEffect::create(GridSize grid) {
 }
 
 void Waves3DEffect::setWave(float phase, float amplitude) {
+    if (phase != phase_ || amplitude != amplitude_) RedrawFlag::raise();
     phase_ = phase;
     amplitude_ = amplitude;
 }

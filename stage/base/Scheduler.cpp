@@ -147,6 +147,19 @@ std::size_t Scheduler::workCount() const {
     return n;
 }
 
+double Scheduler::secondsUntilDue() const {
+    double soonest = -1.0;
+    auto consider = [&soonest](const Work& w) {
+        if (w.dead || w.record->paused) return;
+        const double wait = (w.isUpdate || w.interval <= 0.0f) ? 0.0 : std::max(0.0, double(w.interval) - w.elapsed);
+        if (soonest < 0.0 || wait < soonest) soonest = wait;
+    };
+    for (const auto& w : updates_) consider(*w);
+    for (const auto& w : callbacks_) consider(*w);
+    for (const auto& w : pending_) consider(*w);
+    return soonest;
+}
+
 void Scheduler::update(float dt) {
     if (inPass_) {
         // A pass started from inside a pass would run work twice in one frame.

@@ -67,6 +67,11 @@ public:
     void resumeTarget(RefCounted* target);
     bool isTargetPaused(const RefCounted* target) const;
 
+    // Seconds until the next pass has work to run: 0 when an unpaused update or per-frame
+    // callback is registered, the shortest wait of the unpaused interval callbacks
+    // otherwise, and a negative number when nothing is registered or all of it is paused.
+    double secondsUntilDue() const;
+
     // Runs one pass: every unpaused update, then every due callback.
     void update(float dt);
 

@@ -83,4 +83,10 @@ void HeadlessBackend::wheel(float steps) { Stage::instance().injectWheel(steps);
 void HeadlessBackend::type(const std::string& utf8) { Stage::instance().injectText(utf8); }
 void HeadlessBackend::commitText() { Stage::instance().injectTextCommit(); }
 
+std::size_t HeadlessBackend::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [handle, image] : textures_) bytes += image.pixels().size();
+    return bytes;
+}
+
 }  // namespace stage

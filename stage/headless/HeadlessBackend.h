@@ -53,6 +53,9 @@ public:
     void endFrame() override;
     double clockSeconds() const override { return clock_; }
     void setTextInputActive(bool active) override { textInput_ = active; }
+    // Off unless a test turns it on (setDecodesInBackground).
+    bool decodesInBackground() const override { return backgroundDecoding_; }
+    void setDecodesInBackground(bool on) { backgroundDecoding_ = on; }
 
     // --- Driving ------------------------------------------------------------------
     // Moves the clock and runs one frame of the Stage.
@@ -82,6 +85,8 @@ public:
     std::uint64_t frameCount() const { return frames_; }
     bool isTextInputActive() const { return textInput_; }
     std::size_t liveTextureCount() const { return textures_.size(); }
+    // Bytes of pixels the live textures hold.
+    std::size_t textureBytes() const;
     // The pixels of a live texture, or null.
     const Image* textureImage(TextureHandle texture) const;
 
@@ -90,6 +95,7 @@ private:
     double clock_ = 0.0;
     bool textInput_ = false;
     bool recording_ = true;
+    bool backgroundDecoding_ = false;
     std::map<TextureHandle, Image> textures_;
     TextureHandle nextTexture_ = 1;
     Frame current_;

@@ -44,6 +44,11 @@ public:
     // Stage::injectText and Stage::injectTextCommit.
     virtual void setTextInputActive(bool active) = 0;
 
+    // Whether pictures may be decoded off the main thread and shown when they arrive
+    // (TextureCache's deferred decoding): a real window, yes; tests and screenshots want
+    // every picture at once.
+    virtual bool decodesInBackground() const { return false; }
+
     // Distinguishes backends over a run, so that textures made by a backend that has
     // gone are never handed to its successor.
     std::uint64_t generation() const { return generation_; }

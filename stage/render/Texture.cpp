@@ -24,6 +24,12 @@ Texture* Texture::create(int width, int height, const std::uint8_t* rgba, const 
     return adopt(new Texture(handle, backend->generation(), width, height, name)).autorelease();
 }
 
+Texture* Texture::createPending(int width, int height, const std::string& name) {
+    Backend* backend = Backend::current();
+    if (!backend || width <= 0 || height <= 0) return nullptr;
+    return adopt(new Texture(0, backend->generation(), width, height, name)).autorelease();
+}
+
 Texture::Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name)
     : handle_(handle), backendGeneration_(backendGeneration), width_(width), height_(height), name_(std::move(name)) {}
 

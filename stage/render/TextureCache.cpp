@@ -1,9 +1,27 @@
 #include "stage/render/TextureCache.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "stage/render/Backend.h"
+#include "stage/render/ImageHeader.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "stage/base/RedrawFlag.h"
 
 namespace stage {
+namespace {
+
+// Enough of a file for any header ImageHeader reads.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+// Decoders in the pool: a few, leaving cores to the main thread and the rest of the game.
+std::size_t decoderCount() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(cores / 2, 1, 4);
+}
+
+}  // namespace
 
 TextureCache::TextureCache() = default;
 
@@ -13,7 +31,7 @@ TextureCache::~TextureCache() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 TextureCache& TextureCache::shared() {
@@ -40,6 +58,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTexture(path)) return cached;
     const std::string full = FileUtils::fullPath(path);
     if (missing_.count(full) != 0) return standIns_ ? standIn() : nullptr;
+    if (deferred_ && Backend::current() && Backend::current()->decodesInBackground()) {
+        if (Texture* pending = addPending(path)) return pending;
+        // A header we cannot read: the decoder says why, here and now.
+    }
     std::optional<Image> image = Image::load(full);
     if (!image) {  // the decoder has logged its line
         missing_.insert(full);
@@ -71,9 +93,44 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
     return texture;
 }
 
+Texture* TextureCache::addPending(const std::string& path) {
+    const std::string full = FileUtils::fullPath(path);
+    std::ifstream file(full, std::ios::binary);
+    if (!file) return nullptr;
+    std::vector<std::uint8_t> head(kHeaderBytes);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const std::optional<ImageHeader> header = readImageHeader(head.data(), static_cast<std::size_t>(file.gcount()));
+    if (!header || header->width <= 0 || header->height <= 0 || header->width > Image::kMaxSide ||
+        header->height > Image::kMaxSide) {
+        return nullptr;
+    }
+    Texture* texture = Texture::createPending(static_cast<int>(header->width), static_cast<int>(header->height), path);
+    if (!texture) return nullptr;
+    textures_[path] = texture;
+    const std::uint64_t id = nextId_++;
+    // Sent to the pool once a frame has been drawn: the decoders would otherwise compete
+    // for the processor with the rest of the building and with that first frame.
+    decoding_.push_back({id, path, texture, false});
+    return texture;
+}
+
+bool TextureCache::isDecoding(const std::string& path) const {
+    for (const Decoding& d : decoding_) {
+        if (d.path == path) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TextureCache::decodingPaths() const {
+    std::vector<std::string> paths;
+    for (const Decoding& d : decoding_) paths.push_back(d.path);
+    return paths;
+}
+
 void TextureCache::addImageAsync(const std::string& path, RefCounted* target, Completion callback) {
     const std::uint64_t id = nextId_++;
-    // A cached texture completes on the next delivery without decoding.
+    // A cached texture completes on the next delivery without decoding (a pending one
+    // once its pixels are in).
     const bool decode = getTexture(path) == nullptr;
     waiting_.push_back({id, path, target, std::move(callback), decode});
     if (decode) sendToWorker(id, path);
@@ -83,7 +140,10 @@ void TextureCache::sendToWorker(std::uint64_t id, const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back({id, FileUtils::fullPath(path)});
-        if (!worker_.joinable()) worker_ = std::thread(&TextureCache::work, this);
+        // Another decoder while there is more work than decoders, up to the pool's size.
+        if (workers_.size() < decoderCount() && requests_.size() + static_cast<std::size_t>(busy_) > workers_.size()) {
+            workers_.emplace_back(&TextureCache::work, this);
+        }
     }
     wake_.notify_one();
 }
@@ -95,22 +155,31 @@ void TextureCache::work() {
         if (stopping_) return;
         Request request = std::move(requests_.front());
         requests_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         std::optional<Image> image = Image::load(request.path);
         lock.lock();
         results_.push_back({request.id, std::move(image)});
-        busy_ = false;
-        if (requests_.empty()) idle_.notify_all();
+        --busy_;
+        if (requests_.empty() && busy_ == 0) idle_.notify_all();
+    }
+}
+
+void TextureCache::startDeferredDecodes() {
+    for (Decoding& d : decoding_) {
+        if (d.sent) continue;
+        d.sent = true;
+        sendToWorker(d.id, d.path);
     }
 }
 
 void TextureCache::waitForPendingLoads() {
+    startDeferredDecodes();
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return requests_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return requests_.empty() && busy_ == 0; });
 }
 
-std::size_t TextureCache::pendingLoadCount() const { return waiting_.size(); }
+std::size_t TextureCache::pendingLoadCount() const { return waiting_.size() + decoding_.size(); }
 
 void TextureCache::cancelPendingLoads() {
     {
@@ -121,15 +190,31 @@ void TextureCache::cancelPendingLoads() {
     // Moved out first: letting a target go may run destructors that ask for new loads.
     std::deque<Waiting> dropped = std::move(waiting_);
     waiting_.clear();
+    decoding_.clear();  // those textures stay without pixels
 }
 
 void TextureCache::deliverCompletions() {
-    if (waiting_.empty()) return;
+    if (waiting_.empty() && decoding_.empty()) return;
     std::unordered_map<std::uint64_t, std::optional<Image>> finished;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (Result& r : results_) finished.emplace(r.id, std::move(r.image));
         results_.clear();
+    }
+    // Deferred decodes first, so that loads waiting on their textures can complete now.
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        auto done = finished.find(it->id);
+        if (done == finished.end()) {
+            ++it;
+            continue;
+        }
+        const std::optional<Image>& image = done->second;
+        if (!image || !it->texture->reload(image->width(), image->height(), image->pixels().data())) {
+            log("texture %s: its pixels could not be made; it stays blank", it->path.c_str());
+        }
+        RedrawFlag::raise();
+        finished.erase(done);
+        it = decoding_.erase(it);
     }
     // In the order asked; a load still decoding holds back the ones after it only if
     // they need decoding too, so completions never overtake each other.
@@ -139,6 +224,8 @@ void TextureCache::deliverCompletions() {
         auto done = finished.find(w.id);
         if (done != finished.end()) {
             if (done->second && !getTexture(w.path)) addImage(*done->second, w.path);
+        } else if (isDecoding(w.path)) {
+            break;  // a pending texture: its pixels are on their way
         } else if (!getTexture(w.path)) {
             if (!w.decoding) {
                 // Its texture was dropped from the cache after it was asked for.
@@ -150,6 +237,9 @@ void TextureCache::deliverCompletions() {
         ready.push_back(std::move(w));
         waiting_.pop_front();
     }
+    // What a callback does with its texture is a change of its own; a delivery is a frame
+    // worth drawing in any case.
+    if (!ready.empty()) RedrawFlag::raise();
     // Results of loads whose turn has not come are kept for the next delivery.
     if (!finished.empty() && !waiting_.empty()) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -165,6 +255,7 @@ void TextureCache::deliverCompletions() {
 }
 
 std::size_t TextureCache::reloadAllTextures() {
+    RedrawFlag::raise();  // the handles drawn so far may name textures that are gone
     std::size_t failed = 0;
     for (auto& [path, texture] : textures_) {
         std::optional<Image> image = Image::load(FileUtils::fullPath(path));

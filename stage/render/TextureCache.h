@@ -1,7 +1,17 @@
 #pragma once
 // Textures by asset path, loaded once and shared. A synchronous load decodes and uploads
 // at once; an asynchronous one decodes on a worker thread and finishes on the main loop
-// (the Stage's frame), where the texture is uploaded and the callback runs.
+// (the Stage's frame), where the texture is uploaded and the callback runs. Decoding runs
+// on one pool of a few worker threads, shared by both kinds below.
+//
+// Deferred decoding (setDeferredDecoding, honoured only when the backend decodes in the
+// background): a synchronous load of an image not cached yet reads only the size from
+// the file's header and returns a pending texture of that size at once (so layout is
+// right); the pixels are decoded by the pool and uploaded on the main loop as they
+// arrive, and until then the texture draws nothing. The decodes start after the next
+// frame has been drawn (startDeferredDecodes, called by the Stage), so they slow neither
+// the building that asked for them nor that frame. An
+// asynchronous load of a pending texture completes when its pixels have arrived.
 //
 // A missing or undecodable image gives null and one log line (the decoder's) per path
 // for the run: later requests for it give null at once, without touching the disk or the
@@ -58,13 +68,24 @@ public:
     // Decodes `path` off the main thread; later, on the main loop, `callback` gets the
     // texture (null on failure). `target` is held until then so the callback may use it.
     void addImageAsync(const std::string& path, RefCounted* target, Completion callback);
-    // Runs the completions of finished loads (the Stage calls this every frame).
+    // See the file comment. Loads already begun go on whatever is set later.
+    void setDeferredDecoding(bool on) { deferred_ = on; }
+    bool isDeferredDecoding() const { return deferred_; }
+    // Hands the deferred decodes asked for so far to the pool.
+    void startDeferredDecodes();
+    // Paths of pending textures whose pixels have not arrived yet, in the order asked.
+    std::vector<std::string> decodingPaths() const;
+
+    // Uploads the pixels of deferred decodes that have arrived and runs the completions
+    // of finished loads (the Stage calls this every frame).
     void deliverCompletions();
-    // Blocks until the worker has finished every load asked for (tests and tools).
+    // Blocks until the pool has decoded every load asked for (tests and tools); deferred
+    // decodes are uploaded at the next delivery.
     void waitForPendingLoads();
     // Forgets every load not delivered yet: its callback never runs and its target is let
     // go (a reset of the engine; nothing of the old world is called back into the new).
     void cancelPendingLoads();
+    // Asynchronous loads not delivered yet, and deferred decodes not uploaded yet.
     std::size_t pendingLoadCount() const;
 
     void removeTexture(const Texture* texture);
@@ -97,8 +118,17 @@ private:
         bool decoding;  // sent to the worker
     };
 
+    struct Decoding {
+        std::uint64_t id;
+        std::string path;
+        Ref<Texture> texture;
+        bool sent;  // handed to the pool
+    };
+
     void work();
     void sendToWorker(std::uint64_t id, const std::string& path);
+    Texture* addPending(const std::string& path);
+    bool isDecoding(const std::string& path) const;
 
     // Null once logged for a path that cannot be loaded (or the stand-in when they are on).
     Texture* missing(const std::string& path);
@@ -112,7 +142,9 @@ private:
 
     // Main thread only.
     std::deque<Waiting> waiting_;
+    std::vector<Decoding> decoding_;  // deferred decodes, in the order asked
     std::uint64_t nextId_ = 1;
+    bool deferred_ = false;
 
     // Shared with the worker, under mutex_.
     mutable std::mutex mutex_;
@@ -120,9 +152,9 @@ private:
     std::condition_variable idle_;
     std::deque<Request> requests_;
     std::deque<Result> results_;
-    bool busy_ = false;
+    int busy_ = 0;  // workers decoding now
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace stage

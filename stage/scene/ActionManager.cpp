@@ -24,6 +24,13 @@ struct ActionManager::Record {
 
 ActionManager::ActionManager() = default;
 
+bool ActionManager::hasUnpausedActions() const {
+    for (const auto& record : records_) {
+        if (!record->paused && record->live > 0) return true;
+    }
+    return false;
+}
+
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager& ActionManager::shared() {

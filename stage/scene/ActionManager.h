@@ -46,6 +46,9 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
+    // Whether the next pass would step an action (one of a target that is not paused).
+    bool hasUnpausedActions() const;
+
     // Steps every unpaused action once.
     void update(float dt);
 

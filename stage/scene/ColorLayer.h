@@ -17,7 +17,11 @@ public:
     virtual bool initWithColor(Color4B color);
     virtual bool initWithColor(Color4B color, float width, float height);
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) {
+        if (blend == blend_) return;
+        blend_ = blend;
+        markRedraw();
+    }
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(DrawList& list) override;

@@ -135,7 +135,7 @@ Vertex DrawList::finish(const MeshVertex& v) const {
 
 void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tintColor,
                         BlendFunc blend) {
-    if (frames_.empty()) return;
+    if (frames_.empty() || (texture && !texture->isLoaded())) return;
     if (effects_.empty()) {
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
@@ -166,7 +166,7 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& u
 }
 
 void DrawList::drawQuad(const Texture* texture, const MeshVertex corners[4], BlendFunc blend) {
-    if (frames_.empty()) return;
+    if (frames_.empty() || (texture && !texture->isLoaded())) return;
     const TextureHandle handle = texture ? texture->getHandle() : 0;
     if (!effects_.empty()) {
         int columns = 1, rows = 1;
@@ -213,6 +213,7 @@ void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const Mesh
 void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices, int vertexCount, const int* indices,
                              int indexCount, BlendFunc blend) {
     if (frames_.empty() || vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0) return;
+    if (texture && !texture->isLoaded()) return;  // its pixels are still being decoded
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) {
             // A bad index would make the backend read past the run.
@@ -226,6 +227,27 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     b.vertexCount += vertexCount;
     b.indexCount += indexCount;
+}
+
+bool DrawList::sameAs(const DrawList& other) const {
+    if (batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
+        indices_ != other.indices_) {
+        return false;
+    }
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& a = batches_[i];
+        const Batch& b = other.batches_[i];
+        if (a.texture != b.texture || a.blend != b.blend || a.clip != b.clip || a.firstVertex != b.firstVertex ||
+            a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        const Vertex& a = vertices_[i];
+        const Vertex& b = other.vertices_[i];
+        if (a.x != b.x || a.y != b.y || a.color != b.color || a.u != b.u || a.v != b.v) return false;
+    }
+    return true;
 }
 
 void DrawList::submit(Backend& backend) const {

@@ -55,6 +55,7 @@ public:
     std::uint8_t opacity() const;
     Color3B color() const;
 
+    // Textures whose pixels are still being decoded (Texture::isLoaded) draw nothing.
     // A textured (or, with a null texture, solid) axis-aligned quad in the node's space;
     // `uv` is the texture rectangle in 0..1 with v down the image.
     void drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tint,
@@ -68,6 +69,9 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+
+    // Whether both lists would draw exactly the same triangles.
+    bool sameAs(const DrawList& other) const;
 
     // Hands every batch to the backend, in order.
     void submit(Backend& backend) const;

@@ -65,6 +65,7 @@ void NineSlice::setCapInsets(const Rect& capInsets) {
     const float x0 = std::clamp(capInsets.minX(), 0.0f, s.width), y0 = std::clamp(capInsets.minY(), 0.0f, s.height);
     const float x1 = std::clamp(capInsets.maxX(), x0, s.width), y1 = std::clamp(capInsets.maxY(), y0, s.height);
     caps_ = Rect(x0, y0, x1 - x0, y1 - y0);
+    markRedraw();
 }
 
 void NineSlice::draw(DrawList& list) {

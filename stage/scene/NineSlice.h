@@ -37,7 +37,11 @@ public:
     const Rect& getCapInsets() const { return caps_; }
     Texture* getTexture() const { return texture_.get(); }
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) {
+        if (blend == blend_) return;
+        blend_ = blend;
+        markRedraw();
+    }
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(DrawList& list) override;

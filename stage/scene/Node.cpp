@@ -8,6 +8,7 @@
 #include "stage/scene/ActionManager.h"
 #include "stage/scene/DrawList.h"
 #include "stage/base/Log.h"
+#include "stage/base/RedrawFlag.h"
 #include "stage/scene/NodeEffect.h"
 #include "stage/base/Scheduler.h"
 #include "stage/input/Touch.h"
@@ -66,6 +67,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->parent_ = this;
     insertChild(child, zOrder);
     child->markWorldDirty();
+    markRedraw();
     if (running_) {
         child->onEnter();
         if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -86,6 +88,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it == children_.end()) return;
     // Held until the end: the exit hooks may drop other references to it.
     Ref<Node> keep = child;
+    markRedraw();
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -125,6 +128,7 @@ void Node::reorderChild(Node* child, int zOrder) {
     }
     children_.erase(it);
     insertChild(child, zOrder);
+    markRedraw();
 }
 
 void Node::setZOrder(int zOrder) {
@@ -144,7 +148,12 @@ Node* Node::getChildByTag(int tag) const {
 
 // --- Geometry -----------------------------------------------------------------------
 
+void Node::markRedraw() const {
+    if (running_) RedrawFlag::raise();
+}
+
 void Node::markTransformDirty() {
+    markRedraw();
     localDirty_ = true;
     markWorldDirty();
 }
@@ -221,7 +230,35 @@ void Node::setFlippedY(bool flipped) {
 
 // --- Look -----------------------------------------------------------------------------
 
-void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+void Node::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    markRedraw();
+}
+
+void Node::setOpacity(std::uint8_t opacity) {
+    if (opacity == opacity_) return;
+    opacity_ = opacity;
+    markRedraw();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (enabled == cascadeOpacity_) return;
+    cascadeOpacity_ = enabled;
+    markRedraw();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (enabled == cascadeColor_) return;
+    cascadeColor_ = enabled;
+    markRedraw();
+}
+
+void Node::setClipsChildren(bool clips) {
+    if (clips == clipsChildren_) return;
+    clipsChildren_ = clips;
+    markRedraw();
+}
 
 std::uint8_t Node::getDisplayedOpacity() const {
     unsigned value = opacity_;
@@ -229,7 +266,11 @@ std::uint8_t Node::getDisplayedOpacity() const {
     return static_cast<std::uint8_t>(value);
 }
 
-void Node::setColor(Color3B color) { color_ = color; }
+void Node::setColor(Color3B color) {
+    if (color == color_) return;
+    color_ = color;
+    markRedraw();
+}
 
 Color3B Node::getDisplayedColor() const {
     unsigned r = color_.r, g = color_.g, b = color_.b;
@@ -241,7 +282,11 @@ Color3B Node::getDisplayedColor() const {
     return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
-void Node::setEffect(NodeEffect* effect) { effect_ = effect; }
+void Node::setEffect(NodeEffect* effect) {
+    if (effect == effect_.get()) return;
+    effect_ = effect;
+    markRedraw();
+}
 
 // --- Transforms ---------------------------------------------------------------------
 

@@ -113,24 +113,24 @@ public:
     bool isFlippedY() const { return flipY_; }
 
     // --- Look ------------------------------------------------------------------------
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
 
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const { return opacity_; }
     // Own opacity times the cascaded opacity of the ancestors, 0..255.
     std::uint8_t getDisplayedOpacity() const;
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
 
     virtual void setColor(Color3B color);
     Color3B getColor() const { return color_; }
     Color3B getDisplayedColor() const;
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // Children (not the node's own drawing) are clipped to the node's content box.
-    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    void setClipsChildren(bool clips);
     bool isClipsChildren() const { return clipsChildren_; }
 
     // A deformation and tint applied to everything drawn by this node and its subtree
@@ -207,6 +207,10 @@ public:
 protected:
     Node();
     ~Node() override;
+
+    // Tells the Stage the next frame must be drawn, when this node is on screen. Subclasses
+    // call it from every setter that changes what they draw.
+    void markRedraw() const;
 
 private:
     void insertChild(Node* child, int zOrder);

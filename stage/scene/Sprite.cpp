@@ -65,11 +65,13 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
 
 void Sprite::setTexture(Texture* texture) {
     const bool hadRect = texture_ && rect_.size.width > 0 && rect_.size.height > 0;
+    if (texture != texture_.get()) markRedraw();
     texture_ = texture;
     if (texture && !hadRect) setTextureRect(Rect(Vec2(), texture->getContentSize()));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (rect != rect_) markRedraw();
     rect_ = rect;
     setContentSize(rect.size);
 }

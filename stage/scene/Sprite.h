@@ -38,7 +38,11 @@ public:
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) {
+        if (blend == blend_) return;
+        blend_ = blend;
+        markRedraw();
+    }
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(DrawList& list) override;

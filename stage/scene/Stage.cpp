@@ -7,6 +7,7 @@
 #include "stage/render/Backend.h"
 #include "stage/input/BackKeyDispatcher.h"
 #include "stage/base/Log.h"
+#include "stage/base/RedrawFlag.h"
 #include "stage/base/ReleasePool.h"
 #include "stage/scene/Scene.h"
 #include "stage/base/Scheduler.h"
@@ -27,6 +28,7 @@ Stage::Stage() { updateScale(); }
 
 void Stage::attachBackend(Backend* backend) {
     backend_ = backend;
+    RedrawFlag::raise();
     Backend::setCurrent(backend);
     if (backend) setFrameSize(backend->windowSize());
 }
@@ -41,10 +43,12 @@ void Stage::setDesignResolution(Size design, FitPolicy policy) {
     design_ = design;
     policy_ = policy;
     updateScale();
+    RedrawFlag::raise();
 }
 
 void Stage::setFrameSize(Size frame) {
     if (frame.width <= 0 || frame.height <= 0) return;
+    if (frame != frame_) RedrawFlag::raise();
     frame_ = frame;
     updateScale();
 }
@@ -85,12 +89,46 @@ void Stage::advance(float dt) {
         ActionManager::shared().update(dt);
     }
     if (next_) switchScene();
-    drawFrame();
+    // A transition draws its own progress every frame, through no node's setter.
+    if (isInTransition()) RedrawFlag::raise();
+    if (RedrawFlag::take()) {
+        drawFrame();
+    } else if (redrawCheck_) {
+        checkStillFrame();
+    }
+    // Pictures asked for while the scenes were built are decoded from now on.
+    TextureCache::shared().startDeferredDecodes();
     ReleasePool::shared().drain();
     ++frames_;
 }
 
+void Stage::setClearColor(Color4B color) {
+    if (color != clearColor_) RedrawFlag::raise();
+    clearColor_ = color;
+}
+
+void Stage::setNeedsRedraw() { RedrawFlag::raise(); }
+
+double Stage::secondsUntilDue() const {
+    if (ended_) return -1.0;
+    if (RedrawFlag::isRaised() || !events_.empty() || next_ || isInTransition()) return 0.0;
+    if (paused_) return -1.0;
+    if (TextureCache::shared().pendingLoadCount() > 0 || ActionManager::shared().hasUnpausedActions()) return 0.0;
+    return Scheduler::shared().secondsUntilDue();
+}
+
+void Stage::checkStillFrame() {
+    DrawList now;
+    now.begin(designToWindowTransform());
+    if (running_) running_->visit(now);
+    if (now.sameAs(drawList_)) return;
+    ++staleFrames_;
+    STAGE_LOG_ERROR_AT("stage/Stage");
+    drawFrame();
+}
+
 void Stage::drawFrame() {
+    ++drawnFrames_;
     drawList_.begin(designToWindowTransform());
     if (running_) running_->visit(drawList_);
     if (!backend_) return;
@@ -101,10 +139,14 @@ void Stage::drawFrame() {
 
 void Stage::pause() { paused_ = true; }
 
-void Stage::resume() { paused_ = false; }
+void Stage::resume() {
+    paused_ = false;
+    RedrawFlag::raise();
+}
 
 void Stage::end() {
     ended_ = true;
+    RedrawFlag::raise();
     next_ = nullptr;
     if (textHandler_) closeTextInput(textHandler_);
     if (Ref<Scene> scene = std::move(running_)) {
@@ -144,7 +186,10 @@ void Stage::reset() {
     paused_ = false;
     ended_ = false;
     frames_ = 0;
+    drawnFrames_ = 0;
+    staleFrames_ = 0;
     drawList_.begin(designToWindowTransform());
+    RedrawFlag::raise();
 }
 
 // --- Scenes -------------------------------------------------------------------------
@@ -160,6 +205,7 @@ void Stage::runWithScene(Scene* scene) {
     }
     ended_ = false;
     running_ = scene;
+    RedrawFlag::raise();
     if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
         t->start(nullptr);
         return;
@@ -196,6 +242,7 @@ void Stage::switchScene() {
     if (auto* t = dynamic_cast<TransitionScene*>(running_.get()); t && !t->isFinished()) t->finish();
     Ref<Scene> old = running_;
     if (old == next) return;
+    RedrawFlag::raise();
     if (auto* t = dynamic_cast<TransitionScene*>(next.get())) {
         running_ = next;
         t->start(old.get());
@@ -212,6 +259,7 @@ void Stage::switchScene() {
 }
 
 void Stage::transitionFinished(TransitionScene* transition) {
+    RedrawFlag::raise();
     if (running_.get() == transition) running_ = transition->getInScene();
 }
 
@@ -243,6 +291,7 @@ void Stage::processInput() {
     // Events injected by handlers while we dispatch wait for the next frame.
     std::deque<Event> batch;
     batch.swap(events_);
+    if (!batch.empty()) RedrawFlag::raise();
     for (const Event& e : batch) {
         switch (e.kind) {
             case EventKind::TouchBegan:

@@ -8,8 +8,15 @@
 //   2. unless paused: completions of asynchronous loads, the scheduler (updates and
 //      keyed callbacks), then the actions;
 //   3. a scene replacement asked for since the last frame takes effect;
-//   4. the draw pass over the running scene, handed to the backend;
+//   4. the draw pass over the running scene, handed to the backend, when anything that
+//      frame shows has changed since the last one drawn (see RedrawFlag): input, a scene
+//      switch or transition, a node on screen changed by an update, an action, a loaded
+//      texture or the caller; a still scene draws nothing;
 //   5. the release pool drains.
+//
+// A backend with a real loop asks secondsUntilDue() after a frame: at once (the next
+// frame at the interval) while anything runs per frame, or the wait until the next timed
+// callback, or no time at all (wait for input) when nothing is registered.
 //
 // Scene replacement without a transition: the old scene's onExitTransitionDidStart,
 // onExit and cleanup, then the new scene's onEnter and onEnterTransitionDidFinish. With a
@@ -82,11 +89,24 @@ public:
     // The frame-statistics overlay switch (kept for backends that draw one).
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
-    void setClearColor(Color4B color) { clearColor_ = color; }
+    void setClearColor(Color4B color);
 
     // Runs one frame of `dt` seconds (see the file comment).
     void advance(float dt);
     std::uint64_t getFrameCount() const { return frames_; }
+    // Frames whose draw pass ran (the others changed nothing on screen).
+    std::uint64_t getDrawnFrameCount() const { return drawnFrames_; }
+    // Forces the next frame to be drawn (a backend whose window was exposed or resized).
+    void setNeedsRedraw();
+    // 0 when the next frame has work (anything per frame, an action, input, a change to
+    // draw, a load under way); otherwise the seconds until the next timed callback, or a
+    // negative number when only input can change anything (nothing registered, paused).
+    double secondsUntilDue() const;
+    // Checking mode for tests: a frame that draws nothing still builds its draw list and
+    // compares it with the last one drawn. A difference is a change that did not ask for a
+    // redraw: it is counted, logged and drawn.
+    void setRedrawCheck(bool on) { redrawCheck_ = on; }
+    std::uint64_t getStaleFrameCount() const { return staleFrames_; }
     // The draw pass of the last frame.
     const DrawList& getLastDrawList() const { return drawList_; }
 
@@ -156,6 +176,7 @@ private:
     void switchScene();
     void transitionFinished(TransitionScene* transition);
     void drawFrame();
+    void checkStillFrame();
     AffineTransform designToWindowTransform() const;
 
     Backend* backend_ = nullptr;
@@ -174,6 +195,9 @@ private:
     bool paused_ = false;
     bool ended_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
+    bool redrawCheck_ = false;
+    std::uint64_t staleFrames_ = 0;
 
     std::deque<Event> events_;
     std::unordered_map<int, Touch> touches_;

@@ -42,22 +42,57 @@ std::string wavProblem(const std::string& fullPath) {
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    // Started here, once every member is made: the thread uses them.
+    opener_ = std::thread(&SdlAudioBackend::openDevice, this);
+}
+
+void SdlAudioBackend::openDevice() {
+    bool opened = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platformLog(LogPriority::Warn, kLogTag, "no audio: %s", SDL_GetError());
-        return;
+    } else {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+            platformLog(LogPriority::Warn, kLogTag, "no audio device: %s", Mix_GetError());
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            Mix_AllocateChannels(kMixingChannels);
+            opened = true;
+        }
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        platformLog(LogPriority::Warn, kLogTag, "no audio device: %s", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    open_ = opened;
+    opening_ = false;
+    if (!open_) return;
+    if (effectsVolume_ >= 0.0f) Mix_Volume(-1, mixVolume(effectsVolume_));
+    if (!wish_.path.empty()) {
+        startMusic(wish_.path, wish_.loop, wish_.volume);
+        if (wish_.paused && music_) Mix_PauseMusic();
     }
-    Mix_AllocateChannels(kMixingChannels);
-    open_ = true;
+}
+
+void SdlAudioBackend::waitForDevice() const {
+    if (opener_.joinable()) opener_.join();
+}
+
+bool SdlAudioBackend::isOpen() const {
+    waitForDevice();
+    return open_;
+}
+
+std::size_t SdlAudioBackend::cachedEffectCount() const {
+    waitForDevice();
+    return chunks_.size();
+}
+
+bool SdlAudioBackend::hasMusic() const {
+    waitForDevice();
+    return music_ != nullptr;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    waitForDevice();
     if (!open_) return;
     Mix_HaltChannel(-1);
     freeMusic();
@@ -85,7 +120,8 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
 }
 
 void SdlAudioBackend::playEffect(const std::string& path, float volume) {
-    if (!open_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open_) return;  // no device, or not yet
     Mix_Chunk* c = chunk(path);
     if (!c) return;
     const int channel = Mix_PlayChannel(-1, c, 0);
@@ -93,10 +129,13 @@ void SdlAudioBackend::playEffect(const std::string& path, float volume) {
 }
 
 void SdlAudioBackend::stopEffects() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (open_) Mix_HaltChannel(-1);
 }
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) effectsVolume_ = volume;
     if (open_) Mix_Volume(-1, mixVolume(volume));
 }
 
@@ -108,7 +147,15 @@ void SdlAudioBackend::freeMusic() {
 }
 
 void SdlAudioBackend::playMusic(const std::string& path, bool loop, float volume) {
-    if (!open_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) {
+        wish_ = MusicWish{path, loop, volume, false};
+        return;
+    }
+    if (open_) startMusic(path, loop, volume);
+}
+
+void SdlAudioBackend::startMusic(const std::string& path, bool loop, float volume) {
     freeMusic();
     const std::string full = FileUtils::fullPath(path);
     if (const std::string problem = wavProblem(full); !problem.empty()) {
@@ -127,18 +174,26 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop, float volume
 }
 
 void SdlAudioBackend::pauseMusic() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) wish_.paused = true;
     if (open_ && music_) Mix_PauseMusic();
 }
 
 void SdlAudioBackend::resumeMusic() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) wish_.paused = false;
     if (open_ && music_) Mix_ResumeMusic();
 }
 
 void SdlAudioBackend::stopMusic() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) wish_ = MusicWish{};
     if (open_) freeMusic();
 }
 
 void SdlAudioBackend::setMusicVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) wish_.volume = volume;
     if (open_) Mix_VolumeMusic(mixVolume(volume));
 }
 

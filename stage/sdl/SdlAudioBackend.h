@@ -6,11 +6,20 @@
 // and stays silent; every call then does nothing. Asset paths go through FileUtils. A WAV
 // file whose header fails checkWavHeader (WavHeader.h) never reaches the mixer: it is
 // logged once and stays silent, like a missing file.
-// Main thread only.
+//
+// The device is opened on a thread of its own, started by the constructor: finding one
+// can take a tenth of a second (ALSA probes every device file where there is none), and
+// the program's first frame need not wait for it. Until the attempt ends, the music
+// asked for (track, loop, volume, pause) is remembered and started once the device is
+// open, and effects are dropped. The queries (isOpen, hasMusic, cachedEffectCount) wait
+// for the attempt to end.
+// Calls from the main thread only; the opening thread and they take turns on one lock.
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "stage/services/AudioBackend.h"
@@ -28,10 +37,10 @@ public:
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     // True when the mixer opened a device.
-    bool isOpen() const { return open_; }
+    bool isOpen() const;
     // Effects decoded so far (each path once).
-    std::size_t cachedEffectCount() const { return chunks_.size(); }
-    bool hasMusic() const { return music_ != nullptr; }
+    std::size_t cachedEffectCount() const;
+    bool hasMusic() const;
 
     void playEffect(const std::string& path, float volume) override;
     void stopEffects() override;
@@ -43,9 +52,26 @@ public:
     void setMusicVolume(float volume) override;
 
 private:
+    // What the music should be once the device is open.
+    struct MusicWish {
+        std::string path;  // empty: none asked for
+        bool loop = false;
+        float volume = 1.0f;
+        bool paused = false;
+    };
+
+    void openDevice();
+    // Waits until the opening thread is done (it is joined then).
+    void waitForDevice() const;
     Mix_Chunk* chunk(const std::string& path);
     void freeMusic();
+    void startMusic(const std::string& path, bool loop, float volume);
 
+    mutable std::mutex mutex_;
+    mutable std::thread opener_;
+    bool opening_ = true;  // under mutex_
+    MusicWish wish_;       // under mutex_, while opening
+    float effectsVolume_ = -1.0f;  // under mutex_: set while opening (negative: not set)
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // owned; null for a file that failed
     Mix_Music* music_ = nullptr;                          // owned

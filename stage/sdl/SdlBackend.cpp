@@ -349,6 +349,9 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
                 refreshFrameSize();
+                stage.setNeedsRedraw();
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                stage.setNeedsRedraw();
             } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setForeground(false);
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
@@ -428,6 +431,7 @@ void SdlBackend::run() {
     double last = now();
     double deadline = last;
     double statsFrom = last;
+    double slept = 0.0;  // how long the loop chose to wait for the frame now due
     int statsFrames = 0;
     while (pumpEvents() && !stage.hasEnded()) {
         const double start = now();
@@ -440,16 +444,32 @@ void SdlBackend::run() {
             statsFrom = start;
             statsFrames = 0;
         }
-        const double dt = std::min(start - last, kLongestFrame);
+        // A wait chosen by the loop is time that passed; only a stall beyond it is cut.
+        const double dt = std::min(start - last, slept + kLongestFrame);
         last = start;
+        slept = 0.0;
         stage.advance(static_cast<float>(dt));
-        // Sleep out the rest of the frame (vsync may already have used it up).
+        if (stage.hasEnded()) break;
         const double interval = std::max(stage.getAnimationInterval(), 0.001);
-        deadline += interval;
+        const double due = stage.secondsUntilDue();
         const double end = now();
-        if (end > deadline + interval) deadline = end;  // far behind: do not race to catch up
-        const double rest = deadline - end;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+        if (due >= 0.0 && due <= interval) {
+            // Something runs every frame: sleep out the rest of the frame (vsync may
+            // already have used it up).
+            deadline += interval;
+            if (end > deadline + interval) deadline = end;  // far behind: do not race to catch up
+            const double rest = deadline - end;
+            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+            continue;
+        }
+        // Nothing on screen can change before the next timed callback (or, with none, the
+        // next event): sleep in SDL's event wait until then.
+        SDL_Event event;
+        const bool woken = due < 0.0 ? SDL_WaitEvent(&event) == 1
+                                     : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(due * 1000.0))) == 1;
+        if (woken) handleEvent(event);
+        slept = now() - end;
+        deadline = now();
     }
 }
 

@@ -19,7 +19,10 @@
 //     truncates to whole pixels, which opens one-pixel seams inside cut meshes (nine-
 //     slices, effect grids); for it, vertices are rounded to whole pixels first.
 //   - run() paces frames at the Stage's animation interval with vsync where the driver
-//     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins.
+//     gives it and SDL_Delay for the rest of each frame, so it sleeps rather than spins;
+//     a frame that changed nothing is neither drawn nor presented. When nothing runs per
+//     frame (Stage::secondsUntilDue), it waits in SDL_WaitEventTimeout for the next event
+//     or the next timed callback instead of ticking.
 //
 // Construction attaches the backend to the Stage; destruction detaches it. One backend
 // at a time. Main thread only.
@@ -75,6 +78,8 @@ public:
     void endFrame() override;
     double clockSeconds() const override;
     void setTextInputActive(bool active) override;
+    // In a window; off-screen pictures are decoded at once.
+    bool decodesInBackground() const override { return window_ != nullptr; }
 
     // --- Driving ------------------------------------------------------------------
     // Takes every waiting SDL event and turns it into Stage input. False once the user

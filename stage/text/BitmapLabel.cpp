@@ -47,6 +47,7 @@ void BitmapLabel::relayout() {
     if (!font_) return;
     layout_ = layoutText(*font_, text_, TextLayoutOptions{width_, align_});
     setContentSize(layout_.size);
+    markRedraw();
 }
 
 void BitmapLabel::setString(const std::string& text) {

@@ -127,13 +127,21 @@ void EditBox::closeKeyboard() {
     onTextCancelled();
 }
 
+void EditBox::confirmKeyboard() {
+    if (!editing_) return;
+    Stage& stage = Stage::instance();
+    const std::string typed = stage.getInputText();
+    stage.closeTextInput(this);
+    onTextCommitted(typed);
+}
+
 void EditBox::showPanel() {
     Scene* scene = Stage::instance().getVisibleScene();
     if (!scene) return;
     panel_ = EditPanel::create(fontPath_);
     if (!panel_) return;
     panel_->setContent(shownText(text_), placeholder_);
-    panel_->setOutsideTapHandler([this] { closeKeyboard(); });
+    panel_->setOutsideTapHandler([this] { confirmKeyboard(); });
     panel_->setExitHandler([this] { closeKeyboard(); });
     scene->addChild(panel_.get(), kPanelZOrder);
 }

@@ -16,6 +16,9 @@
 //   - On confirm the box takes the text, then tells the delegate, in order:
 //     editBoxTextChanged, editBoxEditingDidEnd, editBoxReturn. A cancelled entry keeps
 //     the box's text and tells only editBoxEditingDidEnd.
+//   - A touch outside the desktop panel's box confirms the text typed so far, as Enter
+//     does, and then reaches the widget under it; only Escape (and the box or its scene
+//     leaving the screen) cancels.
 //
 // The delegate is borrowed. Main thread only.
 
@@ -78,6 +81,8 @@ public:
     void openKeyboard();
     // Closes an open entry without confirming (the delegate hears editingDidEnd).
     void closeKeyboard();
+    // Closes an open entry confirming what was typed so far, as Enter does.
+    void confirmKeyboard();
     bool isEditing() const { return editing_; }
     // The panel while the entry is open on the desktop, else null.
     EditPanel* getPanel() const { return panel_.get(); }

@@ -60,13 +60,16 @@ void EditPanel::setContent(const std::string& text, const std::string& placehold
 
 Vec2 EditPanel::getCaretPosition() const { return box_->getPosition() + caret_->getPosition(); }
 
-bool EditPanel::onTouchBegan(const Touch&) { return true; }
-
-void EditPanel::onTouchEnded(const Touch& touch) {
-    if (box_->containsTouch(touch) || !outside_) return;
+bool EditPanel::onTouchBegan(const Touch& touch) {
+    if (box_->containsTouch(touch) || !outside_) return true;
+    // Held: the handler usually takes the panel off the screen.
+    Ref<EditPanel> self(this);
     const std::function<void()> outside = outside_;
     outside();
+    return false;  // the touch goes on to what lies under the panel
 }
+
+void EditPanel::onTouchEnded(const Touch&) {}
 
 void EditPanel::onExit() {
     ColorLayer::onExit();

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop's text-entry panel of an open EditBox: a dimming layer over the whole
 // screen with a light box showing the text being typed (or the grey placeholder) and a
-// blinking caret after it. It swallows every touch while it is up; a tap outside the box
-// calls the outside handler (the box cancels the entry). Typing itself reaches the box
+// blinking caret after it. It swallows the touches on its box; a touch that begins
+// outside the box calls the outside handler (the box confirms what was typed) and then
+// goes on to the widgets under the panel, so a tap on a dialog's "OK" both ends the entry
+// and presses the button. Typing itself reaches the box
 // through the Stage's text input, not through the panel. When the panel's scene leaves
 // the screen, the exit handler closes the entry.
 

@@ -63,12 +63,14 @@ void Particles::onEnter() {
 }
 
 void Particles::setTexture(Texture* texture, const Rect& rect) {
+    markRedraw();
     texture_ = texture;
     rect_ = rect;
     if (texture && (rect.size.width <= 0.0f || rect.size.height <= 0.0f)) rect_ = Rect(Vec2(), texture->getContentSize());
 }
 
 void Particles::resetSystem() {
+    if (!particles_.empty()) markRedraw();
     particles_.clear();
     elapsed_ = 0.0f;
     emitCounter_ = kFirstEmission;
@@ -110,6 +112,8 @@ void Particles::emit() {
 }
 
 void Particles::update(float dt) {
+    // Live particles move every frame; an empty system shows nothing new.
+    if (!particles_.empty()) markRedraw();
     if (active_) {
         elapsed_ += dt;
         const float rate = config_.emissionRate > 0.0f
@@ -122,6 +126,7 @@ void Particles::update(float dt) {
             emitCounter_ = static_cast<float>(std::max(config_.totalParticles - emitted_, 0));
         }
         while (emitCounter_ >= 1.0f && particles_.size() < static_cast<std::size_t>(config_.totalParticles)) {
+            markRedraw();
             emit();
             ++emitted_;
             emitCounter_ -= 1.0f;

@@ -13,6 +13,7 @@
 #include "common/StartUp.h"
 #include "profile/Settings.h"
 #include "scenes/MenuScene.h"
+#include "stage/render/TextureCache.h"
 #include "stage/headless/HeadlessAudioBackend.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
@@ -76,6 +77,34 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
     frames(static_cast<int>(3.2f / kFrame));
     EXPECT_NE(layerOf<MenuScene>(running()), nullptr);
     EXPECT_FALSE(stage.isInTransition());
+}
+
+// Where the backend decodes in the background, the menu's and its table's pictures are
+// only sized before the logo's first frame; the logo waits for them as for preloads and
+// leaves for a menu whose every picture is in.
+TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForAWholeMenu) {
+    backend.setDecodesInBackground(true);
+    zq::StartUp::surfaceCreated(1024, 600);
+    ASSERT_TRUE(AppLauncher::isLaunched());
+    frame();  // the logo's first frame; the decoders start after it
+    LogoScene* logo = layerOf<LogoScene>(running());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->getLabelSprite()->getTexture()->isLoaded()) << "the logo's own pictures are there at once";
+    const std::vector<std::string> decoding = stage::TextureCache::shared().decodingPaths();
+    EXPECT_FALSE(decoding.empty()) << "the menu's pictures are left to the decoders";
+    EXPECT_EQ(logo->getImageCount(), static_cast<int>(decoding.size()));
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is still built before anything shows";
+
+    stage::TextureCache::shared().waitForPendingLoads();
+    frames(static_cast<int>(3.2f / kFrame));
+    EXPECT_TRUE(stage::TextureCache::shared().decodingPaths().empty());
+    EXPECT_EQ(logo->getLoadedCount(), logo->getImageCount());
+    EXPECT_NE(layerOf<MenuScene>(running()), nullptr);
+    for (const std::string& path : decoding) {
+        const stage::Texture* texture = stage::TextureCache::shared().getTexture(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_TRUE(texture->isLoaded()) << path;
+    }
 }
 
 TEST_F(AppDelegateTest, ALaterSurfaceNeitherRestartsTheApplicationNorTheLogo) {

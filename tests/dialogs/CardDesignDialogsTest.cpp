@@ -36,7 +36,7 @@ const Design DESIGNS[] = {
      [](int d) { Settings::setCardBackGroupId(d); }, [] { return Settings::getCardBackGroupId(); }, 9, 0, false, 0.8f,
      [](int i) {
          return i < 5 ? stage::Vec2(100.0f + 130.0f * static_cast<float>(i), 250.0f)
-                      : stage::Vec2(100.0f + 130.0f * static_cast<float>(i - 5), 120.0f);
+                      : stage::Vec2(165.0f + 130.0f * static_cast<float>(i - 5), 120.0f);  // centred under the first
      },
      [](const Card* c) { return c->getBackGroup(); }},
 };

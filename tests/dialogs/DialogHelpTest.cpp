@@ -8,6 +8,8 @@
 #include "dialogs/HandSample.h"
 #include "dialogs/HelpLayout.h"
 #include "dialogs/HelpTexts.h"
+#include "stage/input/KeyDispatcher.h"
+#include "widgets/Card.h"
 #include "stage/ui/ScrollView.h"
 
 namespace {
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(HelpTest, OpensOnTheFirstPageWithPrevDisabledInItsPressedLook) {
     EXPECT_EQ(dialog->getPageIndex(), 0);
-    EXPECT_EQ(dialog->getPageLabel()->getString(), "1 of 4");
+    EXPECT_EQ(dialog->getPageLabel()->getString(), "1 of 5");
     expectAtTopOf(0);
     stage::ControlButton* prev = dialog->getPrevButton();
     EXPECT_FALSE(prev->isEnabled());
@@ -84,11 +86,12 @@ TEST_F(HelpTest, EveryPageIsReachedForwardsAndBackwards) {
         bool nextEnabled;
         int clicks;  // in all, so far
     } steps[] = {
-        {true, 1, "2 of 4", true, true, 1},    {true, 2, "3 of 4", true, true, 2},
-        {true, 3, "4 of 4", true, false, 3},   {true, 3, "4 of 4", true, false, 3},  // disabled: no page, no click
-        {false, 2, "3 of 4", true, true, 4},   {false, 1, "2 of 4", true, true, 5},
-        {false, 0, "1 of 4", false, true, 6},  {false, 0, "1 of 4", false, true, 6},
-        {true, 1, "2 of 4", true, true, 7},
+        {true, 1, "2 of 5", true, true, 1},    {true, 2, "3 of 5", true, true, 2},
+        {true, 3, "4 of 5", true, true, 3},    {true, 4, "5 of 5", true, false, 4},
+        {true, 4, "5 of 5", true, false, 4},   // disabled: no page, no click
+        {false, 3, "4 of 5", true, true, 5},   {false, 2, "3 of 5", true, true, 6},
+        {false, 1, "2 of 5", true, true, 7},   {false, 0, "1 of 5", false, true, 8},
+        {false, 0, "1 of 5", false, true, 8},  {true, 1, "2 of 5", true, true, 9},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.next ? "next to " : "prev to ") + s.label);
@@ -115,6 +118,64 @@ TEST_F(HelpTest, APageShownAgainStartsAtItsTopAndADragKeepsItsSidewaysPlace) {
     expectAtTopOf(0);
 }
 
+// The wheel and the keys scroll the page on screen, within its two ends; the scene under
+// the dialog does not hear them.
+TEST_F(HelpTest, TheWheelAndTheKeysScrollThePageWithinItsEnds) {
+    stage::ScrollView* view = dialog->getScrollView();
+    const float top = view->minContainerOffset().y;
+    const float page = view->getViewSize().height - layout::LINE_STEP;
+    ASSERT_LT(top, -2.0f * page) << "the first page is more than two views tall";
+    struct Step {
+        const char* what;
+        int wheel;  // wheel steps, or 0 for the key
+        stage::Key key;
+        float expected;  // the offset after it, from the page's top
+    };
+    const Step steps[] = {
+        {"a wheel step towards the player scrolls down", -1, stage::Key::Unknown, layout::WHEEL_STEP},
+        {"three more", -3, stage::Key::Unknown, 4.0f * layout::WHEEL_STEP},
+        {"a step away scrolls back up", 2, stage::Key::Unknown, 2.0f * layout::WHEEL_STEP},
+        {"Down, a line", 0, stage::Key::Down, 2.0f * layout::WHEEL_STEP + layout::LINE_STEP},
+        {"Up, a line", 0, stage::Key::Up, 2.0f * layout::WHEEL_STEP},
+        {"PageDown", 0, stage::Key::PageDown, 2.0f * layout::WHEEL_STEP + page},
+        {"PageUp", 0, stage::Key::PageUp, 2.0f * layout::WHEEL_STEP},
+        {"up past the top stops there", 20, stage::Key::Unknown, 0.0f},
+        {"Up at the top stays", 0, stage::Key::Up, 0.0f},
+        {"down past the end stops there", -500, stage::Key::Unknown, -top},
+        {"PageDown at the end stays", 0, stage::Key::PageDown, -top},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.wheel != 0) {
+            backend.wheel(static_cast<float>(s.wheel));
+        } else {
+            stage::Stage::instance().injectKey(s.key);
+        }
+        frame();
+        EXPECT_FLOAT_EQ(view->getContentOffset().y - top, s.expected);
+    }
+    // Another page starts at its top again.
+    tap(dialog->getNextButton());
+    expectAtTopOf(1);
+}
+
+TEST_F(HelpTest, OtherKeysAndAClosedDialogLeaveTheKeysToOthers) {
+    EXPECT_FALSE(dialog->onKeyPressed(stage::Key('F')));
+    EXPECT_FALSE(dialog->onKeyPressed(stage::Key::Enter));
+    EXPECT_TRUE(stage::KeyDispatcher::shared().hasHandler(dialog.get()));
+    tap(dialog->getCrossButton());
+    frames(kSettle);
+    EXPECT_FALSE(stage::KeyDispatcher::shared().hasHandler(dialog.get()));
+}
+
+// The page never runs up into the dialog's top border: the view ends a margin below it.
+TEST_F(HelpTest, TheViewKeepsAMarginUnderTheTopBorder) {
+    stage::ScrollView* view = dialog->getScrollView();
+    const float viewTop = view->getPositionY() + view->getViewSize().height;
+    EXPECT_FLOAT_EQ(dialog->getBackground()->getContentSize().height - viewTop, layout::VIEW_TOP_MARGIN);
+    EXPECT_GE(layout::VIEW_TOP_MARGIN, 40.0f);
+}
+
 TEST_F(HelpTest, TheCrossClosesWithZeroOnAnyPage) {
     tap(dialog->getNextButton());
     tap(dialog->getNextButton());
@@ -127,7 +188,8 @@ TEST_F(HelpTest, TheCrossClosesWithZeroOnAnyPage) {
 
 TEST_F(HelpTest, EachPageStacksItsEntriesFromTheTop) {
     const char* headers[] = {texts::RANKS_HEADER, texts::TEXT_PAGES[0].header, texts::TEXT_PAGES[1].header,
-                             texts::TEXT_PAGES[2].header};
+                             texts::TEXT_PAGES[2].header, "This game"};
+    static_assert(std::size(headers) == layout::PAGE_COUNT);
     for (int p = 0; p < layout::PAGE_COUNT; ++p) {
         SCOPED_TRACE(p);
         stage::Node* page = dialog->getPage(p);
@@ -178,7 +240,11 @@ TEST_F(HelpTest, TheRankPageShowsEachSampleAboveItsCaption) {
     // Header, introduction, nine samples with captions, the spacer and the closing entry.
     ASSERT_EQ(entries.size(), 2u + 2u * std::size(layout::RANK_SAMPLES) + 2u);
     EXPECT_EQ(dynamic_cast<stage::BitmapLabel*>(entries[1])->getString(), texts::RANKS_INTRO);
-    const float boxWidth = dialog->getBackground()->getContentSize().width;
+    auto* intro = dynamic_cast<stage::BitmapLabel*>(entries[1]);
+    const float columnMiddle = intro->convertToWorldSpace(stage::Vec2(layout::TEXT_WIDTH * 0.5f, 0.0f)).x;
+    auto* header = dynamic_cast<stage::BitmapLabel*>(entries[0]);
+    EXPECT_NEAR(header->convertToWorldSpace(stage::Vec2(header->getContentSize().width * 0.5f, 0.0f)).x,
+                columnMiddle, 0.5f);
     for (std::size_t i = 0; i < std::size(layout::RANK_SAMPLES); ++i) {
         const layout::RankSample& expected = layout::RANK_SAMPLES[i];
         SCOPED_TRACE(expected.caption);
@@ -188,12 +254,18 @@ TEST_F(HelpTest, TheRankPageShowsEachSampleAboveItsCaption) {
         ASSERT_NE(caption, nullptr);
         ASSERT_EQ(sample->getCards().size(), 5u);
         for (int k = 0; k < 5; ++k) EXPECT_EQ(sample->getCards()[k]->getCard(), expected.cards[k]);
-        EXPECT_EQ(sample->getAnchorPoint(), stage::Vec2(0.5f, 1.0f));
-        EXPECT_EQ(sample->getPositionX(), (boxWidth - layout::NODE_INSET) * 0.5f);
+        // The five cards, the caption and the paragraphs' column share one middle.
+        const std::vector<poker::Card*>& cards = sample->getCards();
+        const float left = sample->convertToWorldSpace(cards.front()->getBoundingBox().origin).x;
+        const stage::Rect lastBox = cards.back()->getBoundingBox();
+        const float right = sample->convertToWorldSpace(stage::Vec2(lastBox.origin.x + lastBox.size.width, 0.0f)).x;
+        EXPECT_NEAR((left + right) * 0.5f, columnMiddle, 0.5f);
+        EXPECT_NEAR(right - left, sample->getCardsWidth(), 0.5f);
         EXPECT_EQ(caption->getString(), expected.caption);
         EXPECT_EQ(caption->getFontFile(), layout::TEXT_FONT);
         EXPECT_EQ(caption->getAlignment(), stage::TextAlign::Center);
-        EXPECT_EQ(caption->getPositionX(), (boxWidth - layout::HEADER_INSET) * 0.5f);
+        EXPECT_NEAR(caption->convertToWorldSpace(stage::Vec2(caption->getContentSize().width * 0.5f, 0.0f)).x,
+                    columnMiddle, 0.5f);
         EXPECT_LT(caption->getPositionY(), sample->getPositionY() - sample->getContentSize().height);
     }
     EXPECT_EQ(dynamic_cast<stage::BitmapLabel*>(entries[entries.size() - 2])->getString(), texts::RANKS_END);

@@ -97,29 +97,29 @@ TEST_F(DialogNickNameTest, OkStoresOnlyANameTheGameCanShow) {
         std::string typed;
         bool accepted;
         std::string stored;  // when accepted
-        bool message;        // the dialog says why (characters it cannot show)
+        const char* message;  // when refused: the reason shown under the field
         std::string inBox = {};  // when refused: the box's text, if not the typed text
     } cases[] = {
-        {"a plain name", "Bob", true, "Bob", false},
-        {"spaces around are trimmed", "  Bob Ray ", true, "Bob Ray", false},
-        {"signs and digits", "A-1_x.?!", true, "A-1_x.?!", false},
-        {"multi-byte symbols count as characters", times(kSpade, 10), true, times(kSpade, 10), false},
-        {"typed past ten characters: the box keeps ten", "Abcdefghijkl", true, "Abcdefghij", false},
-        {"typed past ten symbols: cut between characters", times(kSpade, 12), true, times(kSpade, 10), false},
-        {"empty", "", false, "", false},
-        {"only spaces", "     ", false, "", false},
-        {"player", "player", false, "", false},
-        {"Player at the start", "Player One", false, "", false},
-        {"player at the end", "bestplayer", false, "", false},
-        {"PlAyEr in the middle", "xPlAyErx", false, "", false},
-        {"a tab", "Bob\tRay", false, "", true},
-        {"a line break", "Bob\nRay", false, "", true},
-        {"a control byte", std::string("Bo\x01") + "b", false, "", true},
-        {"accented letters the fonts carry", "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", true, "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", false},
-        {"letters of a script the fonts lack", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", false, "", true},
-        {"a character the fonts lack", "\xE6\x97\xA5\xE6\x9C\xAC", false, "", true},
-        {"bytes that are not UTF-8 enter as U+FFFD", "Bob\xFF", false, "", true, "Bob\xEF\xBF\xBD"},
-        {"a no-break space alone", "\xC2\xA0", false, "", true},
+        {"a plain name", "Bob", true, "Bob", nullptr},
+        {"spaces around are trimmed", "  Bob Ray ", true, "Bob Ray", nullptr},
+        {"signs and digits", "A-1_x.?!", true, "A-1_x.?!", nullptr},
+        {"multi-byte symbols count as characters", times(kSpade, 10), true, times(kSpade, 10), nullptr},
+        {"typed past ten characters: the box keeps ten", "Abcdefghijkl", true, "Abcdefghij", nullptr},
+        {"typed past ten symbols: cut between characters", times(kSpade, 12), true, times(kSpade, 10), nullptr},
+        {"empty", "", false, "", layout::NICK_EMPTY_MESSAGE},
+        {"only spaces", "     ", false, "", layout::NICK_EMPTY_MESSAGE},
+        {"player", "player", false, "", layout::NICK_RESERVED_MESSAGE},
+        {"Player at the start", "Player One", false, "", layout::NICK_RESERVED_MESSAGE},
+        {"player at the end", "bestplayer", false, "", layout::NICK_RESERVED_MESSAGE},
+        {"PlAyEr in the middle", "xPlAyErx", false, "", layout::NICK_RESERVED_MESSAGE},
+        {"a tab", "Bob\tRay", false, "", layout::NICK_CHARACTERS_MESSAGE},
+        {"a line break", "Bob\nRay", false, "", layout::NICK_CHARACTERS_MESSAGE},
+        {"a control byte", std::string("Bo\x01") + "b", false, "", layout::NICK_CHARACTERS_MESSAGE},
+        {"accented letters the fonts carry", "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", true, "Zo\xC3\xA9 \xC5\x81uk\xC3\xA1\xC5\xA1", nullptr},
+        {"letters of a script the fonts lack", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", false, "", layout::NICK_CHARACTERS_MESSAGE},
+        {"a character the fonts lack", "\xE6\x97\xA5\xE6\x9C\xAC", false, "", layout::NICK_CHARACTERS_MESSAGE},
+        {"bytes that are not UTF-8 enter as U+FFFD", "Bob\xFF", false, "", layout::NICK_CHARACTERS_MESSAGE, "Bob\xEF\xBF\xBD"},
+        {"a no-break space alone", "\xC2\xA0", false, "", layout::NICK_CHARACTERS_MESSAGE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,10 +146,57 @@ TEST_F(DialogNickNameTest, OkStoresOnlyANameTheGameCanShow) {
             EXPECT_EQ(profileName(), "Old");
             EXPECT_TRUE(listener.told.empty());
             EXPECT_EQ(dialog->getParent(), parent.get());
-            EXPECT_EQ(dialog->getMessage()->getString().empty(), !c.message);
+            ASSERT_NE(c.message, nullptr);
+            EXPECT_EQ(dialog->getMessage()->getString(), c.message);
             // The text stays as typed (up to the box's ten characters).
             EXPECT_EQ(dialog->getEditBox()->getText(),
                       c.inBox.empty() ? c.typed.substr(0, stage::utf8::prefixLength(c.typed, 10)) : c.inBox);
+            dialog->dismiss(0);
+            frames(kSettle);
+        }
+    }
+}
+
+// A player who types a name and taps "OK" without pressing Enter means that name: the
+// tap ends the entry with the typed text and presses the button.
+TEST_F(DialogNickNameTest, OkWithoutEnterTakesTheTextTypedSoFar) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool stored;
+        const char* message;  // when refused
+    } cases[] = {
+        {"a fine name", "Zed", true, ""},
+        {"a name with player in it", "xplayer", false, layout::NICK_RESERVED_MESSAGE},
+        {"nothing typed", "", false, layout::NICK_EMPTY_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Settings::setNickName("Old"));
+        RecordingListener listener(parent.get());
+        stage::Ref<DialogNickName> dialog = open(&listener);
+        ASSERT_TRUE(dialog);
+        tapAt(onScreen(dialog->getEditBox()));
+        ASSERT_TRUE(dialog->getEditBox()->isEditing());
+        for (std::size_t n = stage::utf8::count(dialog->getEditBox()->getText()); n > 0; --n) {
+            stage::Stage::instance().injectTextBackspace();
+        }
+        backend.type(c.typed);
+        frame();
+        ASSERT_TRUE(dialog->getEditBox()->isEditing()) << "no Enter yet";
+        tapOk(dialog.get());
+        frames(kSettle);
+        EXPECT_FALSE(dialog->getEditBox()->isEditing());
+        EXPECT_EQ(dialog->getEditBox()->getText(), c.typed);
+        if (c.stored) {
+            EXPECT_EQ(Settings::getNickName(), c.typed);
+            EXPECT_EQ(profileName(), c.typed);
+            ASSERT_EQ(listener.told.size(), 1u);
+            EXPECT_EQ(listener.told[0].code, 1);
+        } else {
+            EXPECT_EQ(Settings::getNickName(), "Old");
+            EXPECT_TRUE(listener.told.empty());
+            EXPECT_EQ(dialog->getMessage()->getString(), c.message);
             dialog->dismiss(0);
             frames(kSettle);
         }
@@ -165,9 +212,10 @@ TEST_F(DialogNickNameTest, AMessageGoesWhenTheNextNameIsFine) {
     EXPECT_EQ(dialog->getMessage()->getString(), layout::NICK_CHARACTERS_MESSAGE);
     typeName(dialog.get(), "my player");
     tapOk(dialog.get());
-    EXPECT_EQ(dialog->getMessage()->getString(), "");
+    EXPECT_EQ(dialog->getMessage()->getString(), layout::NICK_RESERVED_MESSAGE);
     typeName(dialog.get(), "Jose");
     tapOk(dialog.get());
+    EXPECT_EQ(dialog->getMessage()->getString(), "");
     frames(kSettle);
     ASSERT_EQ(listener.told.size(), 1u);
     EXPECT_EQ(Settings::getNickName(), "Jose");

@@ -63,6 +63,11 @@ TEST_F(DialogStakesTest, TheLayoutHasTheLabelPickerCaptionAndThreeSpeeds) {
     EXPECT_EQ(dialog->getSpeedCaption()->getString(), "Game speed");
     EXPECT_EQ(dialog->getSpeedCaption()->getPosition(), stage::Vec2(360.0f, 210.0f));
     EXPECT_FLOAT_EQ(dialog->getSpeedCaption()->getScale(), 0.7f);
+    // Left-aligned in a box 450 wide at the label's own size: the box, 315 wide on
+    // screen, is centred at 360, so the caption starts at 202.5.
+    EXPECT_FLOAT_EQ(dialog->getSpeedCaption()->getWidth(), 450.0f);
+    EXPECT_EQ(dialog->getSpeedCaption()->getAlignment(), stage::TextAlign::Left);
+    EXPECT_NEAR(dialog->getSpeedCaption()->getBoundingBox().origin.x, 202.5f, 0.01f);
     NumberPickerHor* picker = dialog->getStakesPicker();
     EXPECT_FALSE(picker->linear);
     EXPECT_EQ(picker->getPosition(), stage::Vec2(360.0f, 275.0f));

@@ -30,6 +30,8 @@
 #include "stage/scene/Sprite.h"
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/ControlButton.h"
 #include "stage/ui/EditBox.h"
 
 namespace {
@@ -69,6 +71,16 @@ TEST_F(PersonalDialogsPictureTest, NickNameWithTextTyped) {
     ASSERT_NE(dialog, nullptr);
     dialog->getEditBox()->setText("Ace \xE2\x99\xA0 Jack");
     shoot(dialog, "nick_name_dialog");
+}
+
+// A refused name says why under the field.
+TEST_F(PersonalDialogsPictureTest, NickNameRefusedWithItsReason) {
+    poker::DialogNickName* dialog = poker::DialogNickName::create(table);
+    ASSERT_NE(dialog, nullptr);
+    dialog->getEditBox()->setText("Player 7");
+    dialog->onButtonClicked(dialog->getOkButton(), stage::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(dialog->getMessage()->getString().empty());
+    shoot(dialog, "nick_name_refused");
 }
 
 TEST_F(PersonalDialogsPictureTest, Avatars) {

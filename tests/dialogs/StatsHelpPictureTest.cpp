@@ -16,6 +16,7 @@
 #include <string>
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/HelpLayout.h"
 #include "dialogs/DialogResetStats.h"
 #include "dialogs/DialogStats.h"
 #include "dialogs/StatsLayout.h"
@@ -108,7 +109,7 @@ TEST_F(StatsHelpPictureTest, EveryHelpPage) {
     ASSERT_TRUE(dialog);
     dialog->show();
     std::optional<stage::Image> previous;
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < poker::help_layout::PAGE_COUNT; ++page) {
         SCOPED_TRACE(page);
         if (page > 0) dialog->onButtonClicked(dialog->getNextButton(), stage::ControlEvent::TouchUpInside);
         std::optional<stage::Image> picture = shoot("help_page" + std::to_string(page + 1));

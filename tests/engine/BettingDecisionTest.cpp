@@ -111,6 +111,57 @@ TEST(BettingDecisionTest, TableOfCases) {
     }
 }
 
+// The planned move made legal: a raise below the smallest legal total becomes that total
+// (all in when the stack does not reach it), and a seat that may only call calls.
+TEST(BettingDecisionTest, PlannedRaisesFollowTheRaiseRule) {
+    struct RuleCase {
+        const char* name;
+        DecisionCase decision;
+        unsigned long long minRaiseTotal;
+        bool mayRaise;
+        Action action;
+        unsigned long long amount;
+    };
+    const RuleCase cases[] = {
+        // Facing 1,000 with a planned raise of 500 on top: the smallest raise is to 2,000.
+        {"a raise below the minimum becomes the minimum",
+         {"", 2500, 0.6, 3, 100, FLOP, 1000, 0, 0.2, 91, RAISE, 0}, 2000, true, RAISE, 2000},
+        {"a raise at the minimum stays",
+         {"", 2500, 0.6, 3, 100, FLOP, 1000, 0, 0.2, 91, RAISE, 0}, 1500, true, RAISE, 1500},
+        {"a raise above the minimum stays",
+         {"", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.2, 91, RAISE, 0}, 800, true, RAISE, 2400},
+        {"the minimum beyond the stack: all in",
+         {"", 1500, 0.6, 3, 100, FLOP, 1000, 0, 0.2, 91, RAISE, 0}, 2000, true, ALL_IN, 1500},
+        {"the minimum takes the whole stack: all in",
+         {"", 2000, 0.6, 3, 100, FLOP, 1000, 0, 0.2, 91, RAISE, 0}, 2000, true, ALL_IN, 2000},
+        {"an opening bet below the minimum",
+         {"", 500, 0.3, 4, 200, FLOP, 0, 0, 0.0, 96, BET, 0}, 300, true, BET, 300},
+        {"without a known minimum the big blind over the highest bid",
+         {"", 250, 0.6, 3, 100, FLOP, 1000, 900, 0.2, 91, RAISE, 0}, 0, true, RAISE, 1100},
+        {"may only call: the raise becomes a call",
+         {"", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.2, 91, RAISE, 0}, 800, false, CALL, 400},
+        {"may only call: a river shove becomes a call",
+         {"", 5000, 0.85, 2, 100, RIVER, 1000, 0, 0.2, 80, ALL_IN, 0}, 2000, false, CALL, 1000},
+        {"may only call, and the call takes the stack: all in",
+         {"", 300, 0.75, 2, 100, FLOP, 1000, 100, 0.3, 99, ALL_IN, 0}, 400, false, ALL_IN, 400},
+        {"may only call: a plain call stays",
+         {"", 10000, 0.6, 3, 100, FLOP, 400, 100, 0.2, 50, CALL, 0}, 800, false, CALL, 400},
+        {"a fold stays", {"", 10000, 0.3, 3, 100, FLOP, 400, 0, 0.1, 85, FOLD, 0}, 800, false, FOLD, 0},
+        {"an all-in for less is taken at any size",
+         {"", 1500, 0.9, 2, 100, FLOP, 1000, 0, 0.4, 99, ALL_IN, 0}, 2000, true, ALL_IN, 1500},
+    };
+    for (const RuleCase& c : cases) {
+        BettingSituation s = situationOf(c.decision);
+        s.minRaiseTotal = c.minRaiseTotal;
+        s.mayRaise = c.mayRaise;
+        Action action = FOLD;
+        unsigned long long amount = 0;
+        BettingPolicy::decide(s, action, amount);
+        EXPECT_EQ(nameOf(action), std::string(nameOf(c.action))) << c.name;
+        EXPECT_EQ(amount, c.amount) << c.name;
+    }
+}
+
 TEST(BettingDecisionTest, PlannedBetSizes) {
     struct BetCase {
         unsigned long long cash;

@@ -161,14 +161,16 @@ Outcome play(const SeededRun& run) {
 }
 
 TEST(DecisionHash, EverySeatsDecisionIsTheSameForTheSameSeed) {
+    // Pinned with the raise rule (raises below the smallest legal one become it, a seat a
+    // short all-in left only a call calls); heads-up play never met either case.
     const SeededRun runs[] = {
         {"nine seats, fast, on seat threads", 9, GAME_SPEED_FAST, Turns::SEAT_THREADS, 2000, 20270101,
-         0xbc5102164338e9eaULL},
+         0xe505d0adca65cf73ULL},
         {"nine seats, fast, on the calling thread", 9, GAME_SPEED_FAST, Turns::CALLING_THREAD, 2000, 20270101,
-         0x29d953154d806e64ULL},
+         0x7c8a16fd2f1710c3ULL},
         {"heads-up, normal, on seat threads", 2, GAME_SPEED_NORMAL, Turns::SEAT_THREADS, 500, 7, 0x51d8430440fce940ULL},
         {"six seats, slow (hand potential), on the calling thread", 6, GAME_SPEED_SLOW, Turns::CALLING_THREAD, 60,
-         99, 0xc39b60e350e4e3faULL},
+         99, 0xc691b4c45325c381ULL},
     };
     for (const SeededRun& run : runs) {
         SCOPED_TRACE(run.name);

@@ -39,6 +39,8 @@ public:
     unsigned long long getPlayerBid(Player*) override { return 0; }
     std::vector<Player*> getActivePlayers() override { return {}; }
     unsigned long long getPossibleMinBid() override { return 50; }
+    unsigned long long getMinRaiseTotal(Player*) override { return maxBid + 50; }
+    bool mayRaise(Player*) override { return true; }
 
     struct Announcement {
         Player* player;

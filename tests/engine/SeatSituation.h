@@ -36,6 +36,10 @@ public:
         return active;
     }
     unsigned long long getPossibleMinBid() override { return bigBlind; }
+    unsigned long long getMinRaiseTotal(poker::Player*) override {
+        return minRaiseTotal != 0 ? minRaiseTotal : maxBid + bigBlind;
+    }
+    bool mayRaise(poker::Player*) override { return raiseAllowed; }
 
     StdDeck_CardMask board{};
     poker::GameState state = poker::PREFLOP;
@@ -43,6 +47,8 @@ public:
     unsigned long long maxBid = 0;
     unsigned long long myBid = 0;
     unsigned long long bigBlind = 100;
+    unsigned long long minRaiseTotal = 0;  // 0: the highest bid plus the big blind
+    bool raiseAllowed = true;
 
     std::unique_ptr<poker::Player> seat;
     std::vector<std::unique_ptr<poker::Player>> opponents;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -50,6 +52,32 @@ TEST(EvalTablesTest, EachKeyFieldNamesOneMultisetInsideItsTable) {
         for (const Multiset& high : all[1]) pairings += low.size + high.size <= MAX_FAST_CARDS;
     }
     EXPECT_EQ(pairings, RANK_MULTISETS);
+}
+
+}  // namespace
+
+namespace {
+
+// The constant tables the build wrote are what the builder makes now: a builder changed
+// without the data following it (or a generator writing something else) fails here.
+TEST(EvalTablesDataTest, TheGeneratedTablesAreAFreshBuildsExactly) {
+    auto fresh = std::make_unique<handeval::detail::EvalTables>();
+    handeval::detail::buildEvalTables(*fresh);
+    const handeval::detail::EvalTables& data = handeval::detail::TABLES;
+    struct Table {
+        const char* name;
+        const void* built;
+        const void* stored;
+        std::size_t bytes;
+    };
+    const Table tables[] = {
+        {"suitKey", fresh->suitKey, data.suitKey, sizeof data.suitKey},
+        {"flushValue", fresh->flushValue, data.flushValue, sizeof data.flushValue},
+        {"rowBase", fresh->rowBase, data.rowBase, sizeof data.rowBase},
+        {"highIndex", fresh->highIndex, data.highIndex, sizeof data.highIndex},
+        {"rankValue", fresh->rankValue, data.rankValue, sizeof data.rankValue},
+    };
+    for (const Table& t : tables) EXPECT_EQ(std::memcmp(t.built, t.stored, t.bytes), 0) << t.name;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(TableTest, EachListOfAllowedActionsGivesItsButtonsCaptionsAndPickerRange)
         if (c.raise) {
             EXPECT_EQ(caption(table->getRaiseButton()), c.raiseCaption);
             EXPECT_EQ(table->getRaiseButton()->getTag(), c.tag);
-            poker::TurnNumbers turn{game->getPossibleMinBid(), mine, max, human()->cash, game->getTotalPot()};
-            EXPECT_EQ(table->getPicker()->getMinValue(), poker::smallestRaise(c.tag, turn));
+            // The picker counts chips above the own bid, up to the game's smallest legal total.
+            EXPECT_EQ(table->getPicker()->getMinValue(), game->getMinRaiseTotal(human()) - mine);
             EXPECT_EQ(table->getPicker()->getMaxValue(), human()->cash);
             EXPECT_EQ(table->getPicker()->potValue, game->getTotalPot());
         }
@@ -96,6 +96,33 @@ TEST_F(TableTest, RaiseOpensThePickerConfirmSendsItsValueAndTheTopGoesAllInUntil
     EXPECT_EQ(lastMove().amount, value + bid);
     EXPECT_FALSE(table->isPickerOpen());
     EXPECT_FALSE(table->isHumanTurn());
+}
+
+// An amount typed into the picker's entry and confirmed with the Confirm button, without
+// Enter, is the amount sent: the tap ends the entry with the text and presses the button.
+TEST_F(TableTest, ConfirmTakesTheAmountTypedWithoutEnter) {
+    Settings::setMaxPlayers(3);
+    holdAtHumanTurn();
+    human()->cash = 100000;
+    table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
+    poker::NumberPicker* picker = table->getPicker();
+    tapButton(table->getRaiseButton());
+    run(layout::PICKER_SLIDE + 0.05f);
+    tap(centreOf(picker->getDisplay()));
+    ASSERT_TRUE(picker->getEditBox()->isEditing());
+    for (std::size_t n = stage::Stage::instance().getInputText().size(); n > 0; --n) {
+        stage::Stage::instance().injectTextBackspace();
+    }
+    backend.type("5000");
+    frame();
+    ASSERT_TRUE(picker->getEditBox()->isEditing()) << "no Enter yet";
+    const unsigned long long bid = table->getGame()->getPlayerBid(human());
+    tapButton(table->getRaiseButton());
+    EXPECT_FALSE(picker->getEditBox()->isEditing());
+    EXPECT_EQ(picker->getValue(), 5000u);
+    ASSERT_EQ(pendingMoves(), 1u);
+    EXPECT_EQ(lastMove().action, poker::RAISE);
+    EXPECT_EQ(lastMove().amount, 5000u + bid);
 }
 
 TEST_F(TableTest, ShrunkCaptionsKeepToOneLineOnTheirButton) {
@@ -233,25 +260,44 @@ TEST_F(TableTest, KeysPressTheButtonsTheirHintsShowAndNothingWhileADialogIsUp) {
     dropPendingMoves();
 }
 
-TEST_F(TableTest, TheWheelAndTheArrowKeysMoveTheOpenPicker) {
+TEST_F(TableTest, TheWheelAndTheArrowKeysMoveTheOpenPickerByBigBlinds) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
     human()->cash = 1000000;
     table->getSession()->showPlayerButtons({poker::FOLD, poker::CALL, poker::RAISE});
     poker::NumberPicker* picker = table->getPicker();
+    const unsigned long long blind = table->getGame()->getPossibleMinBid();
+    ASSERT_GT(blind, 0u);
     const unsigned long long low = picker->getValue();
     backend.wheel(3);
     frame();
     EXPECT_EQ(picker->getValue(), low);  // closed: the wheel does nothing
     key(stage::Key('R'));
-    backend.wheel(10);
-    frame();
-    const unsigned long long wheeled = picker->getValue();
-    EXPECT_GT(wheeled, low);
-    key(stage::Key::Up);
-    const unsigned long long up = picker->getValue();
-    EXPECT_GT(up, wheeled);
-    for (int i = 0; i < 3; ++i) key(stage::Key::Down);
-    EXPECT_LT(picker->getValue(), up);
+    struct Step {
+        const char* what;
+        int wheel;       // wheel steps, or 0 for the key
+        stage::Key key;
+        long long blinds;  // the amount's move from the row before, in big blinds
+    };
+    const Step steps[] = {
+        {"ten wheel steps up", 10, stage::Key::Up, 10},
+        {"the Up key", 0, stage::Key::Up, 1},
+        {"the Down key", 0, stage::Key::Down, -1},
+        {"two wheel steps down", -2, stage::Key::Up, -2},
+        {"forty steps down stop at the minimum, eight blinds down", -40, stage::Key::Up, -8},
+    };
+    unsigned long long expected = low;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.wheel != 0) {
+            backend.wheel(static_cast<float>(s.wheel));
+            frame();
+        } else {
+            key(s.key);
+        }
+        expected = static_cast<unsigned long long>(static_cast<long long>(expected) + s.blinds * static_cast<long long>(blind));
+        EXPECT_EQ(picker->getValue(), expected);
+    }
+    EXPECT_EQ(picker->getValue(), low);
     EXPECT_EQ(pendingMoves(), 0u);
 }

@@ -353,3 +353,23 @@ TEST_F(MenuSceneTest, TheShelfFollowsTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A menu waiting for its bonus draws only as the countdown's caption changes, once a
+// second, while its prepared table plays its unseen first hand behind it.
+TEST_F(MenuSceneTest, AWaitingMenuDrawsOnlyWhenItsCountdownTicks) {
+    Settings::setBonusTime(600);
+    Settings::setBonusTimeStamp();
+    MenuScene* menu = addMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->getBonusTimer()->isCounting());
+    frames(120);  // whatever the opening frames move has come to rest
+    const std::uint64_t drawn = stage::Stage::instance().getDrawnFrameCount();
+    frames(180);  // three seconds
+    const std::uint64_t drawnInThreeSeconds = stage::Stage::instance().getDrawnFrameCount() - drawn;
+    EXPECT_GE(drawnInThreeSeconds, 3u);
+    EXPECT_LE(drawnInThreeSeconds, 4u);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The SDL backend's window: exact-fit stretching after a resize, the data directory, and
 // SDL2_mixer audio on SDL's dummy audio driver.
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -125,6 +126,27 @@ TEST_F(WindowInputTest, RunningAnApplicationLaunchesItAndTellsItOfBackgroundAndF
     push(e);
     backend->pumpEvents();
     EXPECT_EQ(app.log.size(), 3u);
+}
+
+// With nothing to do per frame, the loop sleeps until the next timed callback instead of
+// ticking at the frame rate: a callback due in 0.3 s is reached in a few frames, not the
+// eighteen a 60 Hz loop would run, and a still scene is drawn once.
+TEST_F(WindowInputTest, WithOnlyATimedCallbackTheLoopSleepsUntilItIsDue) {
+    stage::Stage& s = stage::Stage::instance();
+    const std::uint64_t ticks = s.getFrameCount();
+    const std::uint64_t drawn = s.getDrawnFrameCount();
+    int calls = 0;
+    scene->schedule("end", [&calls](float) {
+        ++calls;
+        stage::Stage::instance().end();
+    }, 0.3f);
+    const auto started = std::chrono::steady_clock::now();
+    backend->run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(seconds, 0.29) << "the callback ran on time, not early";
+    EXPECT_LE(s.getFrameCount() - ticks, 4u);
+    EXPECT_LE(s.getDrawnFrameCount() - drawn, 1u);
 }
 
 TEST_F(WindowInputTest, AnApplicationThatFailsToLaunchRunsNoLoop) {

@@ -21,7 +21,8 @@ protected:
     CallFunc* mark(const std::string& name) {
         return CallFunc::create([this, name] { log.push_back(name + "@" + std::to_string(frameNumber())); });
     }
-    std::uint64_t frameNumber() const { return backend.frameCount(); }
+    // Frames run so far (the backend counts only the frames that drew something).
+    std::uint64_t frameNumber() const { return Stage::instance().getFrameCount(); }
 
     std::vector<std::string> log;
 };

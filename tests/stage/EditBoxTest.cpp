@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "stage/input/TouchDispatcher.h"
 #include "stage/ui/EditBox.h"
 
 namespace {
@@ -19,6 +20,15 @@ public:
     void editBoxTextChanged(EditBox*, const std::string& t) override { calls.push_back("changed:" + t); }
     void editBoxReturn(EditBox* box) override { calls.push_back("return:" + box->getText()); }
     std::vector<std::string> calls;
+};
+
+// Claims every touch it is offered, behind every widget (a high priority number).
+struct Below : stage::TouchHandler {
+    bool onTouchBegan(const stage::Touch&) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
 };
 
 class EditBoxTest : public WidgetTest {
@@ -162,18 +172,39 @@ TEST_F(EditBoxTest, PasswordShowsStarsAndEmptyShowsThePlaceholderInItsColour) {
     EXPECT_EQ(box->getText(), "W\xC3\xA9");
 }
 
-TEST_F(EditBoxTest, TapOutsideThePanelCancelsAndKeepsTheText) {
+// A tap outside the panel's box ends the entry with what was typed so far (a player who
+// types a name and then taps "OK" means that name), and the tap reaches what lies below.
+TEST_F(EditBoxTest, TapOutsideThePanelConfirmsTheTypedTextAndReachesTheWidgetBelow) {
     EditBox* box = addBox();
     box->setText("AV");
     box->openKeyboard();
     backend.type("WW");
     frame();
     ASSERT_NE(box->getPanel(), nullptr);
-    backend.tap(Vec2(300, 300));  // outside the panel's box: it stands higher up
+    Below below;
+    stage::TouchDispatcher::shared().addTargetedHandler(&below, 100, /*swallows=*/true);
+    const int before = below.began;
+    backend.tap(Vec2(600, 150));  // below the panel's box, beside the edit box
+    frame();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(box->getText(), "AVWW");
+    EXPECT_FALSE(stage::Stage::instance().isTextInputOpen());
+    EXPECT_EQ(box->getPanel(), nullptr);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "changed:AVWW", "end", "return:AVWW"}));
+    EXPECT_EQ(below.began, before + 1) << "the tap went on to the widget under the panel";
+    stage::TouchDispatcher::shared().removeHandler(&below);
+}
+
+TEST_F(EditBoxTest, EscapeStillCancelsAndKeepsTheText) {
+    EditBox* box = addBox();
+    box->setText("AV");
+    box->openKeyboard();
+    backend.type("WW");
+    frame();
+    stage::Stage::instance().injectTextCancel();
     frame();
     EXPECT_FALSE(box->isEditing());
     EXPECT_EQ(box->getText(), "AV");
-    EXPECT_FALSE(stage::Stage::instance().isTextInputOpen());
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "end"}));
 }
 

@@ -121,6 +121,23 @@ TEST_F(SessionFlowTest, StoredHumanNeverHoldsChipsBid) {
     EXPECT_FALSE(session->dealNextHand());
 }
 
+// The human's picker starts at the game's smallest legal raise, counted above the own bid:
+// first to act before the flop, a raise must reach twice the big blind.
+TEST_F(SessionFlowTest, TheHumansPickerStartsAtTheSmallestLegalRaise) {
+    threeSeats(1000);
+    ASSERT_TRUE(session->dealNextHand());
+    session->startTurns();
+    ASSERT_TRUE(view.turn);
+    const poker::HumanTurn& turn = *view.turn;
+    const std::uint64_t blind = turn.numbers.possibleMinBid;
+    ASSERT_GT(blind, 0u);
+    EXPECT_EQ(turn.numbers.maxBid, blind);
+    EXPECT_EQ(turn.numbers.minRaiseTotal, 2 * blind);
+    ASSERT_TRUE(turn.plan.pickerUsed);
+    EXPECT_EQ(turn.plan.pickerMin, 2 * blind - turn.numbers.humanBid);
+    EXPECT_EQ(turn.plan.callValue, blind - turn.numbers.humanBid);
+}
+
 // After the settings dialog: a reset of the statistics gives the stored chips at the next
 // deal, and the name and experience follow at once; without a reset the stack stays.
 TEST_F(SessionFlowTest, SettingsAreReadAgainAndAResetBringsItsChipsAtTheNextDeal) {

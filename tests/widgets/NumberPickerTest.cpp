@@ -183,28 +183,46 @@ TEST_F(NumberPickerTest, DragsTellTheListenerOnlyOfChanges) {
 TEST_F(NumberPickerTest, ShortcutAmountsAreBoundedIntoTheRange) {
     struct Case {
         Shortcut shortcut;
-        unsigned long long pot, min, max, amount;
+        unsigned long long pot, call, min, max, amount;
     };
     const Case cases[] = {
-        {Shortcut::POT, 600, 100, 1000, 600},
-        {Shortcut::HALF, 601, 100, 1000, 300},
-        {Shortcut::THREE_QUARTERS, 601, 100, 1000, 450},
-        {Shortcut::ALL_IN, 600, 100, 1000, 1000},
-        {Shortcut::HALF, 150, 100, 1000, 100},       // half the pot below the smallest raise
-        {Shortcut::THREE_QUARTERS, 120, 100, 1000, 100},
-        {Shortcut::POT, 5000, 100, 1000, 1000},      // the pot above the stack
-        {Shortcut::THREE_QUARTERS, 5000, 100, 1000, 1000},
-        {Shortcut::POT, 0, 100, 1000, 100},
-        {Shortcut::THREE_QUARTERS, 1, 0, 10, 0},
-        {Shortcut::THREE_QUARTERS, 5, 0, 10, 3},
-        {Shortcut::THREE_QUARTERS, kMax64, 0, kMax64, kMax64 - kMax64 / 4 - 1},
-        {Shortcut::HALF, kMax64, 0, kMax64, kMax64 >> 1},
-        {Shortcut::POT, kMax64, 1, kMax64 - 1, kMax64 - 1},
-        {Shortcut::ALL_IN, 0, kMax64, kMax64, kMax64},
+        // Nothing to call: fractions of the pot.
+        {Shortcut::POT, 600, 0, 100, 1000, 600},
+        {Shortcut::HALF, 601, 0, 100, 1000, 300},
+        {Shortcut::THREE_QUARTERS, 601, 0, 100, 1000, 450},
+        {Shortcut::ALL_IN, 600, 0, 100, 1000, 1000},
+        {Shortcut::HALF, 150, 0, 100, 1000, 100},       // half the pot below the smallest raise
+        {Shortcut::THREE_QUARTERS, 120, 0, 100, 1000, 100},
+        {Shortcut::POT, 5000, 0, 100, 1000, 1000},      // the pot above the stack
+        {Shortcut::THREE_QUARTERS, 5000, 0, 100, 1000, 1000},
+        {Shortcut::POT, 0, 0, 100, 1000, 100},
+        {Shortcut::THREE_QUARTERS, 1, 0, 0, 10, 0},
+        {Shortcut::THREE_QUARTERS, 5, 0, 0, 10, 3},
+        {Shortcut::THREE_QUARTERS, kMax64, 0, 0, kMax64, kMax64 - kMax64 / 4 - 1},
+        {Shortcut::HALF, kMax64, 0, 0, kMax64, kMax64 >> 1},
+        {Shortcut::POT, kMax64, 0, 1, kMax64 - 1, kMax64 - 1},
+        {Shortcut::ALL_IN, 0, 0, kMax64, kMax64, kMax64},
+        // Facing a bet: call it, then raise by the pot after the call (or its fraction).
+        // Blinds 50/100, first to act: pot 150, call 100, raise by 250 to 350.
+        {Shortcut::POT, 150, 100, 200, 10000, 350},
+        {Shortcut::THREE_QUARTERS, 150, 100, 200, 10000, 287},  // 100 + 187 (3/4 of 250)
+        {Shortcut::HALF, 150, 100, 200, 10000, 225},            // 100 + 125
+        // A bet of 300 into 600 on the flop: pot 900, call 300, raise by 1200.
+        {Shortcut::POT, 900, 300, 600, 10000, 1500},
+        {Shortcut::THREE_QUARTERS, 900, 300, 600, 10000, 1200},
+        {Shortcut::HALF, 900, 300, 600, 10000, 900},
+        // The smallest raise above half the pot raise, and a stack below the pot raise.
+        {Shortcut::HALF, 100, 400, 800, 10000, 800},
+        {Shortcut::POT, 900, 300, 600, 1000, 1000},
+        // The big blind's own 100 is in the pot and in nothing to call.
+        {Shortcut::POT, 300, 0, 100, 10000, 300},
+        // No wrap-around at the top.
+        {Shortcut::POT, kMax64, kMax64, 0, kMax64, kMax64},
+        {Shortcut::HALF, kMax64 - 10, 10, 0, kMax64, (kMax64 >> 1) + 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pot " << c.pot << " in " << c.min << ".." << c.max);
-        EXPECT_EQ(NumberPicker::shortcutAmount(c.shortcut, c.pot, c.min, c.max), c.amount);
+        SCOPED_TRACE(testing::Message() << "pot " << c.pot << " call " << c.call << " in " << c.min << ".." << c.max);
+        EXPECT_EQ(NumberPicker::shortcutAmount(c.shortcut, c.pot, c.call, c.min, c.max), c.amount);
     }
 }
 
@@ -214,19 +232,23 @@ TEST_F(NumberPickerTest, ShortcutButtonsTellTheListenerAlwaysAndPlayTheClick) {
     stage::Audio::shared().setBackend(std::move(audio));
     struct Case {
         Shortcut shortcut;
-        unsigned long long pot, amount;
+        unsigned long long pot, call, amount;
     };
     // Each row starts where the row before it left the picker (range 100..1000).
     const Case cases[] = {
-        {Shortcut::POT, 600, 600},   {Shortcut::POT, 600, 600},  // unchanged, told again
-        {Shortcut::HALF, 150, 100},  {Shortcut::POT, 5000, 1000}, {Shortcut::ALL_IN, 0, 1000},
-        {Shortcut::THREE_QUARTERS, 800, 600},
+        {Shortcut::POT, 600, 0, 600},   {Shortcut::POT, 600, 0, 600},  // unchanged, told again
+        {Shortcut::HALF, 150, 0, 100},  {Shortcut::POT, 5000, 0, 1000}, {Shortcut::ALL_IN, 0, 0, 1000},
+        {Shortcut::THREE_QUARTERS, 800, 0, 600},
+        // The amount to call the owner wrote counts: 50 + (150 + 50), and 50 + 100.
+        {Shortcut::POT, 150, 50, 250},  {Shortcut::HALF, 150, 50, 150},
+        {Shortcut::THREE_QUARTERS, 150, 50, 200},
     };
     range(100, 1000, 100);
     std::size_t told = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pot " << c.pot);
+        SCOPED_TRACE(testing::Message() << "pot " << c.pot << " call " << c.call);
         picker->potValue = c.pot;
+        picker->callValue = c.call;
         press(c.shortcut);
         ASSERT_EQ(listener.values.size(), ++told);
         EXPECT_EQ(listener.values.back(), c.amount);
@@ -237,6 +259,58 @@ TEST_F(NumberPickerTest, ShortcutButtonsTellTheListenerAlwaysAndPlayTheClick) {
     }
     EXPECT_EQ(sound->effectsPlayed(), std::vector<std::string>(std::size(cases), "sfx/click.wav"));
     stage::Audio::shared().setBackend(nullptr);
+}
+
+// The arrow keys and the wheel step by whole big blinds from wherever the amount is,
+// stopping at the ends of the range; the handle follows the amount.
+TEST_F(NumberPickerTest, StepsMoveTheAmountByWholeStepsWithinTheRange) {
+    struct Case {
+        float steps;
+        unsigned long long amount;  // after the step, from the row before
+        bool told;
+    };
+    // Range 250..1234, step 100, starting at the minimum.
+    const Case cases[] = {
+        {1.0f, 350, true},     {3.0f, 650, true},    {-1.0f, 550, true},
+        {0.3f, 650, true},     // a part of a wheel step is still a step
+        {-0.6f, 550, true},    // rounded to one step
+        {2.4f, 750, true},     // rounded to two
+        {10.0f, 1234, true},   // stops at the maximum
+        {1.0f, 1234, false},   // already there: the listener is not told
+        {-1.0f, 1134, true},   // down from the maximum by one step, not to a multiple
+        {-50.0f, 250, true},   // stops at the minimum
+        {-1.0f, 250, false},
+        {0.0f, 250, false},
+    };
+    range(250, 1234, 250);
+    picker->stepValue = 100;
+    std::size_t told = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "steps " << c.steps);
+        picker->stepBy(c.steps);
+        EXPECT_EQ(picker->getValue(), c.amount);
+        if (c.told) ++told;
+        ASSERT_EQ(listener.values.size(), told);
+        if (c.told) {
+            EXPECT_EQ(listener.values.back(), c.amount);
+        }
+        EXPECT_EQ(picker->getValueLabel()->getString(), poker::formatBigNumber(c.amount));
+        const float y = picker->getHandle()->getPositionY();
+        if (c.amount == 1234) {
+            EXPECT_EQ(y, NumberPicker::kHighestHandleY);
+        } else if (c.amount == 250) {
+            EXPECT_EQ(y, NumberPicker::kLowestHandleY);
+        } else {
+            EXPECT_EQ(y, picker->searchPosForHandler(c.amount));
+        }
+    }
+}
+
+TEST_F(NumberPickerTest, AStepOfZeroChipsStillMovesByOne) {
+    range(10, 20, 10);
+    picker->stepValue = 0;
+    picker->stepBy(2.0f);
+    EXPECT_EQ(picker->getValue(), 12u);
 }
 
 TEST_F(NumberPickerTest, TouchesOutsideThePickerAreLeftToOthers) {
