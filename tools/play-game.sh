@@ -74,7 +74,7 @@ click 185 537
 shot menu-settings 1
 click 711 230
 shot menu-stakes-speed 1
-click 663 150
+click 663 255
 shot menu-speed-fast 0.5
 click 837 474
 click 837 474
@@ -248,7 +248,9 @@ stored() { sqlite3 "$db" "SELECT value FROM kv WHERE key = '$1'"; }
 bigBlind=$(stored minimumBid)
 nick=$(stored nickname)
 hands=$(stored stats_hands_played)
-echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '$hands'"
+speed=$(stored gamespeed)
+echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '$hands', game speed '$speed'"
+[ "$speed" = 2 ] || fail "the fast game speed was not stored (got '$speed')"
 [[ "$bigBlind" =~ ^[0-9]+$ && "$bigBlind" -gt 50 ]] || fail "the stakes were not changed (big blind '$bigBlind')"
 [ "$nick" = "Zoé" ] || fail "the nick name 'Zoé' was not stored (got '$nick')"
 [[ "$hands" =~ ^[0-9]+$ && "$hands" -ge 4 ]] || fail "fewer than 4 hands played ('$hands')"

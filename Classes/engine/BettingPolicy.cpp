@@ -55,11 +55,71 @@ long long BettingPolicy::plannedBet(const BettingSituation& s) {
     return bet;
 }
 
+namespace {
+
+// With no bet to match: bet or raise by the dice for the hand's strength band, else check.
+void decideOpening(const BettingSituation& s, bool allIn, unsigned long long betChips, Action& action,
+                   unsigned long long& amount) {
+    int threshold = kOpenStrongDice;
+    if (s.strength < kWeak) {
+        threshold = kOpenWeakDice;
+    } else if (s.strength < kMiddling) {
+        threshold = kOpenMiddlingDice;
+    } else if (s.street == RIVER) {
+        threshold = kOpenStrongRiverDice;
+    }
+    if (s.dice > threshold) {
+        action = allIn ? ALL_IN : RAISE;
+        amount = s.myBid + betChips;
+    } else {
+        action = CHECK;
+        amount = s.myBid;
+    }
+    if (s.myBid == 0 && action == RAISE) action = BET;
+}
+
+// Facing a bet: raise by the dice for the strength band, else call when the pot odds allow.
+void decideFacingBet(const BettingSituation& s, bool allIn, unsigned long long betChips, Action& action,
+                     unsigned long long& amount) {
+    const double strength = s.strength;
+    const auto raise = [&] {
+        action = allIn ? ALL_IN : RAISE;
+        amount = s.maxBid + betChips;
+    };
+    const auto potOddsCall = [&] {
+        // The odds are compared in single precision.
+        if (strength < static_cast<double>(static_cast<float>(s.potOdds))) {
+            action = FOLD;
+        } else {
+            action = CALL;
+            amount = s.maxBid;
+        }
+    };
+    if (strength < kWeak) {
+        if (s.dice > kFacingWeakCallDice) {
+            potOddsCall();
+        } else {
+            action = FOLD;
+        }
+    } else if (strength < kMiddling) {
+        if (s.dice > kFacingMiddlingRaiseDice) {
+            raise();
+        } else {
+            potOddsCall();
+        }
+    } else if (s.dice > kFacingStrongRaiseDice) {
+        raise();
+    } else {
+        potOddsCall();
+    }
+}
+
+}  // namespace
+
 void BettingPolicy::decide(const BettingSituation& s, Action& action, unsigned long long& amount) {
     const unsigned long long max = s.maxBid;
     const unsigned long long mine = s.myBid;
     const unsigned long long cash = s.cash;
-    const double strength = s.strength;
 
     long long bet = plannedBet(s);
     // Sums below are unsigned and wrap like the chips they stand for: a negative bet (a stack
@@ -69,53 +129,9 @@ void BettingPolicy::decide(const BettingSituation& s, Action& action, unsigned l
     const unsigned long long betChips = static_cast<unsigned long long>(bet);
 
     if (mine == max) {
-        int threshold = kOpenStrongDice;
-        if (strength < kWeak) {
-            threshold = kOpenWeakDice;
-        } else if (strength < kMiddling) {
-            threshold = kOpenMiddlingDice;
-        } else if (s.street == RIVER) {
-            threshold = kOpenStrongRiverDice;
-        }
-        if (s.dice > threshold) {
-            action = allInFlag ? ALL_IN : RAISE;
-            amount = mine + betChips;
-        } else {
-            action = CHECK;
-            amount = mine;
-        }
-        if (mine == 0 && action == RAISE) action = BET;
+        decideOpening(s, allInFlag, betChips, action, amount);
     } else {
-        const auto raise = [&] {
-            action = allInFlag ? ALL_IN : RAISE;
-            amount = max + betChips;
-        };
-        const auto potOddsCall = [&] {
-            // The odds are compared in single precision.
-            if (strength < static_cast<double>(static_cast<float>(s.potOdds))) {
-                action = FOLD;
-            } else {
-                action = CALL;
-                amount = max;
-            }
-        };
-        if (strength < kWeak) {
-            if (s.dice > kFacingWeakCallDice) {
-                potOddsCall();
-            } else {
-                action = FOLD;
-            }
-        } else if (strength < kMiddling) {
-            if (s.dice > kFacingMiddlingRaiseDice) {
-                raise();
-            } else {
-                potOddsCall();
-            }
-        } else if (s.dice > kFacingStrongRaiseDice) {
-            raise();
-        } else {
-            potOddsCall();
-        }
+        decideFacingBet(s, allInFlag, betChips, action, amount);
     }
 
     if (action != FOLD && (allInFlag || amount - mine >= cash)) {

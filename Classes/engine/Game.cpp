@@ -633,10 +633,9 @@ bool Game::namesSeatAtTable(const Pot& pot) const {
     });
 }
 
-void Game::checkWinner() {
-    const size_t seats = players.size();
-    std::vector<std::uint32_t> values(seats, 0);
-    for (size_t i = 0; i < seats; ++i) {
+std::vector<std::uint32_t> Game::evaluateHands() {
+    std::vector<std::uint32_t> values(players.size(), 0);
+    for (size_t i = 0; i < players.size(); ++i) {
         Player* seat = players[i];
         if (!seat->folded) {
             const StdDeck_CardMask cards = seat->holeCards | board;
@@ -644,6 +643,52 @@ void Game::checkWinner() {
         }
         if (gui) gui->showHandRank(seat->id, static_cast<int>(values[i] >> 24), static_cast<int>(values[i]));
     }
+    return values;
+}
+
+std::vector<Winner> Game::takeGroupOf(std::uint32_t best, std::vector<std::uint32_t>& values) {
+    std::vector<Winner> group;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != best) continue;
+        Player* seat = players[i];
+        group.push_back(Winner{seat, 0, static_cast<int>(best >> 24), best, searchWinComb(best, seat->holeCards)});
+        values[i] = 0;
+    }
+    return group;
+}
+
+int Game::payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot) {
+    int strayPots = 0;
+    for (size_t p = 0; p < pots.size();) {
+        const Pot& pot = pots[p];
+        std::vector<Winner*> sharers;
+        for (Winner& member : group) {
+            if (pot.hasPlayer(member.player)) sharers.push_back(&member);
+        }
+        PotResult& result = results[resultOfPot[p]];
+        if (!sharers.empty()) {
+            payPot(pot, sharers, result);
+        } else if (!namesSeatAtTable(pot)) {
+            // Open (no players) or, against the rules, naming only seats that are not at
+            // the table: the best hand takes it, so no chip is lost.
+            if (!pot.players.empty()) ++strayPots;
+            if (pot.amount != 0 && !group.empty()) {
+                std::vector<Winner*> everyone;
+                for (Winner& member : group) everyone.push_back(&member);
+                payPot(pot, everyone, result);
+            }
+        } else {
+            ++p;  // it belongs to seats with weaker hands; a later group takes it
+            continue;
+        }
+        pots.erase(pots.begin() + static_cast<std::ptrdiff_t>(p));
+        resultOfPot.erase(resultOfPot.begin() + static_cast<std::ptrdiff_t>(p));
+    }
+    return strayPots;
+}
+
+void Game::checkWinner() {
+    std::vector<std::uint32_t> values = evaluateHands();
 
     // The pots still to pay, each with its result in the order the pots arose.
     std::vector<PotResult> results;
@@ -654,41 +699,10 @@ void Game::checkWinner() {
     }
     std::vector<Winner> winners;
     while (!pots.empty()) {
-        const std::uint32_t best = seats ? *std::max_element(values.begin(), values.end()) : 0;
-        std::vector<Winner> group;
-        for (size_t i = 0; i < seats; ++i) {
-            if (values[i] != best) continue;
-            Player* seat = players[i];
-            group.push_back(Winner{seat, 0, static_cast<int>(best >> 24), best, searchWinComb(best, seat->holeCards)});
-            values[i] = 0;
-        }
-
-        for (size_t p = 0; p < pots.size();) {
-            const Pot& pot = pots[p];
-            std::vector<Winner*> sharers;
-            for (Winner& member : group) {
-                if (pot.hasPlayer(member.player)) sharers.push_back(&member);
-            }
-            PotResult& result = results[resultOfPot[p]];
-            if (!sharers.empty()) {
-                payPot(pot, sharers, result);
-            } else if (!namesSeatAtTable(pot)) {
-                // Open (no players) or, against the rules, naming only seats that are not at
-                // the table: the best hand takes it, so no chip is lost.
-                if (!pot.players.empty()) STAGE_LOG_ERROR_AT(kSource);
-                if (pot.amount != 0 && !group.empty()) {
-                    std::vector<Winner*> everyone;
-                    for (Winner& member : group) everyone.push_back(&member);
-                    payPot(pot, everyone, result);
-                }
-            } else {
-                ++p;  // it belongs to seats with weaker hands; a later group takes it
-                continue;
-            }
-            pots.erase(pots.begin() + static_cast<std::ptrdiff_t>(p));
-            resultOfPot.erase(resultOfPot.begin() + static_cast<std::ptrdiff_t>(p));
-        }
-
+        const std::uint32_t best = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+        std::vector<Winner> group = takeGroupOf(best, values);
+        // A pot naming only seats that have left is a fault of the caller: said once a pot.
+        for (int stray = payGroup(group, results, resultOfPot); stray > 0; --stray) STAGE_LOG_ERROR_AT(kSource);
         for (Winner& member : group) {
             if (member.amount != 0) winners.push_back(std::move(member));
         }

@@ -27,6 +27,7 @@
 
 #include <deque>
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Bid.h"
@@ -165,6 +166,14 @@ private:
     void showdown();
     void openBoardAndCheckWinner();
     void checkWinner();
+    // Each seat's hand value (0 for a folded seat), announced as it is found.
+    std::vector<std::uint32_t> evaluateHands();
+    // The seats whose value is `best`, as winners of nothing yet; their values become 0.
+    std::vector<Winner> takeGroupOf(std::uint32_t best, std::vector<std::uint32_t>& values);
+    // Pays the group every pot it may take (and every pot no seat at the table can), and
+    // drops those pots with their result indices. Returns how many of those named only
+    // seats that are not at the table.
+    int payGroup(std::vector<Winner>& group, std::vector<PotResult>& results, std::vector<size_t>& resultOfPot);
     // Some seat the pot names is at the table now.
     bool namesSeatAtTable(const Pot& pot) const;
     // Adds `amount` to the winners, odd chips one each from the left of the button.

@@ -28,6 +28,21 @@ void Pot::addContributor(Player* player) {
     if (std::find(contributors.begin(), contributors.end(), player) == contributors.end()) contributors.push_back(player);
 }
 
+namespace {
+
+// The next all-in level down from `previousCap` (the top one when it is 0); 0 when none is left.
+unsigned long long nextAllInLevel(const std::vector<Bid>& bids, unsigned long long previousCap) {
+    unsigned long long cap = 0;
+    for (const Bid& bid : bids) {
+        if (bid.action != ALL_IN) continue;
+        if (previousCap != 0 && bid.amount >= previousCap) continue;
+        cap = std::max(cap, bid.amount);
+    }
+    return cap;
+}
+
+}  // namespace
+
 bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
     const bool anyAllIn =
         std::any_of(bids.begin(), bids.end(), [](const Bid& bid) { return bid.action == ALL_IN; });
@@ -42,14 +57,7 @@ bool Pot::putBids(std::vector<Bid> bids, std::vector<Pot>& newPots) {
 
     unsigned long long previousCap = 0;
     for (;;) {
-        // The next all-in level down from the one peeled last (the top one on the first pass).
-        unsigned long long cap = 0;
-        for (const Bid& bid : bids) {
-            if (bid.action != ALL_IN) continue;
-            if (previousCap != 0 && bid.amount >= previousCap) continue;
-            cap = std::max(cap, bid.amount);
-        }
-
+        const unsigned long long cap = nextAllInLevel(bids, previousCap);
         const bool peeled = cap != 0;
         if (peeled) {
             Pot side;

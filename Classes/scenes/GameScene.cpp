@@ -6,24 +6,21 @@
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLeaveTable.h"
 #include "dialogs/DialogLevelUp.h"
-#include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/TableButtons.h"
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
 #include "stage/base/Scheduler.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/Scene.h"
-#include "stage/scene/Sprite.h"
 #include "stage/scene/Stage.h"
 #include "stage/scene/TransitionTileFade.h"
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/render/TextureCache.h"
-#include "table/ActionButtons.h"
 #include "widgets/LevelPanel.h"
-#include "widgets/NumberPicker.h"
 #include "widgets/PlayerGui.h"
 #include "widgets/PotGui.h"
 
@@ -44,8 +41,11 @@ GameScene::SceneMaker& menuSceneMaker() {
 GameScene::GameScene()
     : winnerDelay(layout::WINNER_DELAY),
       session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
-      cards(*this, [this] { return unseen(); }),
-      winnerQueue(layout::WINNER_DELAY) {}
+      furniture(*this),
+      seats(*this),
+      cards(*this, [this] { return isUnseen(); }),
+      controls(*this),
+      announcements(*this, seats, cards, layout::WINNER_DELAY) {}
 
 GameScene::~GameScene() {
     stage::log("destroy game scene");
@@ -76,10 +76,11 @@ bool GameScene::init() {
     setBackKeyEnabled(true);
     setTouchEnabled(true);
     scheduleUpdate();
-    if (!layOutTable()) return false;
+    const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
+    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels()) return false;
     preloadFirstUseAssets();
 
-    disableButtons();
+    controls.disable();
     session->setNoHumanMode(true);
     newDeal();
     showBoardMessage(layout::NEXT_HAND_MESSAGE);
@@ -100,75 +101,6 @@ void GameScene::preloadFirstUseAssets() {
     });
 }
 
-bool GameScene::layOutTable() {
-    if (stage::Sprite* background = stage::Sprite::create(layout::BACKGROUND)) {
-        background->setPosition(layout::BACKGROUND_AT);
-        addChild(background);
-    }
-    backButton = createButton(0, 600, layout::BACK_IMAGE, nullptr, nullptr);
-    optionsButton = createButton(1024, 600, layout::OPTIONS_IMAGE, nullptr, nullptr);
-    if (!backButton || !optionsButton) return false;
-    const struct {
-        stage::ControlButton* button;
-        stage::Vec2 anchor;
-        const char* pressed;
-    } corners[] = {{backButton, {0, 1}, layout::BACK_PRESSED_IMAGE}, {optionsButton, {1, 1}, layout::OPTIONS_PRESSED_IMAGE}};
-    for (const auto& corner : corners) {
-        corner.button->setAnchorPoint(corner.anchor);
-        corner.button->setZoomOnTouchDown(false);
-        if (stage::NineSlice* pressed = stage::NineSlice::create(corner.pressed)) {
-            corner.button->setBackgroundForState(pressed, stage::ControlState::Highlighted);
-        }
-        addChild(corner.button);
-    }
-
-    boardMessage = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
-    if (!boardMessage) return false;
-    boardMessage->setPosition(layout::BOARD_MESSAGE_AT);
-    addChild(boardMessage);
-    return layOutControls() && layOutPanels();
-}
-
-bool GameScene::layOutControls() {
-    picker = poker::NumberPicker::create();
-    if (!picker) return false;
-    picker->setAnchorPoint(stage::Vec2(1, 0));
-    picker->setPosition(1030, -picker->getContentSize().height);
-    picker->listener = this;
-    addChild(picker);
-
-    const layout::ActionButtonLook* looks[] = {&layout::CALL_BUTTON, &layout::CHECK_BUTTON, &layout::FOLD_BUTTON,
-                                               &layout::RAISE_BUTTON};
-    stage::ControlButton** buttons[] = {&callButton, &checkButton, &foldButton, &raiseButton};
-    const char* keys[] = {"C", "C", "F", "R"};
-    for (int i = 0; i < 4; ++i) {
-        const layout::ActionButtonLook& look = *looks[i];
-        *buttons[i] = createControlButton(look.at.x, look.at.y, look.anchor, look.title, look.image, look.pressedImage);
-        if (!*buttons[i]) return false;
-        addKeyHint(*buttons[i], keys[i]);
-    }
-    raiseButton->setTag(poker::RAISE_TAG_RAISE);
-    if (stage::ControlButton* allIn = picker->getButton(poker::NumberPicker::Shortcut::ALL_IN)) addKeyHint(allIn, "A");
-    return true;
-}
-
-bool GameScene::layOutPanels() {
-    levelPanel = poker::LevelPanel::create(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo());
-    if (!levelPanel) return false;
-    levelPanel->setPosition(layout::LEVEL_PANEL_AT);
-    levelPanel->setScaleX(layout::LEVEL_PANEL_SCALE);
-    levelPanel->setScaleY(layout::LEVEL_PANEL_SCALE);
-    levelPanel->animated = true;
-    addChild(levelPanel);
-
-    potGui = poker::PotGui::create();
-    if (!potGui) return false;
-    potGui->setAnchorPoint(stage::Vec2(0.5f, 0));
-    potGui->setPosition(layout::POT_PANEL_AT);
-    addChild(potGui);
-    return true;
-}
-
 // A dark veil over the table for its first seconds on screen, with the human's seat and
 // its hints above it. Actions wait while the table is off screen, so all of this starts
 // when the player arrives.
@@ -180,34 +112,25 @@ void GameScene::dimUntilSeen() {
                                                  stage::FadeTo::create(layout::ARRIVAL_DIM_FADE, 0),
                                                  stage::RemoveSelf::create()}));
     }
-    for (poker::PlayerGui* widget : seats) {
-        if (!widget || !isHumanSeat(widget->getSeat())) continue;
-        reorderChild(widget, static_cast<int>(getChildrenCount()));
-        widget->showPlayerInfoLabels();
-    }
+    seats.raiseHuman();
 }
 
 void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
-    holdHumanTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
-    std::optional<poker::WinnerPacing::Step> step = winnerQueue.update(dt);
-    if (!step) return;
-    if (step->nextDeal) {
-        newDeal();
-    } else {
-        showWinner(std::move(step->record));
-    }
+    controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
+    announcements.update(dt);
 }
 
 void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
     stage::Layer::onTouchesBegan(touches);
-    if (!touches.empty()) seatCard.tap(*this, seats, poker::TableSession::kHumanSeat, touches.front());
-    if (winnerQueue.isWaiting()) winnerQueue.skip();
+    if (!touches.empty()) seatCard.tap(*this, seats.begin(), poker::TableSession::kHumanSeat, touches.front());
+    announcements.skipWait();
 }
 
 void GameScene::setTouchEnabled(bool enabled) {
     stage::Layer::setTouchEnabled(enabled);
-    for (stage::ControlButton* button : {backButton, optionsButton, callButton, checkButton, foldButton, raiseButton}) {
+    for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), controls.callButton(), controls.checkButton(),
+                                         controls.foldButton(), controls.raiseButton()}) {
         if (button) button->setTouchEnabled(enabled);
     }
 }
@@ -235,32 +158,20 @@ void GameScene::onEnterTransitionDidFinish() {
     if (!session) return;
     session->setNoHumanMode(false);
     session->reloadHumanProfile();
-    std::vector<poker::WinnerShown> result;
-    result.swap(pendingWinners);
-    if (result.empty()) return;
-    if (pendingFoldWin) {
-        pendingFoldWin = false;
-        foldWinAnnounced(result[0].seat, result[0].amount, result[0].stackAfter);
-    } else {
-        winnersAnnounced(result);
-    }
+    announcements.announceHeld();
 }
 
 void GameScene::pause() {
     tablePaused = true;
     if (session) session->pause();
     stage::Layer::pause();
-    for (poker::PlayerGui* widget : seats) {
-        if (widget) widget->pause();
-    }
+    seats.pauseAll();
 }
 
 void GameScene::resume() {
     tablePaused = false;
-    for (poker::PlayerGui* widget : seats) {
-        if (widget) widget->resume();
-    }
-    humanTimerHeld = false;
+    seats.resumeAll();
+    controls.timerReleased();
     stage::Layer::resume();
     if (session) session->resume();
 }
@@ -280,22 +191,20 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
         if (tablePaused) resume();
     }
     // A level-up that waited for this dialog to go comes now.
-    if (!left) showHeldLevelUp();
+    if (!left) announcements.showHeldLevelUp();
 }
 
 // Leaving stops the old table before anything is saved, so nothing it had scheduled (a
 // deal, a payout, a newcomer) can seat or pay anybody after the profiles are written.
 void GameScene::leaveTable() {
     left = true;
-    closeHumanTurn();
+    controls.close();
     // The session counts a move in progress as a fold, stores every profile and stops.
     session->leave();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     stopAllActions();
-    for (poker::PlayerGui* widget : seats) {
-        if (widget) widget->stopAllActions();
-    }
+    seats.stopAllActions();
     const SceneMaker& maker = menuSceneMaker();
     stage::Scene* menu = maker ? maker() : nullptr;
     if (menu) {
@@ -312,10 +221,66 @@ void GameScene::applySettingsDismissal() {
     // The session reads the profile again; a reset of the statistics brings its chips
     // with the next deal.
     if (session) session->applySettings(handsPlayedAtSettings);
-    const bool noTimer = Settings::isNoTimer();
-    for (poker::PlayerGui* widget : seats) {
-        if (!widget) continue;
-        widget->timerEnabled = !noTimer;
-        if (noTimer) widget->stopTimer();
+    seats.setTimerEnabled(!Settings::isNoTimer());
+}
+
+void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
+    if (left || !session) return;  // left or thrown away
+    if (sender == getBackButton()) {
+        SFX::playClick();
+        keyBackClicked();
+    } else if (sender == getOptionsButton()) {
+        SFX::playClick();
+        openSettingsDialog();
+    } else {
+        controls.press(sender);
     }
+}
+
+void GameScene::openSettingsDialog() {
+    handsPlayedAtSettings = Settings::statsHandsPlayed();
+    pause();
+    // The table waits only for a dialog that is really there.
+    if (!openTableSettingsDialog(this, this)) resume();
+}
+
+stage::BitmapLabel* GameScene::getKeyHint(const stage::ControlButton* button) const {
+    return table_buttons::keyHint(button);
+}
+
+void GameScene::onNumberPickerValueChanged(poker::NumberPicker* sender, unsigned long long value) {
+    controls.onPickerValue(sender, value);
+}
+
+void GameScene::onTimerDone() {
+    if (left || !session) return;
+    // The human's clock checks when it may, else folds; a computer seat's folds its answer.
+    controls.logTimeOut();
+    session->timerRanOut();
+}
+
+bool GameScene::onKeyPressed(stage::Key key) {
+    if (left || !isTouchEnabled() || zq::ZQBaseDialog::hasDialogOn(this)) return false;
+    return controls.onKey(key);
+}
+
+bool GameScene::onWheel(float steps) {
+    if (left || zq::ZQBaseDialog::hasDialogOn(this)) return false;
+    return controls.onWheel(steps);
+}
+
+void GameScene::newDeal() {
+    if (left || !session) return;
+    controls.disable();
+    controls.close();
+    getPotGui()->reset();
+    showBoardMessage("");
+    session->dealNextHand();
+}
+
+// Thrown away without leaving: nothing is stored, the opponents go back to the roster and
+// the game stops (the session does both when it goes).
+void GameScene::releaseAllPlayersId() {
+    left = true;
+    session.reset();
 }

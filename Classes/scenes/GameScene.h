@@ -6,14 +6,14 @@
 // it lays out, animates and paces what the session tells it and sends the human's input
 // back as the session's moves. No code here writes a seat's chips.
 //
-// Its work is split by concern: GameScene.cpp (layout and lifecycle), GameSceneControls.cpp
-// (buttons, picker, timer, keys), GameSceneDisplay.cpp (what a hand shows),
-// GameSceneEndOfHand.cpp (announcements and level-ups) and GameSceneSeating.cpp (the seat
-// widgets and the deal's timing).
+// Its work is split by concern into parts it owns and delegates to: TableFurniture (felt,
+// corner buttons, board message, panels), SeatWidgets (the seat widgets), TableCards (cards
+// and chip labels), TurnControls (the human's buttons, picker, timer and keys) and
+// HandAnnouncements (winners and level-ups). GameScene.cpp builds the table and runs its
+// life and input; GameSceneDisplay.cpp is the session's view.
 //
-// Ownership: the scene graph owns every widget, card and label; the seat array and the
-// lists only point at them. The scene owns its session; announcement records are owned by
-// the pacing queue (or, for a fold win, by the scene) and freed with it.
+// Ownership: the scene graph owns every widget, card and label; the parts only point at
+// them. The scene owns its session.
 //
 // Where it departs from what a reader might assume:
 //   - The human's actions reach the session only during the human's turn and only when
@@ -30,18 +30,18 @@
 // Main thread only; the seats' threads reach the table only through the game's tick.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/HandAnnouncements.h"
 #include "scenes/SeatCardOpener.h"
+#include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
-#include "scenes/WinnerPacing.h"
-#include "table/RaiseTagSwitch.h"
+#include "scenes/TableFurniture.h"
+#include "scenes/TurnControls.h"
 #include "table/TableSession.h"
 #include "table/TableView.h"
 #include "stage/base/Ref.h"
@@ -134,21 +134,12 @@ public:
     void pause() override;
     void resume() override;
 
-    // --- Controls (GameSceneControls.cpp) ------------------------------------------------
-    stage::ControlButton* createButton(float x, float y, const char* image, const char* title, const char* font);
-    stage::ControlButton* createControlButton(float x, float y, stage::Vec2 anchor, const char* title,
-                                              const char* image, const char* pressedImage);
-    void setButtonLabel(stage::ControlButton* button, const char* text, float scale);
-    void disableButtons();
+    // --- For the scene's parts ----------------------------------------------------------
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
     void showBoardMessage(const char* text);
-
-    // --- End of a hand (GameSceneEndOfHand.cpp) ----------------------------------------
-    void showWinner(std::unique_ptr<poker::WinnerData> data);
-    void showWinnerAllFold();
-    void showDown(int seat);
-
-    // --- Seating (GameSceneSeating.cpp) --------------------------------------------------
+    bool hasLeft() const { return left; }
+    // The table plays unseen (no-human mode).
+    bool isUnseen() const { return session && session->noHumanMode(); }
     // Asks the session for the next hand.
     void newDeal();
     // Hands the opponents back to the roster and stops the table without leaving it.
@@ -158,28 +149,28 @@ public:
     // Null once the table was left or thrown away.
     poker::Game* getGame() const { return session ? session->game() : nullptr; }
     poker::TableSession* getSession() const { return session.get(); }
-    poker::PlayerGui* getSeat(int seat) const { return seat >= 0 && seat < 9 ? seats[seat] : nullptr; }
+    poker::PlayerGui* getSeat(int seat) const { return seats.at(seat); }
     const poker::SeatCardOpener& getSeatCard() const { return seatCard; }
-    stage::ControlButton* getCallButton() const { return callButton; }
-    stage::ControlButton* getCheckButton() const { return checkButton; }
-    stage::ControlButton* getFoldButton() const { return foldButton; }
-    stage::ControlButton* getRaiseButton() const { return raiseButton; }
-    stage::ControlButton* getBackButton() const { return backButton; }
-    stage::ControlButton* getOptionsButton() const { return optionsButton; }
-    stage::BitmapLabel* getBoardMessage() const { return boardMessage; }
-    poker::NumberPicker* getPicker() const { return picker; }
-    poker::LevelPanel* getLevelPanel() const { return levelPanel; }
-    poker::PotGui* getPotGui() const { return potGui; }
+    stage::ControlButton* getCallButton() const { return controls.callButton(); }
+    stage::ControlButton* getCheckButton() const { return controls.checkButton(); }
+    stage::ControlButton* getFoldButton() const { return controls.foldButton(); }
+    stage::ControlButton* getRaiseButton() const { return controls.raiseButton(); }
+    stage::ControlButton* getBackButton() const { return furniture.backButton(); }
+    stage::ControlButton* getOptionsButton() const { return furniture.optionsButton(); }
+    stage::BitmapLabel* getBoardMessage() const { return furniture.boardMessage(); }
+    poker::NumberPicker* getPicker() const { return controls.picker(); }
+    poker::LevelPanel* getLevelPanel() const { return furniture.levelPanel(); }
+    poker::PotGui* getPotGui() const { return furniture.potGui(); }
     const std::vector<poker::BidUi*>& getRoundBids() const { return cards.roundBids(); }
     const std::vector<poker::Card*>& getBoardCards() const { return cards.boardCards(); }
     const std::vector<poker::Card*>& getHoleCards(int seat) const { return cards.holeCards(seat); }
     // The result of the hand played unseen, announced when the table comes on screen.
-    const std::vector<poker::WinnerShown>& getPendingWinners() const { return pendingWinners; }
-    const poker::WinnerPacing& getWinnerQueue() const { return winnerQueue; }
-    bool isHumanTurn() const { return humanTurnOpen; }
-    bool isPickerOpen() const;
+    const std::vector<poker::WinnerShown>& getPendingWinners() const { return announcements.heldWinners(); }
+    const poker::WinnerPacing& getWinnerQueue() const { return announcements.queue(); }
+    bool isHumanTurn() const { return controls.isOpen(); }
+    bool isPickerOpen() const { return controls.isPickerOpen(); }
     bool isTablePaused() const { return tablePaused; }
-    std::size_t heldLevelUpCount() const { return heldLevelUps.size(); }
+    std::size_t heldLevelUpCount() const { return announcements.heldLevelUpCount(); }
     // The key hint label on an action button, or null.
     stage::BitmapLabel* getKeyHint(const stage::ControlButton* button) const;
 
@@ -188,76 +179,25 @@ protected:
     ~GameScene() override;
 
 private:
-    struct HeldLevelUp {
-        int level;
-        int bonus;
-    };
-
-    // Layout (GameScene.cpp).
-    bool layOutTable();
-    bool layOutControls();  // the picker and the action buttons
-    bool layOutPanels();    // the level and pot panels
     void preloadFirstUseAssets();
     void dimUntilSeen();
-    // Controls.
-    void addKeyHint(stage::ControlButton* button, const char* key);
-    void openPicker();
-    void confirmPicker();
-    void movePicker(float steps);
-    void goAllIn();
-    // The one way the human's move reaches the session: only in the human's turn, only
-    // for an offered action (ALL_IN when a bet or raise was offered).
-    bool sendHumanAction(poker::Action action, unsigned long long amount);
-    bool isOffered(poker::Action action) const;
-    void closeHumanTurn();
-    void holdHumanTimer(bool hold);
     void openSettingsDialog();
     void leaveTable();
     void applySettingsDismissal();
-    // Display helpers (GameSceneDisplay.cpp).
-    void playCardDeal();
-    void playWin();
-    // End of hand helpers.
-    void queueLevelUp(int level, int bonus);
-    void showHeldLevelUp();
-    // Seating helpers.
     void retrySeatingLater();
     void offerFreeChips(int level);
-    bool isHumanSeat(int seat) const { return seat == poker::TableSession::kHumanSeat; }
-    bool unseen() const { return session && session->noHumanMode(); }
-    // A duration that is zero while the table plays unseen.
-    float seen(float seconds) const { return unseen() ? 0.0f : seconds; }
 
     float winnerDelay;
     float dealClock = 0;
     std::unique_ptr<poker::TableSession> session;
-    int dealerSeat = 0;
-    poker::TableCards cards;
-    poker::PlayerGui* seats[9] = {};
+    poker::TableFurniture furniture;
+    poker::SeatWidgets seats;
     poker::SeatCardOpener seatCard;  // an opponent's figures, opened by a tap at its seat
-    stage::ControlButton* backButton = nullptr;
-    stage::ControlButton* optionsButton = nullptr;
-    stage::ControlButton* callButton = nullptr;
-    stage::ControlButton* raiseButton = nullptr;
-    stage::ControlButton* checkButton = nullptr;
-    stage::ControlButton* foldButton = nullptr;
-    stage::BitmapLabel* boardMessage = nullptr;
-    poker::NumberPicker* picker = nullptr;
-    poker::LevelPanel* levelPanel = nullptr;
-    poker::PotGui* potGui = nullptr;
-    std::vector<poker::WinnerShown> pendingWinners;
-    bool pendingFoldWin = false;  // the unseen hand was won by folds
-    poker::WinnerPacing winnerQueue;
-
-    poker::RaiseTagSwitch raiseTagSwitch;
-    std::unique_ptr<poker::WinnerData> foldWin;  // the fold win waiting for its announcement
-    std::deque<HeldLevelUp> heldLevelUps;
-    std::vector<poker::Action> offeredActions;
-    poker::TurnNumbers turnNumbers;  // of the human's open turn
-    bool humanTurnOpen = false;
-    bool humanTimerHeld = false;
+    poker::TableCards cards;
+    poker::TurnControls controls;
+    poker::HandAnnouncements announcements;
     bool tablePaused = false;
-    bool left = false;               // left or thrown away: the table has stopped
-    int handsPlayedAtSettings = 0;   // to tell a statistics reset in the settings dialog
-    int lastSentScore = -1;          // the score last sent to the server
+    bool left = false;              // left or thrown away: the table has stopped
+    int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog
+    int lastSentScore = -1;         // the score last sent to the server
 };

@@ -1,70 +1,60 @@
-// What a hand shows, as the session tells it: roles, turns, the deal, the human's buttons,
-// bets and their labels, the end of each betting round, the streets and their cards, and
-// the hand names. The timings are zero while the table plays unseen (no-human mode).
+// The scene as the session's view: what a hand shows, as the session tells it, handed to
+// the part that shows it. The timings are zero while the table plays unseen (no-human mode).
 
-#include <algorithm>
 #include <string>
 
-#include "sound/SFX.h"
+#include "common/ZQServerHelper.h"
+#include "dialogs/DialogGetFreeChips.h"
+#include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
+#include "sound/SFX.h"
 #include "stage/actions/Actions.h"
-#include "stage/base/Log.h"
-#include "widgets/BidUi.h"
-#include "widgets/Card.h"
-#include "widgets/NumberPicker.h"
+#include "stage/text/BitmapLabel.h"
+#include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
 #include "widgets/PotGui.h"
 
 namespace layout = table_layout;
 
-namespace {
-
-bool validSeat(int seat) { return seat >= 0 && seat < layout::SEAT_COUNT; }
-
-}  // namespace
-
-void GameScene::dealerShown(int seat) {
-    if (!validSeat(seat)) return;
-    if (seats[seat]) seats[seat]->setRole(poker::ROLE_DEALER);
-    dealerSeat = seat;
-}
-
-void GameScene::smallBlindShown(int seat) {
-    if (validSeat(seat) && seats[seat]) seats[seat]->setRole(poker::ROLE_SMALL_BLIND);
-}
-
-void GameScene::bigBlindShown(int seat) {
-    if (validSeat(seat) && seats[seat]) seats[seat]->setRole(poker::ROLE_BIG_BLIND);
-}
-
-void GameScene::stackShown(int seat, std::uint64_t stack) {
-    if (!validSeat(seat) || !seats[seat]) return;
-    seats[seat]->setCash(stack);
-    seats[seat]->info.cash = stack;  // the seat's copy of the profile, for what it shows
-}
-
-void GameScene::currentSeatShown(int seat) {
-    for (poker::PlayerGui* widget : seats) {
-        if (widget && widget->getState() != poker::PLAYER_OUT) widget->setState(poker::PLAYER_NORMAL);
-    }
-    if (validSeat(seat) && seats[seat]) {
-        poker::PlayerGui* widget = seats[seat];
-        widget->setState(poker::PLAYER_TURN);
-        widget->timerListener = this;
-        // The human's clock starts with the buttons, not before them.
-        if (isHumanSeat(seat)) widget->stopTimer();
+void GameScene::seatTaken(const poker::SeatShown& shown) {
+    if (seats.take(shown, isUnseen()) && shown.seat == poker::TableSession::kHumanSeat) {
+        lastSentScore = shown.profile.score;
     }
 }
+
+void GameScene::seatLeft(int seat) {
+    if (seatCard.openSeat() == seat) seatCard.close();
+    seats.leave(seat);
+}
+void GameScene::seatSitsOut(int seat) { seats.sitOut(seat); }
+
+void GameScene::noHumanModeChanged(bool on) {
+    SFX::setTableSilent(on);
+    seats.setUnseen(on);
+}
+
+void GameScene::handStarting() {
+    seats.clearForHand();
+    dealClock = 0;
+    cards.clear();
+}
+
+void GameScene::dealerShown(int seat) { seats.showRole(seat, poker::ROLE_DEALER); }
+void GameScene::smallBlindShown(int seat) { seats.showRole(seat, poker::ROLE_SMALL_BLIND); }
+void GameScene::bigBlindShown(int seat) { seats.showRole(seat, poker::ROLE_BIG_BLIND); }
+void GameScene::stackShown(int seat, std::uint64_t stack) { seats.showStack(seat, stack); }
+void GameScene::currentSeatShown(int seat) { seats.showTurn(seat, this); }
+void GameScene::handRankShown(int seat, int handType) { seats.showHandRank(seat, handType); }
 
 void GameScene::cardDealt(int seat, int card, bool faceUp, bool last) {
-    if (!validSeat(seat)) return;
+    if (seat < 0 || seat >= poker::SeatWidgets::kSeats) return;
     if (seat == 0 && cards.holeCards(0).empty()) dealClock = 0;
-    if (cards.deal(seat, card, faceUp, layout::SEAT_POSITIONS[dealerSeat].widget, dealClock, [this] { playCardDeal(); })) {
+    if (cards.deal(seat, card, faceUp, layout::SEAT_POSITIONS[seats.dealer()].widget, dealClock, [] { SFX::playDeal(); })) {
         dealClock = static_cast<float>(static_cast<double>(dealClock) + layout::DEAL_STEP);
     }
     if (!last) return;
-    if (unseen()) {
+    if (isUnseen()) {
         session->startTurns();
         return;
     }
@@ -73,56 +63,16 @@ void GameScene::cardDealt(int seat, int card, bool faceUp, bool last) {
                                        stage::CallFunc::create([this] { session->startTurns(); })}));
 }
 
-void GameScene::playCardDeal() { SFX::playDeal(); }
-void GameScene::playWin() { SFX::playWin(); }
-
-void GameScene::humanToAct(const poker::HumanTurn& turn) {
-    disableButtons();
-    raiseTagSwitch.clear();
-    if (left) return;
-    offeredActions = turn.actions;
-    turnNumbers = turn.numbers;
-    humanTurnOpen = true;
-    // Scripts that drive the window wait for this line before they touch the buttons.
-    std::string offered;
-    for (poker::Action action : turn.actions) {
-        if (action >= poker::FOLD && action <= poker::ALL_IN) offered += std::string(" ") + layout::ACTION_WORDS[action];
-    }
-    stage::log("your turn:%s", offered.c_str());
-
-    const poker::ActionButtonsPlan& plan = turn.plan;
-    foldButton->setEnabled(plan.fold);
-    checkButton->setEnabled(plan.check);
-    callButton->setEnabled(plan.call);
-    raiseButton->setEnabled(plan.raise);
-    if (plan.raise) {
-        raiseButton->setTag(plan.raiseTag);
-        setButtonLabel(raiseButton, plan.raiseCaption.c_str(), layout::CAPTION_SCALE);
-    }
-    if (plan.pickerUsed) {
-        picker->setMinValue(plan.pickerMin);
-        picker->setMaxValue(plan.pickerMax);
-        picker->setValue(plan.pickerValue);
-        picker->potValue = plan.potValue;
-        picker->callValue = plan.callValue;
-        picker->stepValue = turn.numbers.possibleMinBid;
-    }
-    if (plan.call) setButtonLabel(callButton, plan.callCaption.c_str(), layout::CALL_AMOUNT_SCALE);
-
-    if (poker::PlayerGui* widget = seats[poker::TableSession::kHumanSeat]) {
-        widget->timerListener = this;
-        if (widget->timerEnabled) widget->startTimer();
-    }
-}
+void GameScene::humanToAct(const poker::HumanTurn& turn) { controls.open(turn); }
 
 void GameScene::humanTurnClosed() {
-    closeHumanTurn();
-    disableButtons();
+    controls.close();
+    controls.disable();
 }
 
 void GameScene::bidShown(int seat, poker::Action action, std::uint64_t amount) {
-    if (!validSeat(seat) || action < poker::FOLD || action > poker::ALL_IN) return;
-    poker::PlayerGui* widget = seats[seat];
+    if (seat < 0 || seat >= poker::SeatWidgets::kSeats || action < poker::FOLD || action > poker::ALL_IN) return;
+    poker::PlayerGui* widget = seats.at(seat);
     switch (action) {
         case poker::FOLD:
             if (widget) widget->setState(poker::PLAYER_OUT);
@@ -145,9 +95,9 @@ void GameScene::bidShown(int seat, poker::Action action, std::uint64_t amount) {
 void GameScene::potsCollected(const std::vector<std::uint64_t>& amounts) {
     if (cards.collectBids()) {
         runAction(stage::Sequence::create(
-            {stage::DelayTime::create(layout::POT_SOUND_DELAY), stage::CallFunc::create([this] { playWin(); })}));
+            {stage::DelayTime::create(layout::POT_SOUND_DELAY), stage::CallFunc::create([] { SFX::playWin(); })}));
     }
-    potGui->updatePots(amounts);
+    getPotGui()->updatePots(amounts);
 }
 
 void GameScene::streetShown(poker::GameState state) {
@@ -159,20 +109,45 @@ void GameScene::boardCardsShown(poker::GameState street, const std::vector<int>&
     cards.addBoard(street, shown);
 }
 
-void GameScene::handRankShown(int seat, int handType) {
-    if (!validSeat(seat) || !seats[seat] || handType < 0 || handType > 8) return;
-    seats[seat]->say(layout::HAND_NAMES[handType]);
-    seats[seat]->handRank = handType;
+void GameScene::winnersAnnounced(const std::vector<poker::WinnerShown>& winners) { announcements.winners(winners); }
+
+void GameScene::foldWinAnnounced(int seat, std::uint64_t amount, std::uint64_t stackAfter) {
+    announcements.foldWin(seat, amount, stackAfter);
 }
 
-void GameScene::showBoardMessage(const char* text) {
-    boardMessage->stopAllActions();
-    boardMessage->setOpacity(255);
-    boardMessage->setScale(0);
-    boardMessage->setString(text ? text : "");
-    reorderChild(boardMessage, static_cast<int>(getChildrenCount()) - 1);
-    if (!text || !*text) return;
-    boardMessage->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)),
-         stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
+void GameScene::levelReached(int level, std::uint64_t bonus) { announcements.levelReached(level, bonus); }
+
+void GameScene::humanProfileChanged(const poker::PlayerInfo& profile) {
+    getLevelPanel()->refresh(profile);
+    seats.showHumanProfile(profile);
+    const std::string nick = Settings::getNickName();
+    if (profile.score != lastSentScore && !nick.empty()) zq::ZQServerHelper::sendScore(nick, profile.score);
+    lastSentScore = profile.score;
 }
+
+void GameScene::freeChipsOffered(int level) { offerFreeChips(level); }
+
+void GameScene::offerFreeChips(int level) {
+    poker::DialogGetFreeChips* dialog = poker::DialogGetFreeChips::create(this, level);
+    if (!dialog) return;
+    dialog->setListener(this);
+    dialog->show();
+}
+
+void GameScene::tableMessage(poker::TableMessage message) {
+    switch (message) {
+        case poker::TableMessage::WAITING_FOR_PLAYERS:
+            // The session cannot deal a hand to fewer than two: say so, and ask again later.
+            showBoardMessage(layout::WAITING_MESSAGE);
+            retrySeatingLater();
+            break;
+        case poker::TableMessage::AVATAR_CHANGED: showBoardMessage(layout::AVATAR_MESSAGE); break;
+    }
+}
+
+void GameScene::retrySeatingLater() {
+    runAction(stage::Sequence::create(
+        {stage::DelayTime::create(winnerDelay), stage::CallFunc::create([this] { newDeal(); })}));
+}
+
+void GameScene::showBoardMessage(const char* text) { furniture.showBoardMessage(text); }

@@ -24,7 +24,7 @@ constexpr CardPlace PLACE;
 
 }  // namespace
 
-int SeatCardOpener::tap(stage::Node& table, PlayerGui* const (&seats)[9], int humanSeat, const stage::Touch& touch) {
+int SeatCardOpener::tap(stage::Node& table, PlayerGui* const* seats, int humanSeat, const stage::Touch& touch) {
     int tapped = kNone;
     for (int seat = 0; seat < 9; ++seat) {
         if (seat != humanSeat && seats[seat] && seats[seat]->isVisible() && seats[seat]->containsTouch(touch)) {

@@ -23,9 +23,9 @@ class SeatCardOpener {
 public:
     static constexpr int kNone = -1;
 
-    // A tap at the table `table` with the seat widgets `seats` (null: an empty seat; seat
+    // A tap at the table `table` with its nine seat widgets `seats` (null: an empty seat; seat
     // `humanSeat` never opens a card). Returns the seat whose card is open after it, or kNone.
-    int tap(stage::Node& table, PlayerGui* const (&seats)[9], int humanSeat, const stage::Touch& touch);
+    int tap(stage::Node& table, PlayerGui* const* seats, int humanSeat, const stage::Touch& touch);
     void close();
     int openSeat() const { return seat_; }
     // The card while one is open; null otherwise.
