@@ -47,6 +47,11 @@ SdlAudioBackend::SdlAudioBackend() {
 }
 
 void SdlAudioBackend::openDevice() {
+    // SDL keeps per-thread data (its error text) for every thread that calls it; this thread
+    // ends here, so that data goes with it.
+    struct ThreadDataCleanup {
+        ~ThreadDataCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     bool opened = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platformLog(LogPriority::Warn, kLogTag, "no audio: %s", SDL_GetError());

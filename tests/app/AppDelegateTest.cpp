@@ -13,6 +13,7 @@
 #include "common/StartUp.h"
 #include "profile/Settings.h"
 #include "scenes/MenuScene.h"
+#include "stage/base/Ref.h"
 #include "stage/render/TextureCache.h"
 #include "stage/headless/HeadlessAudioBackend.h"
 #include "stage/scene/Scene.h"
@@ -95,6 +96,8 @@ TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForA
     EXPECT_EQ(logo->getImageCount(), static_cast<int>(decoding.size()));
     EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is still built before anything shows";
 
+    // The logo goes with its scene when it leaves; the test keeps it to read its counts.
+    const stage::Ref<LogoScene> keptLogo(logo);
     stage::TextureCache::shared().waitForPendingLoads();
     frames(static_cast<int>(3.2f / kFrame));
     EXPECT_TRUE(stage::TextureCache::shared().decodingPaths().empty());
