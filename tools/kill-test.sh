@@ -70,6 +70,23 @@ wait_line() {
   done
 }
 
+# wait_turn: until this run's log shows the human's turn. A level reached on the way opens
+# its celebration over the table, which holds the game until it is closed: Escape closes it.
+wait_turn() {
+  local deadline=$((SECONDS + turn_timeout)) levelups=0 seen
+  until grep -q -- "your turn:" "$log"; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the human's turn"
+    [ $SECONDS -lt $deadline ] || fail "no 'your turn:' within $turn_timeout s"
+    seen=$(grep -c -- "level up:" "$log" || true)
+    if [ "$seen" -gt "$levelups" ]; then
+      levelups=$seen
+      sleep 0.5 # the celebration's opening
+      xdotool key Escape
+    fi
+    sleep 0.1
+  done
+}
+
 click() { xdotool mousemove --sync --window "$window" "$1" $((height - $2)) click 1; }
 
 # start N: starts the game (run N's log) and waits for its menu and window.
@@ -96,7 +113,7 @@ after=$(stored_cash)
 for run in $(seq 1 "$runs"); do
   before=$after
   click "${play_at[@]}"
-  wait_line "$turn_timeout" "your turn:"
+  wait_turn
   sleep 0.3 # the buttons settle
   signal=$([ $((RANDOM % 2)) -eq 0 ] && echo KILL || echo TERM)
   bid=0
