@@ -55,6 +55,7 @@ inline std::vector<std::string> everyAssetPath() {
     using detail::addGroup;
     std::vector<const char*> named;
     addGroup<TablePaths>(named, {TABLE.background, TABLE.back, TABLE.backPressed, TABLE.options, TABLE.optionsPressed,
+                                 TABLE.hands, TABLE.handsPressed,
                                  TABLE.call, TABLE.callPressed, TABLE.callTall, TABLE.callTallPressed, TABLE.check,
                                  TABLE.checkPressed, TABLE.fold, TABLE.foldPressed, TABLE.pot});
     addGroup<SeatPaths>(named, {SEAT.form, SEAT.formDark, SEAT.formLight, SEAT.frame, SEAT.frameDark, SEAT.frameLight,
@@ -99,7 +100,7 @@ inline std::vector<std::string> everyAssetPath() {
     for (int n = 0; n < MENU.chipPictures; ++n) out.push_back(detail::formatted(MENU.chipPattern, n));
     std::vector<MenuIcon> icons;
     addGroup<MenuIconPaths>(icons, {MENU_ICON.feedback, MENU_ICON.help, MENU_ICON.leaders, MENU_ICON.moreGames,
-                                    MENU_ICON.settings, MENU_ICON.statistics});
+                                    MENU_ICON.settings, MENU_ICON.statistics, MENU_ICON.hands});
     for (const MenuIcon& icon : icons) {
         out.emplace_back(icon.path);
         out.emplace_back(icon.darkPath);

@@ -15,6 +15,8 @@ struct TablePaths {
     const char* backPressed = "game/btn_back_pressed.png";
     const char* options = "game/btn_options.png";
     const char* optionsPressed = "game/btn_options_pressed.png";
+    const char* hands = "game/btn_hands.png";  // the kept hands and their replay
+    const char* handsPressed = "game/btn_hands_pressed.png";
     const char* call = "game/btn1.png";  // call and raise
     const char* callPressed = "game/btn1_pressed.png";
     const char* callTall = "game/btn1_2.png";  // two-line captions
@@ -94,7 +96,7 @@ struct MenuPaths {
 };
 inline constexpr MenuPaths MENU;
 
-// The menu's six icon buttons, each with its pressed (dark) form.
+// The menu's seven icon buttons, each with its pressed (dark) form.
 struct MenuIcon {
     const char* name;  // what the generator draws on it
     const char* path;
@@ -107,11 +109,12 @@ struct MenuIconPaths {
     MenuIcon moreGames{"moregames", "menu/ic_moregames.png", "menu/ic_moregames_dark.png"};
     MenuIcon settings{"settings", "menu/ic_settings.png", "menu/ic_settings_dark.png"};
     MenuIcon statistics{"statistics", "menu/ic_statistics.png", "menu/ic_statistics_dark.png"};
+    MenuIcon hands{"hands", "menu/ic_hands.png", "menu/ic_hands_dark.png"};
 };
 inline constexpr MenuIconPaths MENU_ICON;
-// The same six, in order, for drawing them all.
-inline constexpr MenuIcon MENU_ICONS[] = {MENU_ICON.feedback, MENU_ICON.help,     MENU_ICON.leaders,
-                                          MENU_ICON.moreGames, MENU_ICON.settings, MENU_ICON.statistics};
+// The same seven, in order, for drawing them all.
+inline constexpr MenuIcon MENU_ICONS[] = {MENU_ICON.feedback, MENU_ICON.help,     MENU_ICON.leaders,  MENU_ICON.moreGames,
+                                          MENU_ICON.settings, MENU_ICON.statistics, MENU_ICON.hands};
 
 // Dialogs: the three backgrounds, cross, button, check box, nick-name form, level-up picture.
 struct DialogPaths {

@@ -8,6 +8,7 @@
 #include "dialogs/DialogLevelUp.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/MenuDialogs.h"
 #include "scenes/TableButtons.h"
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
@@ -129,8 +130,8 @@ void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
 
 void GameScene::setTouchEnabled(bool enabled) {
     stage::Layer::setTouchEnabled(enabled);
-    for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), controls.callButton(), controls.checkButton(),
-                                         controls.foldButton(), controls.raiseButton()}) {
+    for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), getHandsButton(), controls.callButton(),
+                                         controls.checkButton(), controls.foldButton(), controls.raiseButton()}) {
         if (button) button->setTouchEnabled(enabled);
     }
 }
@@ -187,7 +188,8 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
         if (code == 1) leaveTable();
     } else if (isTableSettingsDialog(dialog)) {
         applySettingsDismissal();
-    } else if (dynamic_cast<poker::DialogLevelUp*>(dialog)) {
+    } else if (dynamic_cast<poker::DialogLevelUp*>(dialog) ||
+               poker::MenuDialogs::kindOf(dialog) == poker::MenuDialog::Hands) {
         if (tablePaused) resume();
     }
     // A level-up that waited for this dialog to go comes now.
@@ -232,6 +234,9 @@ void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
     } else if (sender == getOptionsButton()) {
         SFX::playClick();
         openSettingsDialog();
+    } else if (sender == getHandsButton()) {
+        SFX::playClick();
+        openHandsDialog();
     } else {
         controls.press(sender);
     }
@@ -242,6 +247,11 @@ void GameScene::openSettingsDialog() {
     pause();
     // The table waits only for a dialog that is really there.
     if (!openTableSettingsDialog(this, this)) resume();
+}
+
+void GameScene::openHandsDialog() {
+    pause();
+    if (!poker::MenuDialogs::open(poker::MenuDialog::Hands, this, this)) resume();
 }
 
 stage::BitmapLabel* GameScene::getKeyHint(const stage::ControlButton* button) const {

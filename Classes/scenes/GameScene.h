@@ -26,6 +26,7 @@
 //     the board and asks again after the winner delay.
 //   - The free-chips offer is made once per visit after "Not now".
 //   - The raise tag switch is per table, not per process.
+//   - The hands dialog (and a replay opened from it) holds the table as the settings do.
 //
 // Main thread only; the seats' threads reach the table only through the game's tick.
 
@@ -157,6 +158,7 @@ public:
     stage::ControlButton* getRaiseButton() const { return controls.raiseButton(); }
     stage::ControlButton* getBackButton() const { return furniture.backButton(); }
     stage::ControlButton* getOptionsButton() const { return furniture.optionsButton(); }
+    stage::ControlButton* getHandsButton() const { return furniture.handsButton(); }
     stage::BitmapLabel* getBoardMessage() const { return furniture.boardMessage(); }
     poker::NumberPicker* getPicker() const { return controls.picker(); }
     poker::LevelPanel* getLevelPanel() const { return furniture.levelPanel(); }
@@ -182,6 +184,7 @@ private:
     void preloadFirstUseAssets();
     void dimUntilSeen();
     void openSettingsDialog();
+    void openHandsDialog();
     void leaveTable();
     void applySettingsDismissal();
     void retrySeatingLater();

@@ -60,6 +60,10 @@ inline constexpr const char* BACK_IMAGE = assets::TABLE.back;
 inline constexpr const char* BACK_PRESSED_IMAGE = assets::TABLE.backPressed;
 inline constexpr const char* OPTIONS_IMAGE = assets::TABLE.options;
 inline constexpr const char* OPTIONS_PRESSED_IMAGE = assets::TABLE.optionsPressed;
+// The kept hands: beside the options button, its top-right corner at the options' left edge.
+inline constexpr const char* HANDS_IMAGE = assets::TABLE.hands;
+inline constexpr const char* HANDS_PRESSED_IMAGE = assets::TABLE.handsPressed;
+inline constexpr stage::Vec2 HANDS_AT{944, 600};
 inline constexpr const char* BOARD_FONT = assets::FONTS.arial40yellowShadow.file;
 inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 165};
 inline constexpr const char* ACTION_FONT = assets::FONTS.clarendon30yellow.file;

@@ -51,6 +51,8 @@ constexpr IconButton LEADERBOARDS{assets::MENU_ICON.leaders.path, assets::MENU_I
 constexpr IconButton MORE_GAMES{assets::MENU_ICON.moreGames.path, assets::MENU_ICON.moreGames.darkPath, {105.0f, 495.0f}};
 constexpr IconButton SETTINGS{assets::MENU_ICON.settings.path, assets::MENU_ICON.settings.darkPath, {185.0f, 537.0f}};
 constexpr IconButton STATISTICS{assets::MENU_ICON.statistics.path, assets::MENU_ICON.statistics.darkPath, {920.0f, 495.0f}};
+// The kept hands: across Play from the bonus.
+constexpr IconButton HANDS{assets::MENU_ICON.hands.path, assets::MENU_ICON.hands.darkPath, {844.0f, 65.0f}};
 
 // Menu to table.
 constexpr float TABLE_TRANSITION_SECONDS = 0.5f;

@@ -114,8 +114,9 @@ bool MenuScene::layOut(const poker::PlayerInfo& profile) {
     moreGamesButton_ = icon(layout::MORE_GAMES);
     settingsButton_ = icon(layout::SETTINGS);
     statisticsButton_ = icon(layout::STATISTICS);
+    handsButton_ = icon(layout::HANDS);
     return playButton_ && feedbackButton_ && helpButton_ && leaderboardsButton_ && moreGamesButton_ &&
-           settingsButton_ && statisticsButton_;
+           settingsButton_ && statisticsButton_ && handsButton_;
 }
 
 stage::ControlButton* MenuScene::createButton(float x, float y, const char* image, const char* pressedImage,
@@ -174,6 +175,8 @@ void MenuScene::onButtonClick(stage::Node* sender, stage::ControlEvent) {
         open(poker::MenuDialog::Stats, nullptr);
     } else if (sender == helpButton_) {
         open(poker::MenuDialog::Help, nullptr);
+    } else if (sender == handsButton_) {
+        open(poker::MenuDialog::Hands, nullptr);
     } else if (sender == leaderboardsButton_) {
         if (accepted) showLeaderboardOrAskNick();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's main menu: the player's level and chips, Play, six icon buttons (feedback,
-// help, leaderboards, more games, settings, statistics) and the hourly chip bonus. It
+// The game's main menu: the player's level and chips, Play, seven icon buttons (feedback,
+// help, leaderboards, more games, settings, statistics, the kept hands) and the hourly chip bonus. It
 // prepares the table while it shows, so Play only has to put it on screen, and prepares
 // a new one whenever the settings dialog has closed, so changed settings reach the next
 // table.
@@ -71,6 +71,7 @@ public:
     stage::ControlButton* getLeaderboardsButton() const { return leaderboardsButton_; }
     stage::ControlButton* getStatisticsButton() const { return statisticsButton_; }
     stage::ControlButton* getMoreGamesButton() const { return moreGamesButton_; }
+    stage::ControlButton* getHandsButton() const { return handsButton_; }
     poker::BonusTimer* getBonusTimer() const { return bonusTimer_; }
     stage::BitmapLabel* getChipsLabel() const { return chipsLabel_; }
     poker::LevelPanel* getLevelPanel() const { return levelPanel_; }
@@ -100,6 +101,7 @@ private:
     stage::ControlButton* leaderboardsButton_ = nullptr;
     stage::ControlButton* statisticsButton_ = nullptr;
     stage::ControlButton* moreGamesButton_ = nullptr;
+    stage::ControlButton* handsButton_ = nullptr;
     poker::BonusTimer* bonusTimer_ = nullptr;
     stage::BitmapLabel* chipsLabel_ = nullptr;
     stage::Sprite* chips_[3] = {nullptr, nullptr, nullptr};

@@ -20,12 +20,14 @@ bool TableFurniture::layOut(table_buttons::Handler onClick) {
     }
     back_ = table_buttons::create(0, 600, layout::BACK_IMAGE, nullptr, nullptr, onClick);
     options_ = table_buttons::create(1024, 600, layout::OPTIONS_IMAGE, nullptr, nullptr, onClick);
-    if (!back_ || !options_) return false;
+    hands_ = table_buttons::create(layout::HANDS_AT.x, layout::HANDS_AT.y, layout::HANDS_IMAGE, nullptr, nullptr, onClick);
+    if (!back_ || !options_ || !hands_) return false;
     const struct {
         stage::ControlButton* button;
         stage::Vec2 anchor;
         const char* pressed;
-    } corners[] = {{back_, {0, 1}, layout::BACK_PRESSED_IMAGE}, {options_, {1, 1}, layout::OPTIONS_PRESSED_IMAGE}};
+    } corners[] = {{back_, {0, 1}, layout::BACK_PRESSED_IMAGE}, {options_, {1, 1}, layout::OPTIONS_PRESSED_IMAGE},
+                   {hands_, {1, 1}, layout::HANDS_PRESSED_IMAGE}};
     for (const auto& corner : corners) {
         corner.button->setAnchorPoint(corner.anchor);
         corner.button->setZoomOnTouchDown(false);

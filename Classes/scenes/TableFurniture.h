@@ -1,6 +1,6 @@
 #pragma once
-// The fixed furniture of the table: the felt, the back and options buttons in the top
-// corners, the board message, and the level and pot panels. A part of the table scene: it
+// The fixed furniture of the table: the felt, the back, options and hands buttons in the
+// top corners, the board message, and the level and pot panels. A part of the table scene: it
 // adds its nodes to the table node it was given (borrowed; the scene graph owns them) and
 // keeps pointers to them.
 
@@ -31,6 +31,7 @@ public:
 
     stage::ControlButton* backButton() const { return back_; }
     stage::ControlButton* optionsButton() const { return options_; }
+    stage::ControlButton* handsButton() const { return hands_; }
     stage::BitmapLabel* boardMessage() const { return boardMessage_; }
     LevelPanel* levelPanel() const { return levelPanel_; }
     PotGui* potGui() const { return potGui_; }
@@ -39,6 +40,7 @@ private:
     stage::Node& table_;
     stage::ControlButton* back_ = nullptr;
     stage::ControlButton* options_ = nullptr;
+    stage::ControlButton* hands_ = nullptr;
     stage::BitmapLabel* boardMessage_ = nullptr;
     LevelPanel* levelPanel_ = nullptr;
     PotGui* potGui_ = nullptr;

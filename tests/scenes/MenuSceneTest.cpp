@@ -307,7 +307,8 @@ TEST_F(MenuSceneTest, EveryButtonFollowsTheMenusTouchSwitch) {
     stage::ControlButton* buttons[] = {menu->getPlayButton(),         menu->getFeedbackButton(),
                                        menu->getSettingsButton(),     menu->getHelpButton(),
                                        menu->getLeaderboardsButton(), menu->getStatisticsButton(),
-                                       menu->getMoreGamesButton(),    menu->getBonusTimer()};
+                                       menu->getMoreGamesButton(),    menu->getHandsButton(),
+                                       menu->getBonusTimer()};
     menu->setTouchEnabled(false);
     for (stage::ControlButton* b : buttons) EXPECT_FALSE(b->isTouchEnabled());
     tap(menu->getFeedbackButton());

@@ -73,7 +73,7 @@ TEST_F(AssetTreeTest, NamedPatternsExpandOverTheirRanges) {
         std::size_t files;
     };
     const Case cases[] = {{"cards/0/", 52}, {"cards/3/", 52}, {"back/", 9}, {"avatars/", 36},
-                          {"menu/chips/", 3}, {"fonts/", 36}, {"sfx/", 12}, {"menu/ic_", 12}};
+                          {"menu/chips/", 3}, {"fonts/", 36}, {"sfx/", 12}, {"menu/ic_", 14}};
     for (const Case& c : cases) {
         const auto count = std::count_if(named.begin(), named.end(), [&](const std::string& p) {
             return p.rfind(c.prefix, 0) == 0 && p.find("_frame") == std::string::npos;

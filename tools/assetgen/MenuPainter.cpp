@@ -217,6 +217,16 @@ Canvas MenuPainter::icon(const char* name, bool pressed) const {
         }
     } else if (std::strcmp(name, "settings") == 0) {
         c.fill(all, [&](float x, float y) { return draw::gear(x, y, cx, cy, 15, 8); }, solid);
+    } else if (std::strcmp(name, "hands") == 0) {
+        // Two cards, the front one over the back one, and the lines of a record beside them.
+        const Rgba gap = pressed ? Rgba::hex(0x10301E) : Rgba::hex(0x1A5A36);
+        c.fill(all, draw::rounded(cx - 21, cy - 17, cx - 3, cy + 9, 3), solid);
+        c.fill(all, draw::rounded(cx - 15, cy - 11, cx + 5, cy + 17, 3.5f), paint::solid(gap));
+        c.fill(all, draw::rounded(cx - 13, cy - 9, cx + 3, cy + 15, 2.5f), solid);
+        for (int row = 0; row < 3; ++row) {
+            const float y0 = cy - 8 + row * 9.0f;
+            c.fill(all, [&](float x, float y) { return sdf::capsule(x, y, cx + 10, y0, cx + 21, y0, 2.0f); }, solid);
+        }
     } else {  // statistics
         const float heights[4] = {12, 22, 17, 30};
         for (int i = 0; i < 4; ++i) {

@@ -121,7 +121,7 @@ Canvas TablePainter::actionButton(Rgba color, int height, bool pressed) const {
     return c;
 }
 
-Canvas TablePainter::cornerButton(bool options, bool pressed) const {
+Canvas TablePainter::cornerButton(Corner corner, bool pressed) const {
     Canvas c(CORNER_WIDTH, CORNER_HEIGHT);
     const Box all{0, 0, CORNER_WIDTH, CORNER_HEIGHT};
     draw::PanelStyle st;
@@ -132,8 +132,16 @@ Canvas TablePainter::cornerButton(bool options, bool pressed) const {
     draw::panel(c, 7, 6, CORNER_WIDTH - 7.0f, CORNER_HEIGHT - 8.0f, 12, st);
     const Rgba icon = pressed ? Rgba::hex(0x9AA3A8) : Rgba(1, 1, 1);
     const float cx = CORNER_WIDTH * 0.5f, cy = (CORNER_HEIGHT - 2) * 0.5f;
-    if (options) {
+    if (corner == Corner::Options) {
         c.fill(all, [&](float x, float y) { return draw::gear(x, y, cx, cy, 10.5f, 8); }, paint::solid(icon));
+    } else if (corner == Corner::Hands) {
+        // A list: three lines, each with its bullet.
+        for (int row = -1; row <= 1; ++row) {
+            const float y0 = cy + row * 8.0f;
+            c.fill(all, [&](float x, float y) {
+                return sdf::unite(sdf::circle(x, y, cx - 12, y0, 2.6f), sdf::capsule(x, y, cx - 5, y0, cx + 13, y0, 2.2f));
+            }, paint::solid(icon));
+        }
     } else {
         // An arrow pointing left: shaft and head.
         c.fill(all, [&](float x, float y) {
@@ -157,10 +165,12 @@ Canvas TablePainter::potPlate() const {
 
 void TablePainter::writeAll(AssetWriter& out) const {
     out.writePng(assets::TABLE.background, background());
-    out.writePng(assets::TABLE.back, cornerButton(false, false));
-    out.writePng(assets::TABLE.backPressed, cornerButton(false, true));
-    out.writePng(assets::TABLE.options, cornerButton(true, false));
-    out.writePng(assets::TABLE.optionsPressed, cornerButton(true, true));
+    out.writePng(assets::TABLE.back, cornerButton(Corner::Back, false));
+    out.writePng(assets::TABLE.backPressed, cornerButton(Corner::Back, true));
+    out.writePng(assets::TABLE.options, cornerButton(Corner::Options, false));
+    out.writePng(assets::TABLE.optionsPressed, cornerButton(Corner::Options, true));
+    out.writePng(assets::TABLE.hands, cornerButton(Corner::Hands, false));
+    out.writePng(assets::TABLE.handsPressed, cornerButton(Corner::Hands, true));
     out.writePng(assets::TABLE.call, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, false));
     out.writePng(assets::TABLE.callPressed, actionButton(palette::ACTION_GREEN, ACTION_HEIGHT, true));
     out.writePng(assets::TABLE.callTall, actionButton(palette::ACTION_GREEN, ACTION_TALL_HEIGHT, false));

@@ -6,8 +6,8 @@ namespace assetgen {
 
 class AssetWriter;
 
-// Draws the table scene's own pictures: the felt table in its room, the corner buttons,
-// the four action buttons (normal, pressed, and the taller two-line caption form) and the
+// Draws the table scene's own pictures: the felt table in its room,
+// the corner buttons (back, options, the kept hands), the four action buttons (normal, pressed, and the taller two-line caption form) and the
 // pot plate.
 class TablePainter {
 public:
@@ -20,7 +20,8 @@ public:
 
     Canvas background() const;
     Canvas actionButton(Rgba color, int height, bool pressed) const;
-    Canvas cornerButton(bool options, bool pressed) const;
+    enum class Corner { Back, Options, Hands };
+    Canvas cornerButton(Corner corner, bool pressed) const;
     Canvas potPlate() const;
 
     void writeAll(AssetWriter& out) const;
