@@ -9,6 +9,8 @@
 #include "dialogs/DialogSettings.h"
 #include "dialogs/DialogStats.h"
 #include "profile/GameStore.h"
+#include "scenes/ReplayTable.h"
+#include "stage/base/Log.h"
 #include "stage/services/DataDirectory.h"
 #include "table/HandHistory.h"
 #include "table/HandHistoryExport.h"
@@ -26,11 +28,25 @@ const HandHistory& gameHistory() {
 }
 
 DialogHands* buildHands(stage::Layer* parent) {
-    return DialogHands::create(parent, handSummarySource(gameHistory()), [] {
+    DialogHands* dialog = DialogHands::create(parent, handSummarySource(gameHistory()), [] {
         const std::string path = MenuDialogs::handsExportPath();
         if (path.empty()) return std::string("No folder to export to");
-        return exportHandHistory(gameHistory(), path, 0).message;
+        const HandExport done = exportHandHistory(gameHistory(), path, 0);
+        stage::log("export: %s", done.message.c_str());
+        return done.message;
     });
+    if (!dialog) return nullptr;
+    stage::log("hands dialog: %lld hands", gameHistory().count());
+    // The hand opened is replayed over the dialog, which it returns to.
+    dialog->setOpenHandler([dialog](long long number) {
+        const HandHistory::Page page = gameHistory().page(number + 1, false, 1);
+        if (page.hands.empty() || page.hands[0].number != number) {
+            stage::log("replay: hand #%lld could not be read", number);
+            return;
+        }
+        ReplayTable::open(dialog, page.hands[0]);
+    });
+    return dialog;
 }
 
 zq::ZQBaseDialog* build(MenuDialog kind, stage::Layer* parent) {

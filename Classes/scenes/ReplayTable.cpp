@@ -1,0 +1,362 @@
+#include "scenes/ReplayTable.h"
+
+#include <cstdio>
+#include <string>
+
+#include "profile/NumberFormat.h"
+#include "profile/PlayersBuilder.h"
+#include "profile/Settings.h"
+#include "scenes/ReplayLayout.h"
+#include "scenes/TableButtons.h"
+#include "sound/SFX.h"
+#include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/Sprite.h"
+#include "stage/text/BitmapLabel.h"
+#include "widgets/Card.h"
+#include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
+
+namespace poker {
+
+namespace layout = table_layout;
+namespace rlayout = replay_layout;
+
+namespace {
+
+constexpr const char* kSource = "Classes/scenes/ReplayTable";
+
+// The avatars the seats had: the human's and each opponent's stored picture.
+int avatarOf(const SeatRecord& seat) {
+    PlayersBuilder* roster = PlayersBuilder::getInstance();
+    if (seat.human) return roster->loadHumanPlayerInfo().avatar;
+    return seat.profileId > 0 ? roster->load(seat.profileId).avatar : 1;
+}
+
+}  // namespace
+
+ReplayTable::ReplayTable(HandRecord record) : replay_(std::move(record), avatarOf) {}
+
+ReplayTable::~ReplayTable() { stage::KeyDispatcher::shared().removeHandler(this); }
+
+ReplayTable* ReplayTable::create(stage::Layer* parent, HandRecord record) {
+    stage::Ref<ReplayTable> table = stage::adopt(new ReplayTable(std::move(record)));
+    table->felt_ = stage::Sprite::create(layout::BACKGROUND);
+    if (!table->felt_ || !table->initWithParentAndBox(parent, table->felt_) || !table->build()) return nullptr;
+    return table.autorelease();
+}
+
+bool ReplayTable::open(stage::Layer* parent, HandRecord record) {
+    ReplayTable* table = create(parent, std::move(record));
+    if (!table) return false;
+    table->show();
+    stage::log("replay: hand #%lld, %zu steps", table->replay().record().number, table->stepCount());
+    return table->getParent() != nullptr;
+}
+
+bool ReplayTable::build() {
+    seats_ = std::make_unique<SeatWidgets>(*felt_);
+    cards_ = std::make_unique<TableCards>(*felt_, [this] { return instant_; });
+
+    boardMessage_ = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
+    potGui_ = PotGui::create();
+    stepLine_ = stage::BitmapLabel::create("", rlayout::STEP_FONT, rlayout::STEP_LINE_WIDTH, stage::TextAlign::Center);
+    if (!boardMessage_ || !potGui_ || !stepLine_) return false;
+    boardMessage_->setPosition(layout::BOARD_MESSAGE_AT);
+    felt_->addChild(boardMessage_);
+    potGui_->setAnchorPoint(stage::Vec2(0.5f, 0));
+    potGui_->setPosition(layout::POT_PANEL_AT);
+    felt_->addChild(potGui_);
+    stepLine_->setPosition(rlayout::STEP_LINE_AT);
+    felt_->addChild(stepLine_);
+
+    backStep_ = addStepButton(rlayout::BACK_STEP);
+    play_ = addStepButton(rlayout::PLAY);
+    forwardStep_ = addStepButton(rlayout::FORWARD_STEP);
+    showAllButton_ = addStepButton(rlayout::SHOW_ALL);
+    leave_ = table_buttons::create(rlayout::LEAVE_AT.x, rlayout::LEAVE_AT.y, layout::BACK_IMAGE, nullptr, nullptr,
+                                   [this](stage::Node* sender, stage::ControlEvent) { onButton(sender); });
+    if (!backStep_ || !play_ || !forwardStep_ || !showAllButton_ || !leave_) return false;
+    leave_->setAnchorPoint(stage::Vec2(0, 1));
+    leave_->setZoomOnTouchDown(false);
+    if (stage::NineSlice* pressed = stage::NineSlice::create(layout::BACK_PRESSED_IMAGE)) {
+        leave_->setBackgroundForState(pressed, stage::ControlState::Highlighted);
+    }
+    felt_->addChild(leave_);
+    scheduleUpdate();
+    showAt(0);
+    return true;
+}
+
+stage::ControlButton* ReplayTable::addStepButton(const table_layout::ActionButtonLook& look) {
+    stage::ControlButton* button =
+        table_buttons::create(look.at.x, look.at.y, look.image, look.title, layout::ACTION_FONT,
+                              [this](stage::Node* sender, stage::ControlEvent) { onButton(sender); });
+    if (!button) return nullptr;
+    table_buttons::dressAsAction(button, look.anchor, look.title, look.pressedImage);
+    table_buttons::setCaption(button, look.title, rlayout::CAPTION_SCALE);
+    felt_->addChild(button);
+    return button;
+}
+
+void ReplayTable::onButton(stage::Node* sender) {
+    if (isDismissing()) return;
+    SFX::playClick();
+    if (sender == backStep_) {
+        setPlaying(false);
+        stepBack();
+    } else if (sender == forwardStep_) {
+        setPlaying(false);
+        stepForward();
+    } else if (sender == play_) {
+        setPlaying(!playing_);
+    } else if (sender == showAllButton_) {
+        setShowAll(!showAll_);
+    } else if (sender == leave_) {
+        leave();
+    }
+}
+
+bool ReplayTable::stepForward() {
+    if (step_ + 1 >= replay_.stepCount()) return false;
+    ++step_;
+    // The table shows step_ - 1: only the new step is added.
+    replay_.showStep(*this, step_, showAll_);
+    showStepLine();
+    return true;
+}
+
+bool ReplayTable::stepBack() {
+    if (step_ == 0) return false;
+    showAt(step_ - 1);
+    return true;
+}
+
+void ReplayTable::setPlaying(bool playing) {
+    // Play at the end starts again from the deal.
+    if (playing && step_ + 1 >= replay_.stepCount()) showAt(0);
+    playing_ = playing;
+    untilNextStep_ = rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()];
+    table_buttons::setCaption(play_, playing_ ? rlayout::PAUSE_CAPTION : rlayout::PLAY_CAPTION, rlayout::CAPTION_SCALE);
+}
+
+void ReplayTable::setShowAll(bool showAll) {
+    showAll_ = showAll;
+    table_buttons::setCaption(showAllButton_, showAll_ ? rlayout::HIDE_CAPTION : rlayout::SHOW_ALL_CAPTION,
+                              rlayout::CAPTION_SCALE);
+    instant_ = true;
+    replay_.showCardFaces(*this, step_, showAll_);
+    instant_ = false;
+}
+
+void ReplayTable::leave() {
+    setPlaying(false);
+    stage::log("replay: left at step %zu of %zu", step_ + 1, replay_.stepCount());
+    dismiss(0);
+}
+
+void ReplayTable::update(float dt) {
+    if (!playing_ || isDismissing()) return;
+    untilNextStep_ -= dt;
+    if (untilNextStep_ > 0) return;
+    untilNextStep_ = rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()];
+    if (!stepForward()) setPlaying(false);
+}
+
+bool ReplayTable::onKeyPressed(stage::Key key) {
+    if (isDismissing()) return false;
+    switch (key) {
+        case stage::Key::Left:
+            setPlaying(false);
+            stepBack();
+            return true;
+        case stage::Key::Right:
+            setPlaying(false);
+            stepForward();
+            return true;
+        case stage::Key::Space: setPlaying(!playing_); return true;
+        // Modal: no key reaches the dialog under it (Enter there would open another replay).
+        default: return true;
+    }
+}
+
+void ReplayTable::onEnter() {
+    ZQBaseDialog::onEnter();
+    stage::KeyDispatcher::shared().addHandler(this, rlayout::KEY_PRIORITY);
+}
+
+void ReplayTable::onExit() {
+    stage::KeyDispatcher::shared().removeHandler(this);
+    ZQBaseDialog::onExit();
+}
+
+void ReplayTable::showAt(std::size_t k) {
+    clearTable();
+    instant_ = true;
+    seats_->setUnseen(true);
+    if (k > 0) replay_.showUpTo(*this, k - 1, showAll_);
+    instant_ = false;
+    seats_->setUnseen(false);
+    replay_.showStep(*this, k, showAll_);
+    step_ = k;
+    showStepLine();
+}
+
+void ReplayTable::clearTable() {
+    for (int seat = 0; seat < SeatWidgets::kSeats; ++seat) seats_->leave(seat);
+    cards_->clear();
+    potGui_->updatePots({});  // the total back to nothing, then no line at all
+    potGui_->reset();
+    showMessage("");
+    dealClock_ = 0;
+}
+
+void ReplayTable::showStepLine() {
+    char line[256];
+    std::snprintf(line, sizeof line, rlayout::STEP_LINE_FORMAT, replay_.record().number, step_ + 1, replay_.stepCount(),
+                  replay_.describe(step_).c_str());
+    stepLine_->setString(line);
+    stage::log("replay: step %zu of %zu", step_ + 1, replay_.stepCount());
+}
+
+void ReplayTable::showMessage(const std::string& text) {
+    boardMessage_->stopAllActions();
+    boardMessage_->setOpacity(255);
+    boardMessage_->setString(text);
+    if (text.empty() || instant_) {
+        boardMessage_->setScale(1.0f);
+        return;
+    }
+    boardMessage_->setScale(0);
+    boardMessage_->runAction(stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)));
+}
+
+// The table's sounds, heard also where the table group is muted for a table playing unseen
+// (the one the menu prepares); none while steps are shown at once.
+void ReplayTable::sound(void (*play)()) {
+    if (instant_) return;
+    const bool silent = SFX::isTableSilent();
+    SFX::setTableSilent(false);
+    play();
+    SFX::setTableSilent(silent);
+}
+
+// --- The view ----------------------------------------------------------------------------
+
+void ReplayTable::seatTaken(const SeatShown& shown) {
+    if (!seats_->take(shown, instant_)) return;
+    seats_->setTimerEnabled(false);
+}
+
+void ReplayTable::handStarting() {
+    seats_->clearForHand();
+    cards_->clear();
+    dealClock_ = 0;
+}
+
+void ReplayTable::stackShown(int seat, std::uint64_t stack) { seats_->showStack(seat, stack); }
+void ReplayTable::dealerShown(int seat) { seats_->showRole(seat, ROLE_DEALER); }
+void ReplayTable::smallBlindShown(int seat) { seats_->showRole(seat, ROLE_SMALL_BLIND); }
+void ReplayTable::bigBlindShown(int seat) { seats_->showRole(seat, ROLE_BIG_BLIND); }
+void ReplayTable::currentSeatShown(int seat) { seats_->showTurn(seat, nullptr); }
+
+void ReplayTable::cardDealt(int seat, int card, bool faceUp, bool last) {
+    if (seat < 0 || seat >= SeatWidgets::kSeats) return;
+    const stage::Vec2 from = layout::SEAT_POSITIONS[seats_->dealer()].widget;
+    if (cards_->deal(seat, card, faceUp, from, dealClock_, [this] { sound(SFX::playDeal); })) {
+        dealClock_ = static_cast<float>(static_cast<double>(dealClock_) + seen(layout::DEAL_STEP));
+    }
+    if (!last) return;
+    if (instant_) {
+        cards_->fanHumanCards();
+    } else {
+        runAction(stage::Sequence::create(
+            {stage::DelayTime::create(dealClock_), stage::CallFunc::create([this] { cards_->fanHumanCards(); })}));
+    }
+}
+
+void ReplayTable::bidShown(int seat, Action action, std::uint64_t roundTotal) {
+    if (seat < 0 || seat >= SeatWidgets::kSeats || action < FOLD || action > ALL_IN) return;
+    PlayerGui* widget = seats_->at(seat);
+    if (action == FOLD && widget) widget->setState(PLAYER_OUT);
+    switch (action) {
+        case FOLD: sound(SFX::playFold); break;
+        case CALL:
+        case BET: sound(SFX::playBet); break;
+        case RAISE: sound(SFX::playRaise); break;
+        case ALL_IN: sound(SFX::playAllIn); break;
+        default: break;
+    }
+    if (widget) widget->say(layout::ACTION_WORDS[action]);
+    if (action == FOLD) {
+        cards_->fold(seat);
+    } else if (action != CHECK) {
+        cards_->showBid(seat, roundTotal);
+    }
+}
+
+void ReplayTable::potsCollected(const std::vector<std::uint64_t>& pots) {
+    cards_->collectBids();
+    potGui_->updatePots(pots);
+}
+
+void ReplayTable::streetShown(GameState street) {
+    seats_->showAllNormal();
+    if (street >= FLOP && street <= RIVER) showMessage(layout::STAGE_MESSAGES[street]);
+}
+
+void ReplayTable::boardCardsShown(GameState street, const std::vector<int>& shown) {
+    sound(SFX::playDeal);
+    cards_->addBoard(street, shown);
+}
+
+void ReplayTable::handRankShown(int seat, int handType) { seats_->showHandRank(seat, handType); }
+
+void ReplayTable::holeCardsTurned(int seat, bool faceUp) {
+    if (seat < 0 || seat >= SeatWidgets::kSeats) return;
+    PlayerGui* widget = seats_->at(seat);
+    if (faceUp && !instant_ && widget && seat != 0) {
+        cards_->reveal(seat, widget->getPosition());
+        return;
+    }
+    for (Card* card : cards_->holeCards(seat)) {
+        if (card->isFaceDown() == faceUp) card->rotateNoAnim();
+    }
+}
+
+void ReplayTable::winnersAnnounced(const std::vector<WinnerShown>& winners) {
+    seats_->showAllNormal();
+    std::string names;
+    std::uint64_t total = 0;
+    for (const WinnerShown& w : winners) {
+        if (PlayerGui* widget = seats_->at(w.seat)) {
+            widget->setState(PLAYER_WINNER);
+            if (!names.empty()) names += ", ";
+            names += widget->getName();
+        }
+        seats_->showStack(w.seat, w.stackAfter);
+        total += w.amount;
+    }
+    if (winners.empty()) return;
+    cards_->markWinner(winners[0].seat, winners[0].cards, false);
+    const int type = winners[0].handType >= 0 && winners[0].handType <= 8 ? winners[0].handType : 0;
+    const char* hand = *layout::HAND_NAMES[type] ? layout::HAND_NAMES[type] : layout::HIGH_CARD;
+    char message[256];
+    std::snprintf(message, sizeof message, layout::WINNER_MESSAGE, names.c_str(), hand, formatNumberWithCommas(total).c_str());
+    showMessage(message);
+    sound(SFX::playWin);
+}
+
+void ReplayTable::foldWinAnnounced(int seat, std::uint64_t amount, std::uint64_t stackAfter) {
+    seats_->showAllNormal();
+    PlayerGui* widget = seats_->at(seat);
+    if (widget) widget->setState(PLAYER_WINNER);
+    seats_->showStack(seat, stackAfter);
+    std::string text = widget ? widget->getName() : std::string();
+    text += " wins " + formatNumberWithCommas(amount);
+    showMessage(text);
+    sound(SFX::playWin);
+}
+
+}  // namespace poker
