@@ -26,7 +26,7 @@ constexpr const char* LOG_PATH = "Classes/profile/PlayersBuilder";
 constexpr const char* PROFILE_KEY_FORMAT = "player%d";
 constexpr const char* HUMAN_DEFAULT_NAME = "You";
 
-constexpr int OPPONENT_COUNT = 20;
+constexpr int OPPONENT_COUNT = PlayersBuilder::kOpponentCount;
 // Opponents above this number draw from the male avatar group.
 constexpr int LAST_FEMALE_OPPONENT = 10;
 // Avatar pictures are numbered 1 to AVATAR_COUNT.

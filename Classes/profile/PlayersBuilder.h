@@ -27,6 +27,9 @@ namespace poker {
 
 class PlayersBuilder {
 public:
+    // The computer opponents' profile numbers run from 1 to this.
+    static constexpr int kOpponentCount = 20;
+
     static PlayersBuilder* getInstance();
 
     // The profile stored under "player<id>", or a new one (see the file comment).

@@ -32,6 +32,13 @@ inline constexpr stage::Vec2 STEP_LINE_AT{512, 578};
 inline constexpr float STEP_LINE_WIDTH = 700;
 inline constexpr const char* STEP_LINE_FORMAT = "Replay of hand #%lld - step %zu of %zu: %s";
 
+// A pot paid, in one line on the board (the live table's three lines would cover the
+// board's cards): who, how much, with what.
+inline constexpr const char* WINNER_LINE = "%s wins %s with %s";
+inline constexpr const char* SPLIT_LINE = "%s split %s with %s";
+inline constexpr const char* FOLD_WIN_LINE = "%s wins %s";
+inline constexpr float WINNER_LINE_SCALE = 0.7f;
+
 // Seconds a step stays while playing, by the game's speed (GameSpeed 0..2).
 inline constexpr float PLAY_STEP_SECONDS[3] = {2.0f, 1.2f, 0.6f};
 

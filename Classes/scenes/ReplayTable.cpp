@@ -1,5 +1,6 @@
 #include "scenes/ReplayTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,13 +26,15 @@ namespace rlayout = replay_layout;
 
 namespace {
 
-constexpr const char* kSource = "Classes/scenes/ReplayTable";
+constexpr int kFanActionTag = 0x46414E;
 
-// The avatars the seats had: the human's and each opponent's stored picture.
+// The seats' pictures: the human's and each opponent's as stored now; the first picture
+// for a profile number the roster does not know.
 int avatarOf(const SeatRecord& seat) {
     PlayersBuilder* roster = PlayersBuilder::getInstance();
     if (seat.human) return roster->loadHumanPlayerInfo().avatar;
-    return seat.profileId > 0 ? roster->load(seat.profileId).avatar : 1;
+    const bool known = seat.profileId > 0 && seat.profileId <= PlayersBuilder::kOpponentCount;
+    return known ? roster->load(seat.profileId).avatar : PlayerInfo{}.avatar;
 }
 
 }  // namespace
@@ -120,10 +123,9 @@ void ReplayTable::onButton(stage::Node* sender) {
 
 bool ReplayTable::stepForward() {
     if (step_ + 1 >= replay_.stepCount()) return false;
-    ++step_;
-    // The table shows step_ - 1: only the new step is added.
-    replay_.showStep(*this, step_, showAll_);
-    showStepLine();
+    // Shown again rather than added to: what the last step still had in flight (the deal
+    // takes its time) lands at once, and only the new step animates.
+    showAt(step_ + 1);
     return true;
 }
 
@@ -160,8 +162,12 @@ void ReplayTable::update(float dt) {
     if (!playing_ || isDismissing()) return;
     untilNextStep_ -= dt;
     if (untilNextStep_ > 0) return;
-    untilNextStep_ = rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()];
-    if (!stepForward()) setPlaying(false);
+    if (!stepForward()) {
+        setPlaying(false);
+        return;
+    }
+    // The deal is given the time it takes.
+    untilNextStep_ = std::max(rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()], dealClock_ + layout::DEAL_FLIGHT);
 }
 
 bool ReplayTable::onKeyPressed(stage::Key key) {
@@ -204,11 +210,13 @@ void ReplayTable::showAt(std::size_t k) {
 }
 
 void ReplayTable::clearTable() {
+    // A fan still waiting for the cards of the table shown before would turn the new ones.
+    stopActionByTag(kFanActionTag);
     for (int seat = 0; seat < SeatWidgets::kSeats; ++seat) seats_->leave(seat);
     cards_->clear();
     potGui_->updatePots({});  // the total back to nothing, then no line at all
     potGui_->reset();
-    showMessage("");
+    showMessage("", 1.0f);
     dealClock_ = 0;
 }
 
@@ -220,16 +228,16 @@ void ReplayTable::showStepLine() {
     stage::log("replay: step %zu of %zu", step_ + 1, replay_.stepCount());
 }
 
-void ReplayTable::showMessage(const std::string& text) {
+// Only the step reached says something on the board: the steps shown at once are silent.
+void ReplayTable::showMessage(const std::string& text, float scale) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
-    boardMessage_->setString(text);
-    if (text.empty() || instant_) {
-        boardMessage_->setScale(1.0f);
-        return;
-    }
+    boardMessage_->setString(instant_ ? std::string() : text);
     boardMessage_->setScale(0);
-    boardMessage_->runAction(stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)));
+    // Over the cards and labels of the felt.
+    felt_->reorderChild(boardMessage_, static_cast<int>(felt_->getChildrenCount()));
+    if (text.empty() || instant_) return;
+    boardMessage_->runAction(stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, scale)));
 }
 
 // The table's sounds, heard also where the table group is muted for a table playing unseen
@@ -269,10 +277,33 @@ void ReplayTable::cardDealt(int seat, int card, bool faceUp, bool last) {
     }
     if (!last) return;
     if (instant_) {
-        cards_->fanHumanCards();
+        landDealtCards();
     } else {
-        runAction(stage::Sequence::create(
-            {stage::DelayTime::create(dealClock_), stage::CallFunc::create([this] { cards_->fanHumanCards(); })}));
+        stage::Action* fan = stage::Sequence::create(
+            {stage::DelayTime::create(dealClock_), stage::CallFunc::create([this] { cards_->fanHumanCards(); })});
+        fan->setTag(kFanActionTag);
+        runAction(fan);
+    }
+}
+
+// Shown at once: every hole card where it lands, the human's fanned out, with nothing of the
+// deal's flights left to move them afterwards.
+void ReplayTable::landDealtCards() {
+    for (int seat = 0; seat < SeatWidgets::kSeats; ++seat) {
+        const std::vector<Card*>& held = cards_->holeCards(seat);
+        const layout::SeatPoints& points = layout::SEAT_POSITIONS[seat];
+        const bool fanned = seat == 0 && held.size() == 2;
+        for (std::size_t i = 0; i < held.size() && i < 2; ++i) {
+            Card* card = held[i];
+            card->stopAllActions();
+            card->setOpacity(255);
+            stage::Vec2 at = i == 0 ? points.firstCard : points.secondCard;
+            if (fanned) {
+                at.x += i == 0 ? -layout::FAN_SHIFT.x : layout::FAN_SHIFT.x;
+                card->setRotation(i == 0 ? layout::FAN_FIRST_TURN : layout::FAN_SECOND_TURN);
+            }
+            card->setPosition(at);
+        }
     }
 }
 
@@ -303,7 +334,7 @@ void ReplayTable::potsCollected(const std::vector<std::uint64_t>& pots) {
 
 void ReplayTable::streetShown(GameState street) {
     seats_->showAllNormal();
-    if (street >= FLOP && street <= RIVER) showMessage(layout::STAGE_MESSAGES[street]);
+    if (street >= FLOP && street <= RIVER) showMessage(layout::STAGE_MESSAGES[street], 1.0f);
 }
 
 void ReplayTable::boardCardsShown(GameState street, const std::vector<int>& shown) {
@@ -339,12 +370,14 @@ void ReplayTable::winnersAnnounced(const std::vector<WinnerShown>& winners) {
         total += w.amount;
     }
     if (winners.empty()) return;
+    potGui_->removeCash(total);
     cards_->markWinner(winners[0].seat, winners[0].cards, false);
     const int type = winners[0].handType >= 0 && winners[0].handType <= 8 ? winners[0].handType : 0;
     const char* hand = *layout::HAND_NAMES[type] ? layout::HAND_NAMES[type] : layout::HIGH_CARD;
     char message[256];
-    std::snprintf(message, sizeof message, layout::WINNER_MESSAGE, names.c_str(), hand, formatNumberWithCommas(total).c_str());
-    showMessage(message);
+    std::snprintf(message, sizeof message, winners.size() > 1 ? rlayout::SPLIT_LINE : rlayout::WINNER_LINE, names.c_str(),
+                  formatNumberWithCommas(total).c_str(), hand);
+    showMessage(message, rlayout::WINNER_LINE_SCALE);
     sound(SFX::playWin);
 }
 
@@ -353,9 +386,11 @@ void ReplayTable::foldWinAnnounced(int seat, std::uint64_t amount, std::uint64_t
     PlayerGui* widget = seats_->at(seat);
     if (widget) widget->setState(PLAYER_WINNER);
     seats_->showStack(seat, stackAfter);
-    std::string text = widget ? widget->getName() : std::string();
-    text += " wins " + formatNumberWithCommas(amount);
-    showMessage(text);
+    potGui_->removeCash(amount);
+    char message[256];
+    std::snprintf(message, sizeof message, rlayout::FOLD_WIN_LINE, widget ? widget->getName().c_str() : "",
+                  formatNumberWithCommas(amount).c_str());
+    showMessage(message, rlayout::WINNER_LINE_SCALE);
     sound(SFX::playWin);
 }
 

@@ -12,8 +12,9 @@
 // Ownership: the scene graph owns the layer and every widget on it; the parts (seats,
 // cards), owned here, only point at them. The replay is a value it owns.
 //
-// Where it departs from what a reader might assume: a step back shows the table again from
-// the deal to that step at once, and only the step reached animates.
+// Where it departs from what a reader might assume: every step, on or back, shows the table
+// again from the seats to the step before at once, and only the step reached animates, so
+// a quick press never leaves cards or chips in flight.
 //
 // Main thread only.
 
@@ -107,8 +108,9 @@ private:
     // The table as it stands after step k: shown at once up to k - 1, step k as it happened.
     void showAt(std::size_t k);
     void clearTable();
+    void landDealtCards();
     void showStepLine();
-    void showMessage(const std::string& text);
+    void showMessage(const std::string& text, float scale);
     float seen(float seconds) const { return instant_ ? 0.0f : seconds; }
     void sound(void (*play)());
 

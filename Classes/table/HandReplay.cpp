@@ -36,7 +36,9 @@ unsigned long long ReplayState::chipsOnTable() const {
     return sum;
 }
 
-HandReplay::HandReplay(HandRecord record, AvatarOf avatarOf) : record_(std::move(record)), avatarOf_(std::move(avatarOf)) {
+HandReplay::HandReplay(HandRecord record, const AvatarOf& avatarOf) : record_(std::move(record)) {
+    // Asked once, so that every showing of the table has the same pictures.
+    for (const SeatRecord& s : record_.seats) avatars_.push_back(avatarOf ? avatarOf(s) : PlayerInfo{}.avatar);
     buildSteps();
 }
 
@@ -250,7 +252,8 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
     const ReplayState after = stateAt(k, showAll);
     switch (step.kind) {
         case ReplayStepKind::SEATS:
-            for (const SeatRecord& r : record_.seats) {
+            for (std::size_t i = 0; i < record_.seats.size(); ++i) {
+                const SeatRecord& r = record_.seats[i];
                 SeatShown shown;
                 shown.seat = r.seat;
                 shown.profile.id = r.human ? 0 : r.profileId;
@@ -258,7 +261,7 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
                 shown.profile.cash = r.startStack;
                 shown.profile.ai = !r.human;
                 shown.profile.style = r.style;
-                if (avatarOf_) shown.profile.avatar = avatarOf_(r);
+                shown.profile.avatar = avatars_[i];
                 view.seatTaken(shown);
             }
             view.handStarting();
@@ -340,7 +343,6 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
                 }
                 view.winnersAnnounced(winners);
             }
-            view.potsCollected(after.pots);
             return;
         }
     }

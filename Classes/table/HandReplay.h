@@ -75,7 +75,7 @@ public:
     // The avatar a seat is shown with; avatar 1 for all without one.
     using AvatarOf = std::function<int(const SeatRecord&)>;
 
-    explicit HandReplay(HandRecord record, AvatarOf avatarOf = {});
+    explicit HandReplay(HandRecord record, const AvatarOf& avatarOf = {});
 
     const HandRecord& record() const { return record_; }
     std::size_t stepCount() const { return steps_.size(); }
@@ -91,7 +91,8 @@ public:
 
     // Shows an empty view the table after step k: the seats, the deal and every step up to k.
     void showUpTo(ReplayView& view, std::size_t k, bool showAll) const;
-    // Shows step k on a view that shows step k - 1.
+    // Shows step k on a view that shows step k - 1. A pot paid is announced, not collected
+    // again: the view takes its amount off what it shows, as a live table does.
     void showStep(ReplayView& view, std::size_t k, bool showAll) const;
     // Turns every card still in front of a seat as the switch says, on a view at step k.
     void showCardFaces(ReplayView& view, std::size_t k, bool showAll) const;
@@ -105,7 +106,7 @@ private:
     std::string seatName(int seat) const;
 
     HandRecord record_;
-    AvatarOf avatarOf_;
+    std::vector<int> avatars_;  // by the record's seats
     std::vector<ReplayStep> steps_;
 };
 

@@ -8,6 +8,7 @@
 #include "TableFixture.h"
 #include "dialogs/DialogHands.h"
 #include "profile/NumberFormat.h"
+#include "scenes/GameSceneLayout.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ReplayTable.h"
 #include "stage/scene/Layer.h"
@@ -52,6 +53,15 @@ void expectShows(const poker::ReplayTable& table) {
         const bool holding = s.cards[0] >= 0 && !s.folded && table.currentStep() >= table.replay().firstStepOf(poker::ReplayStepKind::DEAL);
         EXPECT_EQ(cards.size(), holding ? 2u : 0u) << "seat " << s.seat;
         for (const poker::Card* card : cards) EXPECT_EQ(card->isFaceDown(), !s.faceUp) << "seat " << s.seat;
+    }
+    // Once the deal lies behind, the human's two cards lie fanned at their places.
+    const std::vector<poker::Card*>& human = table.getHoleCards(0);
+    if (table.currentStep() > table.replay().firstStepOf(poker::ReplayStepKind::DEAL) && human.size() == 2) {
+        const table_layout::SeatPoints& at = table_layout::SEAT_POSITIONS[0];
+        EXPECT_NEAR(human[0]->getPositionX(), at.firstCard.x - table_layout::FAN_SHIFT.x, 0.5f);
+        EXPECT_NEAR(human[1]->getPositionX(), at.secondCard.x + table_layout::FAN_SHIFT.x, 0.5f);
+        EXPECT_NEAR(human[0]->getRotation(), table_layout::FAN_FIRST_TURN, 0.5f);
+        EXPECT_NEAR(human[1]->getRotation(), table_layout::FAN_SECOND_TURN, 0.5f);
     }
     std::vector<int> board;
     for (const poker::Card* card : table.getBoardCards()) board.push_back(card->getCard());
@@ -122,12 +132,14 @@ TEST_F(ReplayTableTest, KeysStepAndPlayAndTheBackKeyLeaves) {
     backend.key(stage::Key::Left);
     frame();
     EXPECT_EQ(table->currentStep(), 1u);
-    // Space plays at the game's speed (normal: a step every 1.2 s) and pauses.
+    // Space plays at the game's speed (normal: a step every 1.2 s, the deal of six cards
+    // the 1.4 s it takes) and pauses: the big blind at 1.2 s, the deal at 2.4 s, the first
+    // move at 3.8 s, the next not before 5.0 s.
     Settings::setGameSpeed(GAME_SPEED_NORMAL);
     backend.key(stage::Key::Space);
     frame();
     EXPECT_TRUE(table->isPlaying());
-    run(3.7f);
+    run(4.4f);
     EXPECT_EQ(table->currentStep(), 4u);
     backend.key(stage::Key::Space);
     frame();
