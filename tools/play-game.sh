@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
-# an opponent's seat card, four hands (three by clicks, one by keys), the table's settings
+# an opponent's seat card, four hands (three by clicks, one by keys), the kept hands (a
+# replay stepped by keys, the export read back), the table's settings
 # and stakes, leaving, statistics, the five help pages (the first scrolled by the wheel), a
 # nick name with an accent typed and taken by OK without Enter (then seen on the seat at
 # the table), the leaderboard by chips and by level, and Escape. A screenshot of every step
@@ -14,7 +15,7 @@ shots="$root/build/play-game"
 if [ -z "${PLAY_GAME_DISPLAY:-}" ]; then
   bash tools/deps.sh
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j6 --target nineseats assets >/dev/null
+  cmake --build build -j6 --target nineseats nineseats-history-check assets >/dev/null
   rm -rf "$shots" && mkdir -p "$shots"
   exec timeout 600 xvfb-run -a -s "-screen 0 1024x600x24" env PLAY_GAME_DISPLAY=1 bash "$0" "$@"
 fi
@@ -152,6 +153,37 @@ shot hand4-turn2 0.8
 xdotool key f
 await_act
 shot hand4-folded 1
+
+# The kept hands from the table's corner button: the newest replayed (Enter), stepped on by
+# the arrow keys and back, left by Escape; then Export, whose file must read back clean.
+click 904 572
+wait_log "hands dialog: " 0 5
+shot hands-dialog 1
+kept=$(grep -- "hands dialog: " "$log" | tail -1 | sed 's/.*hands dialog: \([0-9]*\) hands.*/\1/')
+[[ "$kept" =~ ^[0-9]+$ && "$kept" -ge 4 ]] || fail "the hands dialog shows fewer than 4 kept hands ('$kept')"
+xdotool key Return
+wait_log "replay: hand #" 0 5
+shot replay-start 1
+for k in 1 2 3 4 5; do xdotool key Right; sleep 0.15; done
+wait_log "replay: step 6 of" 0 5
+shot replay-stepped 1
+xdotool key Left
+wait_log "replay: step 5 of" 0 5
+echo "play-game:   $(grep -- 'replay: ' "$log" | tail -1 | sed 's/.*replay: /replay: /')"
+xdotool key Escape
+wait_log "replay: left at step 5 of" 0 5
+shot replay-left 1
+click 512 60
+wait_log "export: " 0 10
+shot hands-exported 1
+exported=$(grep -- "export: wrote" "$log" | tail -1 | sed 's/.* hands\? to //')
+echo "play-game:   $(grep -- 'export: ' "$log" | tail -1 | sed 's/.*export: /export: /')"
+[ -f "$exported" ] || fail "the export names no file that exists ('$exported')"
+build/tools/nineseats-history-check "$exported" >"$data/history-check.txt" 2>&1 ||
+  { cat "$data/history-check.txt" >&2; fail "the exported hands do not read back clean"; }
+echo "play-game:   history check: $(tail -1 "$data/history-check.txt")"
+xdotool key Escape
+shot hands-closed 1
 
 click 984 573
 shot table-settings 1

@@ -130,8 +130,10 @@ void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
 
 void GameScene::setTouchEnabled(bool enabled) {
     stage::Layer::setTouchEnabled(enabled);
+    // The pot panel opens on a tap too: under a dialog it must not take the dialog's taps.
     for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), getHandsButton(), controls.callButton(),
-                                         controls.checkButton(), controls.foldButton(), controls.raiseButton()}) {
+                                         controls.checkButton(), controls.foldButton(), controls.raiseButton(),
+                                         static_cast<stage::ControlButton*>(getPotGui())}) {
         if (button) button->setTouchEnabled(enabled);
     }
 }

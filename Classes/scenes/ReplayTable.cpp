@@ -187,6 +187,10 @@ bool ReplayTable::onKeyPressed(stage::Key key) {
     }
 }
 
+void ReplayTable::keyBackClicked() {
+    if (!isDismissing()) leave();
+}
+
 void ReplayTable::onEnter() {
     ZQBaseDialog::onEnter();
     stage::KeyDispatcher::shared().addHandler(this, rlayout::KEY_PRIORITY);

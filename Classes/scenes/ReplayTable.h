@@ -79,6 +79,8 @@ public:
 
     // --- The layer ------------------------------------------------------------------------
     bool onKeyPressed(stage::Key key) override;
+    // The back key (Escape) leaves as the leave button does.
+    void keyBackClicked() override;
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;

@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "dialogs/DialogHands.h"
 #include "dialogs/DialogLeaveTable.h"
+#include "widgets/PotGui.h"
 #include "scenes/MenuScene.h"
 
 namespace {
@@ -53,12 +54,14 @@ TEST_F(TableTest, TheHandsButtonOpensTheHandsDialogAndHoldsTheHandUntilItCloses)
     EXPECT_TRUE(runUntil([&] { return session->handsDealt() > hand; }, 60.0f)) << "the next hand is dealt";
 }
 
-TEST_F(TableTest, TheHandsButtonFollowsTheTablesTouchSwitch) {
+// The pot panel too: it lies under the hands dialog's Export button and took its taps.
+TEST_F(TableTest, TheHandsButtonAndThePotPanelFollowTheTablesTouchSwitch) {
     build();
-    table->setTouchEnabled(false);
-    EXPECT_FALSE(table->getHandsButton()->isTouchEnabled());
-    table->setTouchEnabled(true);
-    EXPECT_TRUE(table->getHandsButton()->isTouchEnabled());
+    for (bool on : {false, true}) {
+        table->setTouchEnabled(on);
+        EXPECT_EQ(table->getHandsButton()->isTouchEnabled(), on);
+        EXPECT_EQ(table->getPotGui()->isTouchEnabled(), on);
+    }
 }
 
 class MenuHandsButtonTest : public GameAssetsTest {

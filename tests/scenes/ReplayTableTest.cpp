@@ -152,9 +152,13 @@ TEST_F(ReplayTableTest, KeysStepAndPlayAndTheBackKeyLeaves) {
     run(30.0f);
     EXPECT_FALSE(table->isPlaying());
     EXPECT_EQ(table->currentStep() + 1, table->stepCount());
+    const std::size_t linesBefore = logLines.size();
     backend.backKey();
     frames(30);
     EXPECT_EQ(dialogOn<poker::ReplayTable>(layer), nullptr);
+    bool said = false;
+    for (std::size_t i = linesBefore; i < logLines.size(); ++i) said = said || logLines[i].find("replay: left at step") != std::string::npos;
+    EXPECT_TRUE(said) << "leaving by the back key is logged as leaving";
 }
 
 TEST_F(ReplayTableTest, TheButtonsStepPlayShowAllAndLeave) {
@@ -224,6 +228,10 @@ TEST_F(TableTest, AReplayFromTheTableLeavesTheLiveHandAsItWas) {
     frames(30);
     EXPECT_EQ(dialogOn<poker::ReplayTable>(hands), nullptr);
     EXPECT_EQ(findDialog<poker::DialogHands>(), hands) << "leaving the replay goes back to the dialog";
+    // Whose buttons answer again.
+    backend.tap(hands->getBox()->convertToWorldSpace(poker::hands_layout::EXPORT_AT));
+    frames(5);
+    EXPECT_NE(hands->statusText().find("wrote"), std::string::npos) << hands->statusText();
     backend.backKey();
     frames(30);
     EXPECT_EQ(findDialog<poker::DialogHands>(), nullptr);
@@ -260,6 +268,11 @@ TEST_F(ReplayTableTest, AReplayFromTheMenuGoesBackToTheMenusDialog) {
     frames(30);
     EXPECT_EQ(dialogOn<poker::ReplayTable>(hands), nullptr);
     EXPECT_EQ(dialogOn<poker::DialogHands>(menu), hands);
+    // The dialog's own buttons answer again: Export writes the kept hands (the prepared
+    // table's unseen first hand and this one).
+    backend.tap(hands->getBox()->convertToWorldSpace(poker::hands_layout::EXPORT_AT));
+    frames(5);
+    EXPECT_NE(hands->statusText().find("wrote 2 hands to"), std::string::npos) << hands->statusText();
     backend.backKey();
     frames(30);
     EXPECT_EQ(dialogOn<poker::DialogHands>(menu), nullptr);
