@@ -226,6 +226,24 @@ bool DialogHands::onKeyPressed(stage::Key key) {
     }
 }
 
+int DialogHands::rowAt(stage::Vec2 p) const {
+    if (p.x < layout::BAND_X || p.x > layout::BAND_X + layout::BAND_WIDTH) return -1;
+    for (int r = 0; r < static_cast<int>(page_.hands.size()); ++r) {
+        const float middle = layout::FIRST_ROW_Y - layout::ROW_STEP * static_cast<float>(r);
+        if (p.y >= middle - layout::BAND_HEIGHT / 2.0f && p.y <= middle + layout::BAND_HEIGHT / 2.0f) return r;
+    }
+    return -1;
+}
+
+bool DialogHands::onTouchBegan(const stage::Touch& touch) {
+    const int row = isDismissing() || !getBox() ? -1 : rowAt(getBox()->convertTouchToNodeSpace(touch));
+    if (row < 0) return BaseDialog::onTouchBegan(touch);
+    selected_ = row;
+    showSelection();
+    if (open_) open_(page_.hands[static_cast<std::size_t>(row)].number);
+    return true;
+}
+
 void DialogHands::onButtonClicked(stage::Node* sender, stage::ControlEvent event) {
     if (!sender || sender == getCrossButton()) return BaseDialog::onButtonClicked(sender, event);
     SFX::playClick();

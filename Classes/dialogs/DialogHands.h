@@ -3,7 +3,8 @@
 // player's cards, the board, what won, the player's result in green or red), a filter for
 // the hands the player was dealt into, and an export of the history. Keys: Up and Down
 // move the selection (across pages), PageUp and PageDown turn a page, Enter opens the
-// selected hand (the open handler's business), the back key (Escape) closes.
+// selected hand (the open handler's business), as does a tap on a row; the back key
+// (Escape) closes.
 //
 // It shows what its source gives (HandSummary values); it reads no game and no store.
 // Where it departs from what a reader might assume: with no open handler, Enter does
@@ -49,6 +50,10 @@ public:
     std::string statusText() const;
 
     bool onKeyPressed(stage::Key key) override;
+    // A tap on a row selects its hand and opens it.
+    bool onTouchBegan(const stage::Touch& touch) override;
+    // The row under a point of the background, or -1.
+    int rowAt(stage::Vec2 inBackground) const;
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event) override;
     void onMenuClicked(stage::MenuItem* sender) override;
     void onEnter() override;

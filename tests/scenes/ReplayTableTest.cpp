@@ -268,6 +268,16 @@ TEST_F(ReplayTableTest, AReplayFromTheMenuGoesBackToTheMenusDialog) {
     frames(30);
     EXPECT_EQ(dialogOn<poker::ReplayTable>(hands), nullptr);
     EXPECT_EQ(dialogOn<poker::DialogHands>(menu), hands);
+    // A tap on a row replays that hand too.
+    const stage::Vec2 firstRow(poker::hands_layout::BAND_X + 40.0f, poker::hands_layout::FIRST_ROW_Y);
+    backend.tap(hands->getBox()->convertToWorldSpace(firstRow));
+    frames(30);
+    replay = dialogOn<poker::ReplayTable>(hands);
+    ASSERT_NE(replay, nullptr) << "a tap on the first row opens its hand";
+    EXPECT_EQ(replay->replay().record().number, hands->page().hands[0].number);
+    backend.backKey();
+    frames(30);
+    ASSERT_EQ(dialogOn<poker::ReplayTable>(hands), nullptr);
     // The dialog's own buttons answer again: Export writes the kept hands (the prepared
     // table's unseen first hand and this one).
     backend.tap(hands->getBox()->convertToWorldSpace(poker::hands_layout::EXPORT_AT));
