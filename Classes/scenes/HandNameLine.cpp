@@ -29,6 +29,7 @@ HandNameLine::HandNameLine(stage::Node& table, std::function<bool()> cardsShown)
 bool HandNameLine::layOut() {
     label_ = stage::BitmapLabel::create("", layout::HAND_LINE_FONT, 0.0f, stage::TextAlign::Center);
     if (!label_) return false;
+    label_->setAnchorPoint(layout::HAND_LINE_ANCHOR);
     label_->setPosition(layout::HAND_LINE_AT);
     label_->setScale(layout::HAND_LINE_SCALE);
     label_->setVisible(false);
