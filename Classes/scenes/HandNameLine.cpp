@@ -54,6 +54,7 @@ void HandNameLine::update() {
     const unsigned changes = tracker_.changes();
     if (seenChanges_ != changes) {
         seenChanges_ = changes;
+        name_ = tracker_.name();
         chance_.reset();
         if (chanceOn_ && tracker_.holding()) {
             WinChanceQuery query;
@@ -78,7 +79,7 @@ void HandNameLine::update() {
 
 std::string HandNameLine::compose() const {
     if (!tracker_.holding() || !cardsShown_()) return {};
-    std::string text = nameOn_ ? tracker_.name() : std::string();
+    std::string text = nameOn_ ? name_ : std::string();
     if (chanceOn_ && chance_) text += (text.empty() ? "" : layout::HAND_LINE_GAP) + percent(*chance_);
     return text;
 }

@@ -60,6 +60,7 @@ private:
     bool nameOn_ = true;
     bool chanceOn_ = false;
     std::optional<unsigned> seenChanges_;  // the tracker's count the line last acted on
+    std::string name_;                     // the tracker's name then
     std::optional<double> chance_;         // the figure for the hand as it stands
 };
 

@@ -94,6 +94,20 @@ TEST_F(HandNameLineTest, TheLineNamesTheHumansHandAfterTheDealAndOnTheFlop) {
     EXPECT_EQ(table->getHandLine().worker().running(), 0u);
 }
 
+TEST_F(HandNameLineTest, TheLineGoesWhenTheHumanFoldsAndComesBackWithTheNextCards) {
+    Settings::setWinChance(true);
+    toHumanTurn();
+    ASSERT_FALSE(shown().empty());
+    key(table_layout::FOLD_KEY);
+    frames(2);
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(table->getHandLine().label()->isVisible());
+    // Nothing is worked out for a hand the human no longer plays.
+    EXPECT_FALSE(table->getHandLine().worker().busy());
+    ASSERT_TRUE(play([this] { return table->getGame()->getHumanPlayer()->folded == false && !shown().empty(); }, 120.0f));
+    EXPECT_EQ(shown().substr(0, expectedName().size()), expectedName());
+}
+
 TEST_F(HandNameLineTest, WithTheSettingOffThereIsNoLine) {
     Settings::setHandName(false);
     toHumanTurn();
