@@ -78,6 +78,10 @@ bool ReplayTable::build() {
     play_ = addStepButton(rlayout::PLAY);
     forwardStep_ = addStepButton(rlayout::FORWARD_STEP);
     showAllButton_ = addStepButton(rlayout::SHOW_ALL);
+    speedButton_ = addStepButton(rlayout::SPEED);
+    if (!speedButton_) return false;
+    speed_ = Settings::getGameSpeed();
+    table_buttons::setCaption(speedButton_, rlayout::SPEED_CAPTIONS[speed_], rlayout::SPEED_CAPTION_SCALE);
     leave_ = table_buttons::create(rlayout::LEAVE_AT.x, rlayout::LEAVE_AT.y, layout::BACK_IMAGE, nullptr, nullptr,
                                    [this](stage::Node* sender, stage::ControlEvent) { onButton(sender); });
     if (!backStep_ || !play_ || !forwardStep_ || !showAllButton_ || !leave_) return false;
@@ -116,6 +120,8 @@ void ReplayTable::onButton(stage::Node* sender) {
         setPlaying(!playing_);
     } else if (sender == showAllButton_) {
         setShowAll(!showAll_);
+    } else if (sender == speedButton_) {
+        nextSpeed();
     } else if (sender == leave_) {
         leave();
     }
@@ -139,7 +145,7 @@ void ReplayTable::setPlaying(bool playing) {
     // Play at the end starts again from the deal.
     if (playing && step_ + 1 >= replay_.stepCount()) showAt(0);
     playing_ = playing;
-    untilNextStep_ = rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()];
+    untilNextStep_ = secondsPerStep();
     table_buttons::setCaption(play_, playing_ ? rlayout::PAUSE_CAPTION : rlayout::PLAY_CAPTION, rlayout::CAPTION_SCALE);
 }
 
@@ -151,6 +157,15 @@ void ReplayTable::setShowAll(bool showAll) {
     replay_.showCardFaces(*this, step_, showAll_);
     instant_ = false;
 }
+
+void ReplayTable::nextSpeed() {
+    speed_ = static_cast<GameSpeed>((speed_ + 1) % 3);
+    table_buttons::setCaption(speedButton_, rlayout::SPEED_CAPTIONS[speed_], rlayout::SPEED_CAPTION_SCALE);
+    // A step already waiting waits no longer than the new pace.
+    untilNextStep_ = std::min(untilNextStep_, secondsPerStep());
+}
+
+float ReplayTable::secondsPerStep() const { return rlayout::PLAY_STEP_SECONDS[speed_]; }
 
 void ReplayTable::leave() {
     setPlaying(false);
@@ -167,11 +182,15 @@ void ReplayTable::update(float dt) {
         return;
     }
     // The deal is given the time it takes.
-    untilNextStep_ = std::max(rlayout::PLAY_STEP_SECONDS[Settings::getGameSpeed()], dealClock_ + layout::DEAL_FLIGHT);
+    untilNextStep_ = std::max(secondsPerStep(), dealClock_ + layout::DEAL_FLIGHT);
 }
 
 bool ReplayTable::onKeyPressed(stage::Key key) {
     if (isDismissing()) return false;
+    if (key == rlayout::SPEED_KEY) {
+        nextSpeed();
+        return true;
+    }
     switch (key) {
         case stage::Key::Left:
             setPlaying(false);

@@ -1,8 +1,9 @@
 #pragma once
 // A kept hand replayed on a table of its own: the live table's felt, seat widgets, cards,
 // bet labels and pot panel, driven by a HandReplay through the same view calls a live hand
-// makes, with buttons to step back, play or pause, step on, show every card, and leave.
-// Keys: Left and Right step, Space plays and pauses, the back key (Escape) leaves.
+// makes, with buttons to step back, play or pause, step on, show every card, change the
+// speed of play, and leave. Keys: Left and Right step, Space plays and pauses, S changes the
+// speed, the back key (Escape) leaves.
 //
 // It is a modal layer over whatever opened it (the hands dialog, over the menu or over a
 // paused live table): it covers the screen, takes every touch and key while it is up, and
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "common/ZQBaseDialog.h"
+#include "profile/GameSpeed.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
@@ -51,12 +53,17 @@ public:
     bool stepBack();
     void setPlaying(bool playing);
     void setShowAll(bool showAll);
+    // Slow, normal, fast, slow again.
+    void nextSpeed();
     void leave();
 
     std::size_t currentStep() const { return step_; }
     std::size_t stepCount() const { return replay_.stepCount(); }
     bool isPlaying() const { return playing_; }
     bool showsAll() const { return showAll_; }
+    GameSpeed speed() const { return speed_; }
+    // Seconds a step stays while playing at the current speed.
+    float secondsPerStep() const;
     const HandReplay& replay() const { return replay_; }
 
     // --- poker::ReplayView ------------------------------------------------------------
@@ -98,6 +105,7 @@ public:
     stage::ControlButton* getForwardStepButton() const { return forwardStep_; }
     stage::ControlButton* getShowAllButton() const { return showAllButton_; }
     stage::ControlButton* getLeaveButton() const { return leave_; }
+    stage::ControlButton* getSpeedButton() const { return speedButton_; }
 
 protected:
     explicit ReplayTable(HandRecord record);
@@ -134,6 +142,8 @@ private:
     stage::ControlButton* forwardStep_ = nullptr;
     stage::ControlButton* showAllButton_ = nullptr;
     stage::ControlButton* leave_ = nullptr;
+    stage::ControlButton* speedButton_ = nullptr;
+    GameSpeed speed_ = GAME_SPEED_NORMAL;
 };
 
 }  // namespace poker

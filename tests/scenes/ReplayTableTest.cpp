@@ -10,6 +10,7 @@
 #include "profile/NumberFormat.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/MenuScene.h"
+#include "scenes/ReplayLayout.h"
 #include "scenes/ReplayTable.h"
 #include "stage/scene/Layer.h"
 #include "stage/text/BitmapLabel.h"
@@ -21,6 +22,8 @@
 #include "widgets/PotGui.h"
 
 namespace {
+
+namespace rlayout = replay_layout;
 
 poker::HandRecord recordOf(const historytest::HandScript& script) {
     std::vector<poker::HandRecord> out;
@@ -161,6 +164,44 @@ TEST_F(ReplayTableTest, KeysStepAndPlayAndTheBackKeyLeaves) {
     EXPECT_TRUE(said) << "leaving by the back key is logged as leaving";
 }
 
+TEST_F(ReplayTableTest, PlayKeepsThePaceOfTheSpeedShownAndTheSpeedKeyChangesIt) {
+    const struct {
+        GameSpeed stored;
+        const char* caption;
+        float seconds;       // played for, from the first move on
+        std::size_t steps;   // steps made meanwhile
+    } cases[] = {
+        {GAME_SPEED_SLOW, "Slow", 4.5f, 2},     // a step every 2 s
+        {GAME_SPEED_NORMAL, "Normal", 4.5f, 3},  // every 1.2 s
+        {GAME_SPEED_FAST, "Fast", 4.5f, 7},     // every 0.6 s
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Settings::setGameSpeed(c.stored);
+        poker::ReplayTable* table = openReplay(historytest::twoSidePots());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->getSpeedButton()->getTitleForState(stage::ControlState::Normal), c.caption)
+            << "the replay starts at the game's speed";
+        const std::size_t from = table->replay().firstStepOf(poker::ReplayStepKind::DEAL) + 1;
+        while (table->currentStep() < from) table->stepForward();
+        table->setPlaying(true);
+        run(c.seconds);
+        EXPECT_EQ(table->currentStep(), from + c.steps);
+        scene->removeAllChildren();
+        frame();
+    }
+    // S goes slow, normal, fast and round again, and leaves the stored speed alone.
+    Settings::setGameSpeed(GAME_SPEED_SLOW);
+    poker::ReplayTable* table = openReplay(historytest::twoSidePots());
+    ASSERT_NE(table, nullptr);
+    for (const char* caption : {"Normal", "Fast", "Slow"}) {
+        backend.key(rlayout::SPEED_KEY);
+        frame();
+        EXPECT_EQ(table->getSpeedButton()->getTitleForState(stage::ControlState::Normal), caption);
+    }
+    EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_SLOW);
+}
+
 TEST_F(ReplayTableTest, TheButtonsStepPlayShowAllAndLeave) {
     poker::ReplayTable* table = openReplay(historytest::twoSidePots());
     ASSERT_NE(table, nullptr);
@@ -186,6 +227,9 @@ TEST_F(ReplayTableTest, TheButtonsStepPlayShowAllAndLeave) {
     EXPECT_TRUE(table->isPlaying());
     press(table->getPlayButton());
     EXPECT_FALSE(table->isPlaying());
+    const GameSpeed before = table->speed();
+    press(table->getSpeedButton());
+    EXPECT_NE(table->speed(), before);
     press(table->getLeaveButton());
     frames(30);
     EXPECT_EQ(dialogOn<poker::ReplayTable>(layer), nullptr);
