@@ -112,6 +112,9 @@ protected:
     ~ReplayTable() override;
 
 private:
+    // The fan of the human's cards waiting for the deal to land.
+    static constexpr int kFanActionTag = 0x46414E;
+
     bool build();
     stage::ControlButton* addStepButton(const table_layout::ActionButtonLook& look);
     void onButton(stage::Node* sender);
