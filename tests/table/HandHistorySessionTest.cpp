@@ -1,6 +1,6 @@
 // Hands played through a real table session, recorded by the history: the stored record
-// rebuilds every stack, and its exported text reads back clean and ends on the session's
-// stacks.
+// rebuilds every stack, replays to the session's stacks, and its exported text reads back
+// clean and ends on the session's stacks.
 
 #include <deque>
 
@@ -9,6 +9,7 @@
 #include "table/HandHistoryChecker.h"
 #include "table/HandHistoryWriter.h"
 #include "table/HandRecordBuilder.h"
+#include "table/HandReplay.h"
 
 namespace {
 
@@ -114,6 +115,20 @@ TEST_P(HandHistorySessionTest, RecordsRebuildTheSessionsStacksAndExportClean) {
                 EXPECT_EQ(s.endStack, session->stackOf(s.seat)) << "seat " << s.seat;
             }
         }
+        // Replayed step by step, the record holds its chips and ends on the session's stacks.
+        const poker::HandReplay replay(r);
+        unsigned long long chips = 0;
+        for (const poker::SeatRecord& s : r.seats) chips += s.startStack;
+        for (std::size_t k = 0; k < replay.stepCount(); ++k)
+            EXPECT_EQ(replay.stateAt(k, false).chipsOnTable(), chips) << "step " << k << ": " << replay.describe(k);
+        const poker::ReplayState end = replay.stateAt(replay.stepCount() - 1, false);
+        for (const poker::SeatRecord& s : r.seats) {
+            EXPECT_EQ(end.seat(s.seat)->stack, s.endStack) << "replayed seat " << s.seat;
+            if (c.finished) {
+                EXPECT_EQ(end.seat(s.seat)->stack, session->stackOf(s.seat)) << "replayed seat " << s.seat;
+            }
+        }
+        EXPECT_EQ(end.pots.empty(), c.finished) << "only a hand left midway ends with chips in the middle";
         const std::vector<poker::HistoryCheck> checks = poker::checkHandHistory(poker::handHistoryText(r));
         ASSERT_EQ(checks.size(), 1u);
         for (const std::string& p : checks[0].problems) ADD_FAILURE() << p << "\n" << poker::handHistoryText(r);
