@@ -148,9 +148,8 @@ void ReplayTable::setShowAll(bool showAll) {
     showAll_ = showAll;
     table_buttons::setCaption(showAllButton_, showAll_ ? rlayout::HIDE_CAPTION : rlayout::SHOW_ALL_CAPTION,
                               rlayout::CAPTION_SCALE);
-    instant_ = true;
-    replay_.showCardFaces(*this, step_, showAll_);
-    instant_ = false;
+    // The folded seats' cards come back (or go) with the switch: the table is shown again.
+    showAt(step_);
 }
 
 void ReplayTable::nextSpeed() {

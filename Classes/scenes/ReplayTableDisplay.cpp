@@ -100,7 +100,12 @@ void ReplayTable::bidShown(int seat, Action action, std::uint64_t roundTotal) {
     }
     if (widget) widget->say(layout::ACTION_WORDS[action]);
     if (action == FOLD) {
-        cards_->fold(seat);
+        // With every card shown a folded hand stays, dimmed, for the player to see.
+        if (showAll_) {
+            for (Card* card : cards_->holeCards(seat)) card->setState(CARD_DARK);
+        } else {
+            cards_->fold(seat);
+        }
     } else if (action != CHECK) {
         cards_->showBid(seat, roundTotal);
     }

@@ -200,7 +200,7 @@ void HandReplay::apply(ReplayState& state, std::size_t k, bool showAll) const {
                 s->bet += a.added;
                 if (a.action == FOLD) {
                     s->folded = true;
-                    s->faceUp = false;
+                    s->faceUp = showAll;  // off the table, or left face up to be seen
                 }
             }
             break;
@@ -346,12 +346,6 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
             return;
         }
     }
-}
-
-void HandReplay::showCardFaces(ReplayView& view, std::size_t k, bool showAll) const {
-    const ReplayState state = stateAt(k, showAll);
-    for (const ReplaySeat& s : state.seats)
-        if (!s.folded && s.cards[0] >= 0) view.holeCardsTurned(s.seat, s.faceUp);
 }
 
 }  // namespace poker

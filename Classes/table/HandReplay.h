@@ -13,7 +13,8 @@
 //     shows the record's own pots.
 //   - An opponent's cards lie face up only from the showdown on and only when they were
 //     shown down; the human's always; every card with the show-all switch. A folded
-//     seat's cards leave the table, as they do in a live hand.
+//     seat's cards leave the table, as they do in a live hand, except with the switch:
+//     then they stay face up, so that the player sees who folded what.
 //   - An unfinished hand (the table was left) ends with the chips still in the middle.
 //
 // A plain value; copies are independent.
@@ -94,8 +95,6 @@ public:
     // Shows step k on a view that shows step k - 1. A pot paid is announced, not collected
     // again: the view takes its amount off what it shows, as a live table does.
     void showStep(ReplayView& view, std::size_t k, bool showAll) const;
-    // Turns every card still in front of a seat as the switch says, on a view at step k.
-    void showCardFaces(ReplayView& view, std::size_t k, bool showAll) const;
 
 private:
     void buildSteps();

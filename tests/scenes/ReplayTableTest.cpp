@@ -53,7 +53,9 @@ void expectShows(const poker::ReplayTable& table) {
         ASSERT_NE(widget, nullptr) << "seat " << s.seat;
         EXPECT_EQ(cashShown(widget), poker::formatBigNumber(s.stack)) << "seat " << s.seat;
         const std::vector<poker::Card*>& cards = table.getHoleCards(s.seat);
-        const bool holding = s.cards[0] >= 0 && !s.folded && table.currentStep() >= table.replay().firstStepOf(poker::ReplayStepKind::DEAL);
+        // A folded hand stays on the felt only while every card is shown.
+        const bool holding = s.cards[0] >= 0 && (!s.folded || table.showsAll()) &&
+                             table.currentStep() >= table.replay().firstStepOf(poker::ReplayStepKind::DEAL);
         EXPECT_EQ(cards.size(), holding ? 2u : 0u) << "seat " << s.seat;
         for (const poker::Card* card : cards) EXPECT_EQ(card->isFaceDown(), !s.faceUp) << "seat " << s.seat;
     }
@@ -101,26 +103,29 @@ protected:
 
 TEST_F(ReplayTableTest, SteppingOnAndBackShowsEachStepsStacksCardsBoardAndPots) {
     for (const historytest::NamedHand& hand : historytest::namedHands()) {
-        SCOPED_TRACE(hand.name);
-        poker::ReplayTable* table = openReplay(hand.make());
-        ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->currentStep(), 0u);
-        expectShows(*table);
-        while (table->stepForward()) {
-            frames(40);  // the step's flights land
+        for (bool showAll : {false, true}) {
+            SCOPED_TRACE(hand.name + (showAll ? " showing all" : ""));
+            poker::ReplayTable* table = openReplay(hand.make());
+            ASSERT_NE(table, nullptr);
+            table->setShowAll(showAll);
+            EXPECT_EQ(table->currentStep(), 0u);
             expectShows(*table);
+            while (table->stepForward()) {
+                frames(40);  // the step's flights land
+                expectShows(*table);
+            }
+            EXPECT_EQ(table->currentStep() + 1, table->stepCount());
+            // The end of the hand: the record's end stacks on the seats.
+            for (const poker::SeatRecord& s : table->replay().record().seats)
+                EXPECT_EQ(cashShown(table->getSeat(s.seat)), poker::formatBigNumber(s.endStack)) << "seat " << s.seat;
+            while (table->stepBack()) {
+                frames(40);
+                expectShows(*table);
+            }
+            EXPECT_EQ(table->currentStep(), 0u);
+            scene->removeAllChildren();
+            frame();
         }
-        EXPECT_EQ(table->currentStep() + 1, table->stepCount());
-        // The end of the hand: the record's end stacks on the seats.
-        for (const poker::SeatRecord& s : table->replay().record().seats)
-            EXPECT_EQ(cashShown(table->getSeat(s.seat)), poker::formatBigNumber(s.endStack)) << "seat " << s.seat;
-        while (table->stepBack()) {
-            frames(40);
-            expectShows(*table);
-        }
-        EXPECT_EQ(table->currentStep(), 0u);
-        scene->removeAllChildren();
-        frame();
     }
 }
 

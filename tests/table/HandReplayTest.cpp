@@ -53,8 +53,9 @@ public:
         faceUp[seat] = up;
         lastCardSeen = lastCardSeen || last;
     }
+    // A folded hand leaves the table unless every card is shown.
     void bidShown(int seat, Action action, std::uint64_t) override {
-        if (action == FOLD) faceUp.erase(seat);
+        if (action == FOLD && !showAll) faceUp.erase(seat);
     }
     void potsCollected(const std::vector<std::uint64_t>& p) override { pots = p; }
     void boardCardsShown(GameState, const std::vector<int>& cards) override {
@@ -67,6 +68,7 @@ public:
     void foldWinAnnounced(int seat, std::uint64_t, std::uint64_t stackAfter) override { stacks[seat] = stackAfter; }
 
     std::map<int, std::uint64_t> stacks;
+    bool showAll = false;
     std::map<int, bool> faceUp;  // seats with cards in front of them
     std::vector<std::uint64_t> pots;
     std::vector<int> board;
@@ -160,7 +162,7 @@ TEST(HandReplayTest, CardsLieFaceUpAsTheyWereShownOrAllWithTheSwitch) {
         {"two_side_pots", ReplayStepKind::DEAL, true, {0, 1, 2, 3}},
         {"two_side_pots", ReplayStepKind::SHOWDOWN, false, {0, 1, 2, 3}},
         {"fold_win_uncalled", ReplayStepKind::POT, false, {}},   // the human folded, nobody showed
-        {"fold_win_uncalled", ReplayStepKind::POT, true, {2}},   // the winner's, not the folders'
+        {"fold_win_uncalled", ReplayStepKind::POT, true, {0, 1, 2}},   // the folders' too, kept face up
         {"split_odd_chip", ReplayStepKind::DEAL, false, {0}},
         {"split_odd_chip", ReplayStepKind::SHOWDOWN, false, {0, 2}},
         {"human_left", ReplayStepKind::DEAL, true, {0, 1, 2, 3}},
@@ -176,6 +178,7 @@ TEST(HandReplayTest, CardsLieFaceUpAsTheyWereShownOrAllWithTheSwitch) {
         EXPECT_EQ(up, c.faceUp);
         // A view shown the same step turns the same cards up.
         LastShownView view;
+        view.showAll = c.showAll;
         replay.showUpTo(view, k, c.showAll);
         std::vector<int> shownUp;
         for (const auto& [seat, faceUp] : view.faceUp)
