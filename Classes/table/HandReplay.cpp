@@ -122,6 +122,15 @@ std::string HandReplay::describe(std::size_t k) const {
     return name;
 }
 
+// A fold win's first pot takes the last round's bets in (a bet that came back has left
+// its label on the felt all the same); so does any pot the table has not collected yet.
+bool HandReplay::collectsBeforePaying(const ReplayStep& step, const ReplayState& before) const {
+    if (step.index == 0 && !record_.wentToShowdown) return true;
+    bool betsOut = false;
+    for (const ReplaySeat& s : before.seats) betsOut = betsOut || s.bet > 0;
+    return betsOut || before.pots.size() < record_.pots.size() - step.index;
+}
+
 bool HandReplay::isLastCollection(std::size_t k) const {
     for (std::size_t j = k + 1; j < steps_.size(); ++j) {
         const ReplayStepKind kind = steps_[j].kind;
@@ -228,9 +237,7 @@ void HandReplay::apply(ReplayState& state, std::size_t k, bool showAll) const {
                 if (ReplaySeat* s = seatOf(shown.seat)) s->faceUp = !s->folded && s->cards[0] >= 0;
             break;
         case ReplayStepKind::POT: {
-            bool betsOut = false;
-            for (const ReplaySeat& s : state.seats) betsOut = betsOut || s.bet > 0;
-            if (betsOut || state.pots.size() < record_.pots.size() - step.index) collect(state, true);
+            if (collectsBeforePaying(step, state)) collect(state, true);
             const PotAwarded& p = record_.pots[step.index];
             for (const PotShare& w : p.winners)
                 if (ReplaySeat* s = seatOf(w.seat)) s->stack += w.amount;
@@ -312,9 +319,7 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
             }
             return;
         case ReplayStepKind::POT: {
-            bool betsOut = false;
-            for (const ReplaySeat& s : before.seats) betsOut = betsOut || s.bet > 0;
-            if (betsOut || before.pots.size() < record_.pots.size() - step.index) {
+            if (collectsBeforePaying(step, before)) {
                 // The bets of a fold win go in as its first pot is paid.
                 std::vector<std::uint64_t> all = after.pots;
                 all.insert(all.begin(), record_.pots[step.index].amount);

@@ -102,6 +102,7 @@ private:
     // The round's bets into the pots: the record's pots at the last collection.
     void collect(ReplayState& state, bool last) const;
     bool isLastCollection(std::size_t k) const;
+    bool collectsBeforePaying(const ReplayStep& step, const ReplayState& before) const;
     std::string seatName(int seat) const;
 
     HandRecord record_;

@@ -12,27 +12,32 @@
 
 namespace {
 
-poker::HandRecord twoSidePots() {
+poker::HandRecord recordOf(const historytest::HandScript& script, long long number) {
     std::vector<poker::HandRecord> out;
     {
         poker::HandRecordBuilder recorder([&](const poker::HandRecord& r) { out.push_back(r); });
-        historytest::twoSidePots().play(recorder);
+        script.play(recorder);
     }
     poker::HandRecord r = out.at(0);
-    r.number = 1207;
+    r.number = number;
     // Opponents of the roster, for their pictures.
     for (poker::SeatRecord& s : r.seats)
         if (!s.human) s.profileId = 4 * s.seat;
     return r;
 }
 
-class ReplayPictureTest : public DialogPictureTest {};
+class ReplayPictureTest : public DialogPictureTest {
+protected:
+    poker::ReplayTable* replayOn() const {
+        for (stage::Node* child : table->getChildren())
+            if (auto* r = dynamic_cast<poker::ReplayTable*>(child)) return r;
+        return nullptr;
+    }
+};
 
 TEST_F(ReplayPictureTest, PicturesOfPreflopTheFlopAndTheShowdown) {
-    ASSERT_TRUE(poker::ReplayTable::open(table, twoSidePots()));
-    poker::ReplayTable* replay = nullptr;
-    for (stage::Node* child : table->getChildren())
-        if (auto* r = dynamic_cast<poker::ReplayTable*>(child)) replay = r;
+    ASSERT_TRUE(poker::ReplayTable::open(table, recordOf(historytest::twoSidePots(), 1207)));
+    poker::ReplayTable* replay = replayOn();
     ASSERT_NE(replay, nullptr);
     const poker::HandReplay& hand = replay->replay();
     const struct {
@@ -57,6 +62,21 @@ TEST_F(ReplayPictureTest, PicturesOfPreflopTheFlopAndTheShowdown) {
     // At the showdown every seat that showed has its cards face up.
     for (int seat = 0; seat < 4; ++seat)
         for (const poker::Card* card : replay->getHoleCards(seat)) EXPECT_FALSE(card->isFaceDown()) << "seat " << seat;
+}
+
+// Every card shown at the end of a fold win: the folded hands lie face up, dimmed.
+TEST_F(ReplayPictureTest, PictureOfAFoldWinWithEveryCardShown) {
+    ASSERT_TRUE(poker::ReplayTable::open(table, recordOf(historytest::foldWinUncalled(), 1208)));
+    poker::ReplayTable* replay = replayOn();
+    ASSERT_NE(replay, nullptr);
+    replay->setShowAll(true);
+    while (replay->stepForward()) {
+    }
+    ASSERT_TRUE(shoot("replay_show_all"));
+    for (int seat = 0; seat < 3; ++seat) {
+        ASSERT_EQ(replay->getHoleCards(seat).size(), 2u) << "seat " << seat;
+        for (const poker::Card* card : replay->getHoleCards(seat)) EXPECT_FALSE(card->isFaceDown()) << "seat " << seat;
+    }
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST_F(ReplayTableTest, SteppingOnAndBackShowsEachStepsStacksCardsBoardAndPots) 
                 expectShows(*table);
             }
             EXPECT_EQ(table->currentStep() + 1, table->stepCount());
+            // A finished hand leaves no bet on the felt, a returned one included.
+            if (table->replay().record().finished) {
+                EXPECT_TRUE(table->getRoundBids().empty());
+            }
             // The end of the hand: the record's end stacks on the seats.
             for (const poker::SeatRecord& s : table->replay().record().seats)
                 EXPECT_EQ(cashShown(table->getSeat(s.seat)), poker::formatBigNumber(s.endStack)) << "seat " << s.seat;
