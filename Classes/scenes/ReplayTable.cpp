@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
 #include "scenes/ReplayLayout.h"
@@ -23,9 +24,11 @@ namespace rlayout = replay_layout;
 
 namespace {
 
-// The seats' pictures: the human's and each opponent's as stored now; the first picture
-// for a profile number the roster does not know.
+// The seats' pictures: the one the record kept; for an older record, the human's and each
+// opponent's as stored now, and the first picture for a profile number the roster does not
+// know.
 int avatarOf(const SeatRecord& seat) {
+    if (seat.avatar >= assets::AVATARS.first && seat.avatar <= assets::AVATARS.last) return seat.avatar;
     PlayersBuilder* roster = PlayersBuilder::getInstance();
     if (seat.human) return roster->loadHumanPlayerInfo().avatar;
     const bool known = seat.profileId > 0 && seat.profileId <= PlayersBuilder::kOpponentCount;

@@ -26,6 +26,7 @@ struct SeatAtStart {
     std::string name;
     int profileId = -1;  // the opponent's roster id; -1 for the human
     std::string style;   // the opponent's playing style; empty where there is none
+    int avatar = 0;      // the picture the seat was shown with; 0 where not known
     bool human = false;
     unsigned long long stack = 0;  // before the blinds
 };

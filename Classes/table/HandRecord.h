@@ -26,6 +26,7 @@ struct SeatRecord {
     std::string name;
     int profileId = -1;
     std::string style;
+    int avatar = 0;  // the seat's picture; 0 in records kept before pictures were
     bool human = false;
     unsigned long long startStack = 0;
     unsigned long long endStack = 0;

@@ -36,6 +36,7 @@ void HandRecordBuilder::onHandStarted(const HandStarted& e) {
         seat.name = s.name;
         seat.profileId = s.profileId;
         seat.style = s.style;
+        seat.avatar = s.avatar;
         seat.human = s.human;
         seat.startStack = s.stack;
         seat.endStack = s.stack;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMaxSeat = 8;
 constexpr int kMaxCard = 51;
+// A picture number is the screen's to check against its pictures; this only keeps it sane.
+constexpr int kMaxAvatar = 1 << 16;
 
 Json::Value cardsArray(const int* cards, std::size_t n) {
     Json::Value a(Json::arrayValue);
@@ -110,6 +112,7 @@ Json::Value seatsJson(const std::vector<SeatRecord>& seats) {
         seat["name"] = s.name;
         seat["id"] = s.profileId;
         seat["style"] = s.style;
+        if (s.avatar > 0) seat["avatar"] = s.avatar;
         seat["human"] = s.human;
         seat["chips"] = Json::Value(Json::arrayValue);
         seat["chips"].append(chips(s.startStack));
@@ -213,6 +216,8 @@ bool readSeats(const Json::Value& doc, Reader& in, HandRecord& r) {
         seat.name = in.text(s["name"]);
         seat.profileId = in.integer(s["id"], -1, 1 << 30);
         seat.style = in.text(s["style"]);
+        // Kept since the replay shows the seats' pictures; older records have none.
+        if (s.isMember("avatar")) seat.avatar = in.integer(s["avatar"], 1, kMaxAvatar);
         seat.human = in.boolean(s["human"]);
         const Json::Value& stacks = in.array(s["chips"], 2);
         const Json::Value& cards = in.array(s["cards"], 2);

@@ -39,6 +39,7 @@ void TableSession::showBigBlind(int seat) {
         at.name = profile.name;
         at.human = player->type != COMPUTER;
         at.profileId = at.human ? -1 : profile.id;
+        at.avatar = profile.avatar;
         if (!at.human && player->style) at.style = player->style->name;
         at.stack = player->cash;
         starting_.seats.push_back(at);

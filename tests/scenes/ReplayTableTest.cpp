@@ -133,6 +133,24 @@ TEST_F(ReplayTableTest, SteppingOnAndBackShowsEachStepsStacksCardsBoardAndPots) 
     }
 }
 
+TEST_F(ReplayTableTest, SeatsWearThePicturesTheRecordKept) {
+    historytest::HandScript script = historytest::twoSidePots();
+    layer = stage::Layer::create();
+    scene->addChild(layer);
+    poker::HandRecord record = recordOf(script);
+    const int pictures[] = {3, 5, 9, 14};
+    for (std::size_t i = 0; i < record.seats.size(); ++i) record.seats[i].avatar = pictures[i];
+    ASSERT_TRUE(poker::ReplayTable::open(layer, record));
+    frames(30);
+    poker::ReplayTable* table = dialogOn<poker::ReplayTable>(layer);
+    ASSERT_NE(table, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        for (std::size_t i = 0; i < record.seats.size(); ++i)
+            EXPECT_EQ(table->getSeat(record.seats[i].seat)->info.avatar, pictures[i]) << "seat " << i;
+        table->stepForward();
+    }
+}
+
 TEST_F(ReplayTableTest, KeysStepAndPlayAndTheBackKeyLeaves) {
     poker::ReplayTable* table = openReplay(historytest::foldWinUncalled());
     ASSERT_NE(table, nullptr);

@@ -114,6 +114,10 @@ TEST_P(HandHistorySessionTest, RecordsRebuildTheSessionsStacksAndExportClean) {
             if (c.finished) {
                 EXPECT_EQ(s.endStack, session->stackOf(s.seat)) << "seat " << s.seat;
             }
+            // The picture the seat was shown with, for the replay.
+            ASSERT_TRUE(session->profileOf(s.seat).has_value());
+            EXPECT_EQ(s.avatar, session->profileOf(s.seat)->avatar) << "seat " << s.seat;
+            EXPECT_GT(s.avatar, 0) << "seat " << s.seat;
         }
         // Replayed step by step, the record holds its chips and ends on the session's stacks.
         const poker::HandReplay replay(r);

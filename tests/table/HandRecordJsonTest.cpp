@@ -22,12 +22,15 @@ TEST(HandRecordJsonTest, EveryCaseRoundTrips) {
         HandRecord original = recorded(c.make());
         original.seats[0].style = "tight";
         original.seats[0].name = "H\xc3\xa9ro \"quoted\"";
+        original.seats[1].avatar = 7;
         const std::string text = writeHandRecordJson(original);
         const std::optional<HandRecord> back = readHandRecordJson(text);
         ASSERT_TRUE(back.has_value()) << text;
         EXPECT_EQ(writeHandRecordJson(*back), text);
         EXPECT_EQ(back->seats[0].name, original.seats[0].name);
         EXPECT_EQ(back->seats[0].style, "tight");
+        EXPECT_EQ(back->seats[1].avatar, 7);
+        EXPECT_EQ(back->seats[0].avatar, 0) << "a seat without a picture reads back without one";
         EXPECT_EQ(back->actions.size(), original.actions.size());
         EXPECT_EQ(back->pots.size(), original.pots.size());
         EXPECT_EQ(back->finished, original.finished);
