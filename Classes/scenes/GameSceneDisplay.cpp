@@ -1,6 +1,7 @@
 // The scene as the session's view: what a hand shows, as the session tells it, handed to
 // the part that shows it. The timings are zero while the table plays unseen (no-human mode).
 
+#include <cstdio>
 #include <string>
 
 #include "common/ZQServerHelper.h"
@@ -17,14 +18,31 @@
 
 namespace layout = table_layout;
 
+namespace {
+
+std::string notice(const char* format, const std::string& name) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, name.c_str());
+    return text;
+}
+
+}  // namespace
+
 void GameScene::seatTaken(const poker::SeatShown& shown) {
-    if (seats.take(shown, isUnseen()) && shown.seat == poker::TableSession::kHumanSeat) {
+    if (!seats.take(shown, isUnseen())) return;
+    if (shown.seat == poker::TableSession::kHumanSeat) {
         lastSentScore = shown.profile.score;
+    } else if (!isUnseen() && !left) {
+        notices.post(notice(layout::SITS_DOWN_MESSAGE, shown.profile.name));
     }
 }
 
 void GameScene::seatLeft(int seat) {
     if (seatCard.openSeat() == seat) seatCard.close();
+    const poker::PlayerGui* widget = seats.at(seat);
+    if (widget && seat != poker::TableSession::kHumanSeat && !isUnseen() && !left) {
+        notices.post(notice(layout::LEAVES_MESSAGE, widget->getName()));
+    }
     seats.leave(seat);
 }
 void GameScene::seatSitsOut(int seat) { seats.sitOut(seat); }
@@ -68,6 +86,10 @@ void GameScene::humanToAct(const poker::HumanTurn& turn) { controls.open(turn); 
 void GameScene::humanTurnClosed() {
     controls.close();
     controls.disable();
+}
+
+void GameScene::humanTimedOut(poker::Action action) {
+    showBoardMessage(action == poker::CHECK ? layout::TIMED_OUT_CHECK_MESSAGE : layout::TIMED_OUT_FOLD_MESSAGE);
 }
 
 void GameScene::bidShown(int seat, poker::Action action, std::uint64_t amount) {
