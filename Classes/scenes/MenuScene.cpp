@@ -263,6 +263,7 @@ void MenuScene::countUp(std::uint64_t from, std::uint64_t to, float flight) {
     std::snprintf(caption, sizeof caption, layout::GAIN_CAPTION, poker::formatNumberWithCommas(to - from).c_str());
     gainLabel_ = stage::BitmapLabel::create(caption, layout::GAIN_FONT);
     if (!gainLabel_) return;
+    gainLabel_->setAnchorPoint(layout::GAIN_ANCHOR);
     gainLabel_->setPosition(layout::GAIN_POSITION);
     gainLabel_->setScale(layout::GAIN_SCALE);
     gainLabel_->setVisible(false);
