@@ -184,3 +184,66 @@ TEST_F(TableTest, WhenTheClockActsForTheHumanTheBoardSaysWhat) {
         EXPECT_EQ(table->getBoardMessage()->getString(), mayCheck ? "Time's up: you check" : "Time's up: you fold");
     }
 }
+
+namespace {
+
+// Computer seats that check when they may and call otherwise, so every hand reaches the
+// showdown.
+class CallingStation : public poker::TurnPolicy {
+public:
+    void decide(poker::Player& seat, poker::Action& action, unsigned long long& amount) override {
+        poker::GameInterface& game = *seat.game;
+        const unsigned long long max = game.getMaxBid();
+        const unsigned long long mine = game.getPlayerBid(&seat);
+        if (mine == max) {
+            action = poker::CHECK;
+            amount = mine;
+        } else if (max - mine >= seat.cash) {
+            action = poker::ALL_IN;
+            amount = mine + seat.cash;
+        } else {
+            action = poker::CALL;
+            amount = max;
+        }
+    }
+};
+
+}  // namespace
+
+// A whole hand: the human one point short of the next level checks and calls to the
+// showdown; the celebration opens only once every announcement of that hand has been made.
+TEST_F(TableTest, ALevelReachedAtAShowdownOpensOnlyAfterTheHandsLastAnnouncement) {
+    Settings::setMaxPlayers(3);
+    closeLevelUps = false;
+    poker::PlayerInfo profile = storedHuman();
+    profile.score = profile.scoreNextLevel - 1;
+    poker::PlayersBuilder::getInstance()->save(profile);
+    arrive();
+    CallingStation station;
+    int announced = 0;  // results of the hands the human played
+    std::string lastResult;
+    bool humanPlayed = false;
+    bool opened = false;
+    for (int frameNo = 0; frameNo < static_cast<int>(120.0f / kFrame) && !opened; ++frameNo) {
+        for (poker::Player* p : table->getGame()->players) {
+            if (p->type == poker::COMPUTER) p->policy = &station;
+        }
+        if (table->isHumanTurn()) {
+            backend.key(layout::CHECK_OR_CALL_KEY);
+            humanPlayed = true;
+        }
+        frame();
+        const std::string board = table->getBoardMessage()->getString();
+        const bool result = board.rfind("WINNER", 0) == 0 || board.rfind("SPLIT", 0) == 0;
+        if (result && board != lastResult && humanPlayed) ++announced;
+        if (result) lastResult = board;
+        if (findDialog<poker::DialogLevelUp>()) {
+            opened = true;
+            EXPECT_GE(announced, 1) << "a result was told before the celebration";
+            EXPECT_FALSE(table->getWinnerQueue().isWaiting()) << "no announcement of the hand is left";
+            EXPECT_TRUE(table->isTablePaused());
+        }
+    }
+    ASSERT_TRUE(opened) << "the level was never celebrated";
+    EXPECT_EQ(storedHuman().level, profile.level + 1);
+}
