@@ -124,7 +124,9 @@ inline constexpr const char* MAIN_POT_NAME = "MAIN POT";
 inline constexpr const char* SIDE_POT_NAME = "SIDE POT %d";
 inline constexpr const char* SHARE_ITEM = "%s %s";
 inline constexpr const char* SHARE_SEPARATOR = " / ";
+inline constexpr int SHARES_PER_LINE = 2;  // a split among more goes on to another line
 inline constexpr const char* FOLD_WIN_MESSAGE = "%s wins %s";
+inline constexpr const char* FOLD_WIN_HUMAN_MESSAGE = "You win %s";  // to the player, whatever its name
 // The turn clock's move for the human, by the action it made.
 inline constexpr const char* TIMED_OUT_FOLD_MESSAGE = "Time's up: you fold";
 inline constexpr const char* TIMED_OUT_CHECK_MESSAGE = "Time's up: you check";
@@ -132,8 +134,9 @@ inline constexpr const char* TIMED_OUT_CHECK_MESSAGE = "Time's up: you check";
 inline constexpr const char* SITS_DOWN_MESSAGE = "%s sits down";
 inline constexpr const char* LEAVES_MESSAGE = "%s leaves the table";
 inline constexpr int NOTICE_LINES = 3;  // notices of one moment shown together, at most
-// A board message wider than this is drawn smaller to fit the felt.
-inline constexpr float BOARD_MESSAGE_MAX_WIDTH = 900.0f;
+// A board message wider or taller than this (three lines of its font) is drawn smaller.
+inline constexpr float BOARD_MESSAGE_MAX_WIDTH = 700.0f;  // between the two lower side seats
+inline constexpr float BOARD_MESSAGE_MAX_HEIGHT = 144.0f;
 inline constexpr const char* STAGE_MESSAGES[4] = {"", "Flop", "Turn", "River"};
 
 // --- Timings (seconds) -------------------------------------------------------------

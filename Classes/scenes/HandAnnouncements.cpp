@@ -52,11 +52,12 @@ std::string announcementText(const WinnerData& data) {
     char message[512];
     if (data.shares.size() > 1) {
         std::string shares;
-        for (const WinnerShare& share : data.shares) {
+        for (size_t i = 0; i < data.shares.size(); ++i) {
+            const WinnerShare& share = data.shares[i];
             char item[128];
             std::snprintf(item, sizeof item, layout::SHARE_ITEM, share.widget ? share.widget->getName().c_str() : "",
                           formatNumberWithCommas(share.amount).c_str());
-            if (!shares.empty()) shares += layout::SHARE_SEPARATOR;
+            if (i > 0) shares += i % layout::SHARES_PER_LINE == 0 ? "\n" : layout::SHARE_SEPARATOR;
             shares += item;
         }
         if (namePot) {
@@ -191,8 +192,13 @@ void HandAnnouncements::showFoldWin() {
     const int paid = ++foldWinsPaid_;
     const WinnerShare& winner = data->shares.front();
     char message[256];
-    std::snprintf(message, sizeof message, layout::FOLD_WIN_MESSAGE,
-                  winner.widget ? winner.widget->getName().c_str() : "", formatNumberWithCommas(data->amount).c_str());
+    const std::string amount = formatNumberWithCommas(data->amount);
+    if (winner.human) {
+        std::snprintf(message, sizeof message, layout::FOLD_WIN_HUMAN_MESSAGE, amount.c_str());
+    } else {
+        std::snprintf(message, sizeof message, layout::FOLD_WIN_MESSAGE,
+                      winner.widget ? winner.widget->getName().c_str() : "", amount.c_str());
+    }
     table_.showBoardMessage(message);
     payOut(*data, [this, paid] {
         if (paid == foldWinsPaid_ && foldWinShowing_) table_.getPotGui()->reset();

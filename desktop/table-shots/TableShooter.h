@@ -40,7 +40,8 @@ inline constexpr const char* SHOT_NAMES[] = {
     "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
     "table-level-up", "table-free-chips",
     // The results as a player reads them (TableShooterResults.cpp).
-    "result-pots-first", "result-pots-last", "result-split-pot", "result-split-side-pot", "result-fold-win",
+    "result-pots-first", "result-pots-last", "result-split-pot", "result-split-side-pot", "result-split-three",
+    "result-fold-win",
     "result-level-up-waits", "result-level-up", "result-time-up", "result-sits-down", "menu-bonus-flight",
     "menu-bonus-landed",
 };

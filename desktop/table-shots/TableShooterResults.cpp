@@ -5,6 +5,8 @@
 // human's turn.
 
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/DialogLevelUp.h"
@@ -94,6 +96,22 @@ bool TableShooter::shootResults() {
     run(layout::WINNER_DELAY + 0.8f);
     ok = shoot("result-split-side-pot") && ok;
     if (!dealtAway()) fail("the split side pot's next deal never came");
+
+    // The widest split: three seats of ten wide letters each.
+    std::vector<std::pair<poker::PlayerGui*, std::string>> names;
+    for (const poker::Player* p : {human, opponents[0], opponents[1]}) {
+        poker::PlayerGui* widget = table_->getSeat(p->id);
+        names.emplace_back(widget, widget->getName());
+        widget->setName("WWWWWWWWWW");
+    }
+    table_->potsCollected({300000});
+    table_->winnersAnnounced({line(human, 4, {{0, 100000}}, kStraightCards),
+                              line(opponents[0], 4, {{0, 100000}}, kStraightCards),
+                              line(opponents[1], 4, {{0, 100000}}, kStraightCards)});
+    run(layout::WINNER_DELAY + 0.8f);
+    ok = shoot("result-split-three") && ok;
+    if (!dealtAway()) fail("the three-way split's next deal never came");
+    for (auto& [widget, name] : names) widget->setName(name);
 
     // A fold win halfway through the chips' flight.
     table_->potsCollected({12500});

@@ -31,6 +31,7 @@ poker::WinnerShown winner(const poker::Player* player, int handType, std::vector
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
 
 }  // namespace
 
@@ -127,6 +128,30 @@ TEST_F(AnnouncementsTest, AFoldWinKeepsThePotOnItsPanelUntilTheChipsArriveAndNam
     }
     EXPECT_TRUE(saidWins);
     EXPECT_TRUE(emptied) << "the chips have reached the winner";
+}
+
+TEST_F(AnnouncementsTest, TheHumansFoldWinIsSaidToThePlayer) {
+    table->potsCollected({150});
+    table->foldWinAnnounced(human()->id, 150, human()->cash + 150);
+    run(layout::FOLD_WIN_DELAY + 0.2f);
+    EXPECT_EQ(board(), "You win 150");
+}
+
+// A split among three long names takes two lines of shares and is drawn smaller, within
+// the felt's message width and three lines' height, and still readable.
+TEST_F(AnnouncementsTest, AWideSplitMessageIsDrawnSmallerToFit) {
+    poker::Player* a = computers()[0];
+    poker::Player* b = computers()[1];
+    for (const poker::Player* p : {human(), a, b}) table->getSeat(p->id)->setName("WWWWWWWWWW");
+    table->winnersAnnounced({winner(human(), 4, {{0, 100000}}), winner(a, 4, {{0, 100000}}), winner(b, 4, {{0, 100000}})});
+    run(layout::WINNER_DELAY + 1.0f);  // the message has grown
+    const stage::BitmapLabel* message = table->getBoardMessage();
+    ASSERT_TRUE(startsWith(message->getString(), "SPLIT POT: 300,000"));
+    ASSERT_GT(message->getContentSize().width, layout::BOARD_MESSAGE_MAX_WIDTH) << "the case needs a wide message";
+    EXPECT_TRUE(contains(message->getString(), " 100,000\nWWWWWWWWWW 100,000")) << "the third share on its own line";
+    EXPECT_LE(message->getContentSize().width * message->getScaleX(), layout::BOARD_MESSAGE_MAX_WIDTH + 0.5f);
+    EXPECT_LE(message->getContentSize().height * message->getScaleY(), layout::BOARD_MESSAGE_MAX_HEIGHT + 0.5f);
+    EXPECT_GT(message->getScaleX(), 0.5f);
 }
 
 // A newcomer is noticed at once during play, but not over a result: then at the next deal.
