@@ -26,6 +26,11 @@ std::string notice(const char* format, const std::string& name) {
     return text;
 }
 
+std::string waitingMessage(std::string notices) {
+    if (!notices.empty()) notices += '\n';
+    return notices + layout::WAITING_MESSAGE;
+}
+
 }  // namespace
 
 void GameScene::seatTaken(const poker::SeatShown& shown) {
@@ -159,8 +164,9 @@ void GameScene::offerFreeChips(int level) {
 void GameScene::tableMessage(poker::TableMessage message) {
     switch (message) {
         case poker::TableMessage::WAITING_FOR_PLAYERS:
-            // The session cannot deal a hand to fewer than two: say so, and ask again later.
-            showBoardMessage(layout::WAITING_MESSAGE);
+            // The session cannot deal a hand to fewer than two: say so (after who has just
+            // left, which is why), and ask again later.
+            showBoardMessage(waitingMessage(notices.take(layout::NOTICE_LINES - 1)).c_str());
             retrySeatingLater();
             break;
         case poker::TableMessage::AVATAR_CHANGED: showBoardMessage(layout::AVATAR_MESSAGE); break;

@@ -192,6 +192,18 @@ TEST_F(AnnouncementsTest, AnOpponentWithoutChipsLeavingIsNoticedAfterTheFoldWin)
     EXPECT_TRUE(table->getSeat(seat) == nullptr || table->getSeat(seat)->getName() != leaving);
 }
 
+// A table that must wait for players says who has just come or gone with it.
+TEST_F(AnnouncementsTest, WaitingForPlayersComesWithTheNoticesOfThatMoment) {
+    table->getSession()->seatNewcomer();
+    ASSERT_EQ(table->pendingNoticeCount(), 1u);
+    table->tableMessage(poker::TableMessage::WAITING_FOR_PLAYERS);
+    const std::string said = board();
+    EXPECT_TRUE(contains(said, " sits down\nWaiting for players")) << said;
+    EXPECT_EQ(table->pendingNoticeCount(), 0u);
+    frame();
+    EXPECT_EQ(board(), said) << "the notice is not told twice";
+}
+
 // The clock's move for the human is said on the board, as a check where one was offered.
 TEST_F(TableTest, WhenTheClockActsForTheHumanTheBoardSaysWhat) {
     Settings::setMaxPlayers(3);
