@@ -58,6 +58,7 @@ void GameScene::noHumanModeChanged(bool on) {
 }
 
 void GameScene::handStarting() {
+    announcements.handStarting();
     seats.clearForHand();
     dealClock = 0;
     cards.clear();

@@ -243,6 +243,11 @@ bool HandAnnouncements::isAnnouncing() const {
     return queue_.isWaiting() || foldWin_ != nullptr || foldWinShowing_ || dealAfterLevelUp_;
 }
 
+void HandAnnouncements::handStarting() {
+    foldWinShowing_ = false;
+    dealAfterLevelUp_ = false;
+}
+
 void HandAnnouncements::finishHand() {
     foldWinShowing_ = false;
     if (openLevelUp()) {

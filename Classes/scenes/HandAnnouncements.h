@@ -49,6 +49,8 @@ public:
     void levelUpClosed();
     // From a hand's result until its next deal (a celebration in between included).
     bool isAnnouncing() const;
+    // A new hand is dealt: whatever dealt it, the last hand's result is over.
+    void handStarting();
 
     const std::vector<WinnerShown>& heldWinners() const { return heldWinners_; }
     const WinnerPacing& queue() const { return queue_; }

@@ -154,6 +154,16 @@ TEST_F(AnnouncementsTest, AWideSplitMessageIsDrawnSmallerToFit) {
     EXPECT_GT(message->getScaleX(), 0.5f);
 }
 
+// A hand dealt before the fold win's own deal (as a shortened payout may) ends the result:
+// notices and celebrations are not held behind it.
+TEST_F(AnnouncementsTest, ANewHandEndsAFoldWinsResultWhateverDealtIt) {
+    table->foldWinAnnounced(human()->id, 150, human()->cash + 150);
+    run(layout::FOLD_WIN_DELAY + 0.2f);
+    ASSERT_TRUE(table->isAnnouncing());
+    table->newDeal();
+    EXPECT_FALSE(table->isAnnouncing());
+}
+
 // A newcomer is noticed at once during play, but not over a result: then at the next deal.
 TEST_F(AnnouncementsTest, ANewcomerIsNoticedAtOnceDuringPlayAndAfterAResult) {
     table->getSession()->seatNewcomer();
