@@ -123,6 +123,9 @@ void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
+    if (notices.hasPending() && !announcements.isAnnouncing() && !isUnseen()) {
+        furniture.showBoardMessage(notices.take(layout::NOTICE_LINES).c_str(), layout::NOTICE_STAY);
+    }
     handLine.update();
 }
 
@@ -197,6 +200,7 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
     } else if (dynamic_cast<poker::DialogLevelUp*>(dialog) ||
                poker::MenuDialogs::kindOf(dialog) == poker::MenuDialog::Hands) {
         if (tablePaused) resume();
+        if (!left) announcements.levelUpClosed();
     }
     // A level-up that waited for this dialog to go comes now.
     if (!left) announcements.showHeldLevelUp();

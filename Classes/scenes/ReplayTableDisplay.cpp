@@ -155,7 +155,9 @@ void ReplayTable::winnersAnnounced(const std::vector<WinnerShown>& winners) {
     }
     if (winners.empty()) return;
     potGui_->removeCash(total);
-    cards_->markWinner(winners[0].seat, winners[0].cards, false);
+    std::vector<int> winnerSeats;
+    for (const WinnerShown& w : winners) winnerSeats.push_back(w.seat);
+    cards_->markWinners(winnerSeats, winners[0].cards);
     const int type = winners[0].handType >= 0 && winners[0].handType <= 8 ? winners[0].handType : 0;
     const char* hand = *layout::HAND_NAMES[type] ? layout::HAND_NAMES[type] : layout::HIGH_CARD;
     char message[256];

@@ -335,6 +335,7 @@ void HandReplay::showStep(ReplayView& view, std::size_t k, bool showAll) const {
                     WinnerShown shown;
                     shown.seat = w.seat;
                     shown.amount = w.amount;
+                    shown.pots = {PotTaken{p.index, w.amount}};
                     const ReplaySeat* s = after.seat(w.seat);
                     shown.stackAfter = s ? s->stack : 0;
                     shown.human = s && s->human;
