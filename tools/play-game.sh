@@ -84,10 +84,10 @@ shot menu-again 1
 click 512 65
 shot table 1.5
 
-# An opponent's seat card: a click at the first seated opponent's seat on the left opens
-# it, a second click there closes it.
+# An opponent's seat card: a click at the first seated opponent's seat, clockwise from the
+# left, opens it, a second click there closes it (the seats taken change from run to run).
 cards=0
-for seat in "82 372" "220 485" "377 490"; do
+for seat in "82 372" "220 485" "377 490" "512 490" "650 490" "800 485" "945 372" "940 180"; do
   click $seat
   if [ "$(lines "seat card: ")" -gt 0 ]; then
     cards=1
