@@ -197,10 +197,11 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
         if (code == 1) leaveTable();
     } else if (isTableSettingsDialog(dialog)) {
         applySettingsDismissal();
-    } else if (dynamic_cast<poker::DialogLevelUp*>(dialog) ||
-               poker::MenuDialogs::kindOf(dialog) == poker::MenuDialog::Hands) {
+    } else if (dynamic_cast<poker::DialogLevelUp*>(dialog)) {
         if (tablePaused) resume();
         if (!left) announcements.levelUpClosed();
+    } else if (poker::MenuDialogs::kindOf(dialog) == poker::MenuDialog::Hands) {
+        if (tablePaused) resume();
     }
     // A level-up that waited for this dialog to go comes now.
     if (!left) announcements.showHeldLevelUp();
