@@ -32,9 +32,13 @@ const Image* HeadlessBackend::textureImage(TextureHandle texture) const {
 void HeadlessBackend::beginFrame(Color4B clearColor) {
     current_.clearColor = clearColor;
     current_.calls.clear();
+    currentCounts_ = {};
 }
 
 void HeadlessBackend::drawTriangles(const DrawBatch& batch) {
+    ++currentCounts_.calls;
+    if (currentCounts_.calls == 1 || batch.texture != lastTexture_) ++currentCounts_.textureSwitches;
+    lastTexture_ = batch.texture;
     if (!recording_) return;
     DrawCall call;
     call.texture = batch.texture;
@@ -48,6 +52,7 @@ void HeadlessBackend::drawTriangles(const DrawBatch& batch) {
 
 void HeadlessBackend::endFrame() {
     std::swap(last_, current_);
+    lastCounts_ = currentCounts_;
     ++frames_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "stage/render/Backend.h"
 #include "stage/render/ImageHeader.h"
@@ -56,12 +57,17 @@ constexpr Color4B kStandInColour{160, 160, 160, 200};
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTexture(path)) return cached;
+    if (isPreloading(path)) return finishPreload(path);
+    if (const AtlasEntry* entry = atlasEntry(path)) {
+        if (Texture* region = addRegion(path, *entry)) return region;
+    }
     const std::string full = FileUtils::fullPath(path);
     if (missing_.count(full) != 0) return standIns_ ? standIn() : nullptr;
     if (deferred_ && Backend::current() && Backend::current()->decodesInBackground()) {
         if (Texture* pending = addPending(path)) return pending;
         // A header we cannot read: the decoder says why, here and now.
     }
+    ++mainThreadDecodes_;
     std::optional<Image> image = Image::load(full);
     if (!image) {  // the decoder has logged its line
         missing_.insert(full);
@@ -69,6 +75,54 @@ Texture* TextureCache::addImage(const std::string& path) {
         return missing(path);
     }
     return addImage(*image, path);
+}
+
+void TextureCache::setAtlasIndex(const std::string& path) {
+    atlasIndex_ = path;
+    atlasIndexRoot_.clear();
+    atlas_.clear();
+    refreshAtlasIndex();
+}
+
+void TextureCache::refreshAtlasIndex() {
+    if (atlasIndex_.empty() || atlasIndexRoot_ == FileUtils::getAssetRoot()) return;
+    atlasIndexRoot_ = FileUtils::getAssetRoot();
+    atlas_.clear();
+    std::ifstream index(FileUtils::fullPath(atlasIndex_));
+    for (std::string line; std::getline(index, line);) {
+        std::istringstream fields(line);
+        std::string picture, atlas;
+        PixelRect rect;
+        if (std::getline(fields, picture, '\t') && std::getline(fields, atlas, '\t') && fields >> rect.x >> rect.y >> rect.w >> rect.h) {
+            atlas_[picture] = {atlas, rect};
+        }
+    }
+}
+
+const TextureCache::AtlasEntry* TextureCache::atlasEntry(const std::string& path) {
+    refreshAtlasIndex();
+    auto it = atlas_.find(path);
+    return it == atlas_.end() ? nullptr : &it->second;
+}
+
+std::size_t TextureCache::atlasEntryCount() {
+    refreshAtlasIndex();
+    return atlas_.size();
+}
+
+Texture* TextureCache::addRegion(const std::string& path, const AtlasEntry& entry) {
+    const bool standIns = standIns_;
+    standIns_ = false;  // a lost atlas falls back on the picture's own file, not on a stand-in
+    Texture* atlas = addImage(entry.atlas);
+    standIns_ = standIns;
+    if (!atlas) return nullptr;
+    Texture* region = Texture::createRegion(atlas, entry.rect, path);
+    if (!region) {
+        log("texture %s: its rectangle lies outside %s", path.c_str(), entry.atlas.c_str());
+        return nullptr;
+    }
+    textures_[path] = region;
+    return region;
 }
 
 Texture* TextureCache::missing(const std::string& path) {
@@ -118,7 +172,93 @@ bool TextureCache::isDecoding(const std::string& path) const {
     for (const Decoding& d : decoding_) {
         if (d.path == path) return true;
     }
+    return isPreloading(path);
+}
+
+bool TextureCache::isPreloading(const std::string& path) const {
+    for (const Preload& p : preloads_) {
+        if (p.path == path) return true;
+    }
     return false;
+}
+
+void TextureCache::preload(const std::vector<std::string>& pictures) {
+    std::vector<std::string> paths;
+    for (const std::string& picture : pictures) {
+        if (getTexture(picture)) continue;
+        const AtlasEntry* entry = atlasEntry(picture);
+        const std::string& path = entry ? entry->atlas : picture;
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        if (getTexture(path) || isDecoding(path) || missing_.count(FileUtils::fullPath(path)) != 0) continue;
+        const std::uint64_t id = nextId_++;
+        // While the program's first frames are being built, the decoders wait for them.
+        const bool now = !deferred_;
+        preloads_.push_back({id, path, now});
+        if (now) sendToWorker(id, path);
+    }
+}
+
+Texture* TextureCache::finishPreload(const std::string& path) {
+    auto it = std::find_if(preloads_.begin(), preloads_.end(), [&](const Preload& p) { return p.path == path; });
+    const Preload preload = *it;
+    preloads_.erase(it);
+    if (!preload.sent) sendToWorker(preload.id, preload.path);
+    std::optional<Image> image;
+    if (auto arrived = arrived_.find(preload.id); arrived != arrived_.end()) {
+        image = std::move(arrived->second);
+        arrived_.erase(arrived);
+    } else {
+        // A decoder has it, or will have it next: waiting costs less than decoding it twice.
+        std::unique_lock<std::mutex> lock(mutex_);
+        auto ready = [&] {
+            return std::find_if(results_.begin(), results_.end(), [&](const Result& r) { return r.id == preload.id; });
+        };
+        resultReady_.wait(lock, [&] { return ready() != results_.end(); });
+        auto result = ready();
+        image = std::move(result->image);
+        results_.erase(result);
+    }
+    return uploadPreload(preload, image);
+}
+
+Texture* TextureCache::uploadPreload(const Preload& preload, const std::optional<Image>& image) {
+    if (!image) {  // the decoder has logged its line
+        missing_.insert(FileUtils::fullPath(preload.path));
+        missingOrder_.push_back(preload.path);
+        return missing(preload.path);
+    }
+    return addImage(*image, preload.path);
+}
+
+void TextureCache::collectPreloads(std::unordered_map<std::uint64_t, std::optional<Image>>& finished) {
+    for (const Preload& p : preloads_) {
+        auto done = finished.find(p.id);
+        if (done == finished.end()) continue;
+        arrived_.emplace(p.id, std::move(done->second));
+        finished.erase(done);
+    }
+}
+
+void TextureCache::uploadPreloads() {
+    std::size_t pixels = 0;
+    for (auto it = preloads_.begin(); it != preloads_.end();) {
+        auto arrived = arrived_.find(it->id);
+        if (arrived == arrived_.end()) {
+            ++it;
+            continue;
+        }
+        const std::optional<Image>& image = arrived->second;
+        const std::size_t size = image ? static_cast<std::size_t>(image->width()) * static_cast<std::size_t>(image->height()) : 0;
+        if (pixels > 0 && pixels + size > preloadPixelsPerFrame_) return;  // the rest in later frames
+        pixels += std::max<std::size_t>(size, 1);
+        const Preload preload = *it;
+        const std::optional<Image> pixelsOf = std::move(arrived->second);
+        arrived_.erase(arrived);
+        it = preloads_.erase(it);
+        uploadPreload(preload, pixelsOf);
+    }
 }
 
 std::vector<std::string> TextureCache::decodingPaths() const {
@@ -131,7 +271,11 @@ void TextureCache::addImageAsync(const std::string& path, RefCounted* target, Co
     const std::uint64_t id = nextId_++;
     // A cached texture completes on the next delivery without decoding (a pending one
     // once its pixels are in).
-    const bool decode = getTexture(path) == nullptr;
+    bool decode = getTexture(path) == nullptr && !isPreloading(path);
+    if (const AtlasEntry* entry = decode ? atlasEntry(path) : nullptr) {
+        preload({entry->atlas});  // the region is made once the atlas is in
+        decode = false;
+    }
     waiting_.push_back({id, path, target, std::move(callback), decode});
     if (decode) sendToWorker(id, path);
 }
@@ -160,6 +304,7 @@ void TextureCache::work() {
         std::optional<Image> image = Image::load(request.path);
         lock.lock();
         results_.push_back({request.id, std::move(image)});
+        resultReady_.notify_all();
         --busy_;
         if (requests_.empty() && busy_ == 0) idle_.notify_all();
     }
@@ -171,6 +316,11 @@ void TextureCache::startDeferredDecodes() {
         d.sent = true;
         sendToWorker(d.id, d.path);
     }
+    for (Preload& p : preloads_) {
+        if (p.sent) continue;
+        p.sent = true;
+        sendToWorker(p.id, p.path);
+    }
 }
 
 void TextureCache::waitForPendingLoads() {
@@ -179,7 +329,7 @@ void TextureCache::waitForPendingLoads() {
     idle_.wait(lock, [this] { return requests_.empty() && busy_ == 0; });
 }
 
-std::size_t TextureCache::pendingLoadCount() const { return waiting_.size() + decoding_.size(); }
+std::size_t TextureCache::pendingLoadCount() const { return waiting_.size() + decoding_.size() + preloads_.size(); }
 
 void TextureCache::cancelPendingLoads() {
     {
@@ -191,16 +341,20 @@ void TextureCache::cancelPendingLoads() {
     std::deque<Waiting> dropped = std::move(waiting_);
     waiting_.clear();
     decoding_.clear();  // those textures stay without pixels
+    preloads_.clear();
+    arrived_.clear();
 }
 
 void TextureCache::deliverCompletions() {
-    if (waiting_.empty() && decoding_.empty()) return;
+    if (waiting_.empty() && decoding_.empty() && preloads_.empty()) return;
     std::unordered_map<std::uint64_t, std::optional<Image>> finished;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (Result& r : results_) finished.emplace(r.id, std::move(r.image));
         results_.clear();
     }
+    collectPreloads(finished);
+    uploadPreloads();
     // Deferred decodes first, so that loads waiting on their textures can complete now.
     for (auto it = decoding_.begin(); it != decoding_.end();) {
         auto done = finished.find(it->id);
@@ -222,8 +376,12 @@ void TextureCache::deliverCompletions() {
     while (!waiting_.empty()) {
         Waiting& w = waiting_.front();
         auto done = finished.find(w.id);
+        const AtlasEntry* entry = getTexture(w.path) ? nullptr : atlasEntry(w.path);
         if (done != finished.end()) {
             if (done->second && !getTexture(w.path)) addImage(*done->second, w.path);
+        } else if (entry) {
+            if (isDecoding(entry->atlas)) break;  // the atlas's pixels are on their way
+            addImage(w.path);  // a region of the atlas now in the cache
         } else if (isDecoding(w.path)) {
             break;  // a pending texture: its pixels are on their way
         } else if (!getTexture(w.path)) {
@@ -258,6 +416,8 @@ std::size_t TextureCache::reloadAllTextures() {
     RedrawFlag::raise();  // the handles drawn so far may name textures that are gone
     std::size_t failed = 0;
     for (auto& [path, texture] : textures_) {
+        if (texture->getAtlas()) continue;  // drawn from its atlas, reloaded with it
+        ++mainThreadDecodes_;
         std::optional<Image> image = Image::load(FileUtils::fullPath(path));
         if (!image || !texture->reload(image->width(), image->height(), image->pixels().data())) ++failed;
     }
