@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "stage/base/Application.h"
+#include "stage/sdl/FrameCpuLog.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Stage.h"
 
@@ -245,6 +246,7 @@ void SdlBackend::endFrame() {
         captured_ = readRenderer();
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 double SdlBackend::clockSeconds() const {
@@ -433,6 +435,7 @@ void SdlBackend::run() {
     double statsFrom = last;
     double slept = 0.0;  // how long the loop chose to wait for the frame now due
     int statsFrames = 0;
+    FrameCpuLog cpuLog;  // written when the loop ends, if asked for
     while (pumpEvents() && !stage.hasEnded()) {
         const double start = now();
         // With the statistics switch on, the frame rate goes to the log now and then.
@@ -448,7 +451,12 @@ void SdlBackend::run() {
         const double dt = std::min(start - last, slept + kLongestFrame);
         last = start;
         slept = 0.0;
+        const std::uint64_t presented = presented_;
+        const double cpu = cpuLog.active() ? FrameCpuLog::threadCpuMs() : 0.0;
         stage.advance(static_cast<float>(dt));
+        if (cpuLog.active() && presented_ != presented) {
+            cpuLog.record(FrameCpuLog::threadCpuMs() - cpu, FrameCpuLog::runningSceneKind());
+        }
         if (stage.hasEnded()) break;
         const double interval = std::max(stage.getAnimationInterval(), 0.001);
         const double due = stage.secondsUntilDue();

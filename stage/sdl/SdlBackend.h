@@ -136,6 +136,7 @@ private:
     bool foreground_ = true;
     std::function<void(bool)> onForeground_;
     bool software_ = false;                // the renderer is SDL's software one
+    std::uint64_t presented_ = 0;          // frames presented
     std::vector<Vertex> snapped_;          // scratch for software drawing
 };
 
