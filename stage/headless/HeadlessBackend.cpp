@@ -1,5 +1,6 @@
 #include "stage/headless/HeadlessBackend.h"
 
+#include <algorithm>
 
 #include "stage/scene/Stage.h"
 
@@ -20,6 +21,21 @@ TextureHandle HeadlessBackend::createTexture(int width, int height, const std::u
     const TextureHandle handle = nextTexture_++;
     textures_.emplace(handle, std::move(*image));
     return handle;
+}
+
+TextureHandle HeadlessBackend::createTextureForRows(int width, int height) {
+    if (width < 1 || height < 1) return 0;
+    const TextureHandle handle = nextTexture_++;
+    textures_.emplace(handle, Image(width, height));
+    return handle;
+}
+
+bool HeadlessBackend::updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !rgba || firstRow < 0 || rows < 1 || firstRow + rows > it->second.height()) return false;
+    const std::size_t row = static_cast<std::size_t>(it->second.width()) * 4;
+    std::copy(rgba, rgba + row * static_cast<std::size_t>(rows), it->second.pixels().begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(firstRow)));
+    return true;
 }
 
 void HeadlessBackend::destroyTexture(TextureHandle texture) { textures_.erase(texture); }

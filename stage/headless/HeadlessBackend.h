@@ -48,6 +48,8 @@ public:
     Size windowSize() const override { return window_; }
     TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(TextureHandle texture) override;
+    TextureHandle createTextureForRows(int width, int height) override;
+    bool updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) override;
     void beginFrame(Color4B clearColor) override;
     void drawTriangles(const DrawBatch& batch) override;
     void endFrame() override;

@@ -28,6 +28,9 @@ public:
     // A texture of a known size whose pixels come later (reload); until then it has no
     // handle and draws nothing. Null without a backend or with an empty size.
     static Texture* createPending(int width, int height, const std::string& name);
+    // A texture whose pixels are uploaded a band of rows at a time (uploadRows), for a big
+    // picture spread over frames; null when the backend cannot upload in bands.
+    static Texture* createForRows(int width, int height, const std::string& name);
     // The pixel rectangle `rect` (origin top-left) of `atlas`; null when it does not fit.
     static Texture* createRegion(Texture* atlas, const PixelRect& rect, const std::string& name);
 
@@ -54,6 +57,9 @@ public:
     // upload fails, and always for a region (its atlas is reloaded instead).
     bool reload(int width, int height, const std::uint8_t* rgba);
     const std::string& getName() const { return name_; }
+    // Rows [firstRow, firstRow + rows) of a texture made by createForRows, straight-alpha
+    // RGBA, width * 4 bytes a row; false when they cannot be written.
+    bool uploadRows(int firstRow, int rows, const std::uint8_t* rgba);
 
 protected:
     Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name);

@@ -179,7 +179,7 @@ bool TextureCache::isPreloading(const std::string& path) const {
     for (const Preload& p : preloads_) {
         if (p.path == path) return true;
     }
-    return false;
+    return banded_ && banded_->preload.path == path;
 }
 
 void TextureCache::preload(const std::vector<std::string>& pictures) {
@@ -201,6 +201,10 @@ void TextureCache::preload(const std::vector<std::string>& pictures) {
 }
 
 Texture* TextureCache::finishPreload(const std::string& path) {
+    if (banded_ && banded_->preload.path == path) {
+        continueBanded(-1);  // the rest at once: it is needed now
+        return getTexture(path);
+    }
     auto it = std::find_if(preloads_.begin(), preloads_.end(), [&](const Preload& p) { return p.path == path; });
     const Preload preload = *it;
     preloads_.erase(it);
@@ -241,19 +245,60 @@ void TextureCache::collectPreloads(std::unordered_map<std::uint64_t, std::option
     }
 }
 
+std::size_t TextureCache::continueBanded(int rows) {
+    Banded& b = *banded_;
+    const int left = b.image.height() - b.rowsDone;
+    const int band = rows < 0 ? left : std::min(rows, left);
+    const std::size_t rowBytes = static_cast<std::size_t>(b.image.width()) * 4;
+    if (!b.texture->uploadRows(b.rowsDone, band, b.image.pixels().data() + rowBytes * static_cast<std::size_t>(b.rowsDone))) {
+        // The band went wrong: the picture is uploaded whole instead.
+        log("texture %s: a band of rows could not be uploaded; it goes up whole", b.preload.path.c_str());
+        const Banded failed = std::move(b);
+        banded_.reset();
+        addImage(failed.image, failed.preload.path);
+        return static_cast<std::size_t>(failed.image.width()) * static_cast<std::size_t>(failed.image.height());
+    }
+    b.rowsDone += band;
+    if (b.rowsDone == b.image.height()) {
+        textures_[b.preload.path] = b.texture;
+        banded_.reset();
+    }
+    return rowBytes / 4 * static_cast<std::size_t>(band);
+}
+
+bool TextureCache::startBanded(const Preload& preload, std::optional<Image>& image) {
+    Texture* texture = Texture::createForRows(image->width(), image->height(), preload.path);
+    if (!texture) return false;
+    banded_ = Banded{preload, std::move(*image), texture, 0};
+    return true;
+}
+
 void TextureCache::uploadPreloads() {
     std::size_t pixels = 0;
+    if (banded_) {
+        const int rows = std::max<int>(1, static_cast<int>(preloadPixelsPerFrame_ / static_cast<std::size_t>(banded_->image.width())));
+        pixels += continueBanded(rows);
+        if (banded_) return;  // more rows next frame
+    }
     for (auto it = preloads_.begin(); it != preloads_.end();) {
         auto arrived = arrived_.find(it->id);
         if (arrived == arrived_.end()) {
             ++it;
             continue;
         }
-        const std::optional<Image>& image = arrived->second;
+        std::optional<Image>& image = arrived->second;
         const std::size_t size = image ? static_cast<std::size_t>(image->width()) * static_cast<std::size_t>(image->height()) : 0;
         if (pixels > 0 && pixels + size > preloadPixelsPerFrame_) return;  // the rest in later frames
-        pixels += std::max<std::size_t>(size, 1);
         const Preload preload = *it;
+        if (size > preloadPixelsPerFrame_ && startBanded(preload, image)) {
+            // Too big for one frame: a band of rows a frame, from this one on.
+            arrived_.erase(arrived);
+            preloads_.erase(it);
+            const int rows = std::max<int>(1, static_cast<int>(preloadPixelsPerFrame_ / static_cast<std::size_t>(banded_->image.width())));
+            continueBanded(rows);
+            return;
+        }
+        pixels += std::max<std::size_t>(size, 1);
         const std::optional<Image> pixelsOf = std::move(arrived->second);
         arrived_.erase(arrived);
         it = preloads_.erase(it);
@@ -329,7 +374,9 @@ void TextureCache::waitForPendingLoads() {
     idle_.wait(lock, [this] { return requests_.empty() && busy_ == 0; });
 }
 
-std::size_t TextureCache::pendingLoadCount() const { return waiting_.size() + decoding_.size() + preloads_.size(); }
+std::size_t TextureCache::pendingLoadCount() const {
+    return waiting_.size() + decoding_.size() + preloadingCount();
+}
 
 void TextureCache::cancelPendingLoads() {
     {
@@ -343,10 +390,11 @@ void TextureCache::cancelPendingLoads() {
     decoding_.clear();  // those textures stay without pixels
     preloads_.clear();
     arrived_.clear();
+    banded_.reset();
 }
 
 void TextureCache::deliverCompletions() {
-    if (waiting_.empty() && decoding_.empty() && preloads_.empty()) return;
+    if (waiting_.empty() && decoding_.empty() && preloadingCount() == 0) return;
     std::unordered_map<std::uint64_t, std::optional<Image>> finished;
     {
         std::lock_guard<std::mutex> lock(mutex_);

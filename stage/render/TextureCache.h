@@ -16,7 +16,8 @@
 // Preloading (preload): pictures a scene may show later are decoded by the pool at once,
 // whatever the backend, and uploaded on the main loop a few per frame (up to
 // preloadPixelsPerFrame() pixels, at least one picture), so that neither the scene's build
-// nor any one frame pays for them; asked for while deferred decoding is on, they go to the
+// nor any one frame pays for them (a picture bigger than the budget goes up a band of rows
+// a frame, where the backend can, and is cached once whole); asked for while deferred decoding is on, they go to the
 // pool with the deferred decodes, after the next frame. A synchronous load of a picture
 // still preloading waits
 // for its decode (or takes the decoded pixels not uploaded yet) instead of decoding it on
@@ -123,7 +124,7 @@ public:
     // See the file comment; paths cached, missing or preloading already are skipped.
     void preload(const std::vector<std::string>& paths);
     // Preloads not uploaded yet.
-    std::size_t preloadingCount() const { return preloads_.size(); }
+    std::size_t preloadingCount() const { return preloads_.size() + (banded_ ? 1 : 0); }
     // Pictures decoded on the main thread this run (synchronous loads and reloads): what
     // a preload is there to spare a frame.
     std::size_t mainThreadDecodeCount() const { return mainThreadDecodes_; }
@@ -183,6 +184,11 @@ private:
     // The texture of a preloading `path`, waiting for its decode if need be.
     Texture* finishPreload(const std::string& path);
     Texture* uploadPreload(const Preload& preload, const std::optional<Image>& image);
+    // Starts a band-by-band upload of a preload; false when the backend cannot.
+    bool startBanded(const Preload& preload, std::optional<Image>& image);
+    // Uploads up to `rows` more rows of the banded preload (all with a negative count),
+    // caching it once whole; returns the pixels uploaded.
+    std::size_t continueBanded(int rows);
     void sendToWorker(std::uint64_t id, const std::string& path);
     Texture* addPending(const std::string& path);
     bool isDecoding(const std::string& path) const;
@@ -205,6 +211,13 @@ private:
     std::unordered_map<std::string, AtlasEntry> atlas_;
     std::vector<Preload> preloads_;  // in the order asked
     std::unordered_map<std::uint64_t, std::optional<Image>> arrived_;  // decoded, not uploaded
+    struct Banded {
+        Preload preload;
+        Image image;
+        Ref<Texture> texture;
+        int rowsDone;
+    };
+    std::optional<Banded> banded_;  // a big preload going up over frames
     std::uint64_t nextId_ = 1;
     bool deferred_ = false;
     std::size_t mainThreadDecodes_ = 0;

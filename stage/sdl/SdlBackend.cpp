@@ -188,6 +188,35 @@ TextureHandle SdlBackend::createTexture(int width, int height, const std::uint8_
     return handle;
 }
 
+TextureHandle SdlBackend::createTextureForRows(int width, int height) {
+    if (!renderer_ || width < 1 || height < 1) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture %dx%d: %s", width, height, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureHandle handle = nextHandle();
+    textures_.emplace(handle, texture);
+    return handle;
+}
+
+bool SdlBackend::updateTextureRows(TextureHandle handle, int firstRow, int rows, const std::uint8_t* rgba) {
+    auto it = textures_.find(handle);
+    int width = 0, height = 0;
+    if (it == textures_.end() || !rgba || SDL_QueryTexture(it->second, nullptr, nullptr, &width, &height) != 0 ||
+        firstRow < 0 || rows < 1 || firstRow + rows > height) {
+        return false;
+    }
+    const SDL_Rect band{0, firstRow, width, rows};
+    if (SDL_UpdateTexture(it->second, &band, rgba, width * 4) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture upload: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void SdlBackend::destroyTexture(TextureHandle handle) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;

@@ -85,7 +85,6 @@ protected:
 TEST_F(TableAtlasTest, EverySmallTablePictureIsOnAPageWithItsOwnPixelsAndEdge) {
     int packed = 0;
     for (const std::string& path : scene_pictures::table()) {
-        if (path.rfind("fonts/", 0) == 0) continue;  // a font's page is a texture of its own
         SCOPED_TRACE(path);
         const std::optional<stage::Image> own = load(path);
         ASSERT_TRUE(own);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "StageFixture.h"
 #include "stage/base/FileUtils.h"
+#include "stage/render/Image.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
@@ -51,10 +53,13 @@ TEST_F(TexturePreloadTest, UploadsKeepToTheFrameBudgetInTheOrderAsked) {
         std::size_t budget;
         std::vector<std::vector<std::string>> cachedAfterFrame;
     };
+    const std::vector<std::string> first = {"rgba_3x2.png"}, two = {"rgba_3x2.png", "gray_2x2.png"};
     const Case cases[] = {
-        // The first picture of a frame always goes, whatever its size.
-        {1, {{"rgba_3x2.png"}, {"rgba_3x2.png", "gray_2x2.png"}, paths}},
-        {6, {{"rgba_3x2.png"}, paths}},
+        // A picture bigger than the budget goes up a band of rows a frame (at least one
+        // row) and is cached once whole; nothing else goes up in its frames.
+        {1, {{}, first, first, two, paths}},
+        {3, {{}, first, first, two, paths}},
+        {6, {first, paths}},
         {12, {paths}},
     };
     for (const Case& c : cases) {
@@ -71,6 +76,38 @@ TEST_F(TexturePreloadTest, UploadsKeepToTheFrameBudgetInTheOrderAsked) {
         EXPECT_EQ(cache().preloadingCount(), 0u);
         EXPECT_EQ(cache().pendingLoadCount(), 0u);
     }
+}
+
+TEST_F(TexturePreloadTest, APictureUploadedInBandsHasAllItsPixels) {
+    cache().setPreloadPixelsPerFrame(1);
+    cache().preload({"rgba_3x2.png"});
+    cache().waitForPendingLoads();
+    backend.steps(2, kFrame);  // one row of three pixels a frame
+    stage::Texture* texture = cache().getTexture("rgba_3x2.png");
+    ASSERT_NE(texture, nullptr);
+    const stage::Image* uploaded = backend.textureImage(texture->getHandle());
+    ASSERT_NE(uploaded, nullptr);
+    const std::optional<stage::Image> own = stage::Image::load(stage::FileUtils::fullPath("rgba_3x2.png"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(uploaded->pixels(), own->pixels());
+}
+
+TEST_F(TexturePreloadTest, ALoadOfAPictureHalfUploadedInBandsFinishesItAtOnce) {
+    const std::size_t before = cache().mainThreadDecodeCount();
+    cache().setPreloadPixelsPerFrame(1);
+    cache().preload({"rgba_3x2.png"});
+    cache().waitForPendingLoads();
+    backend.step(kFrame);  // the first of its two rows
+    EXPECT_EQ(cache().getTexture("rgba_3x2.png"), nullptr);
+    stage::Sprite* sprite = stage::Sprite::create("rgba_3x2.png");
+    ASSERT_NE(sprite, nullptr);
+    const stage::Image* uploaded = backend.textureImage(sprite->getTexture()->getHandle());
+    ASSERT_NE(uploaded, nullptr);
+    const std::optional<stage::Image> own = stage::Image::load(stage::FileUtils::fullPath("rgba_3x2.png"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(uploaded->pixels(), own->pixels());
+    EXPECT_EQ(cache().preloadingCount(), 0u);
+    EXPECT_EQ(cache().mainThreadDecodeCount(), before);
 }
 
 TEST_F(TexturePreloadTest, LaterLoadsOfPreloadedPicturesDecodeNothingOnTheMainThread) {
@@ -117,7 +154,7 @@ TEST_F(TexturePreloadTest, ALoadOfAPictureStillPreloadingWaitsForThePoolInsteadO
 
 TEST_F(TexturePreloadTest, AnAsynchronousLoadOfAPreloadingPictureCompletesOnceItIsUploaded) {
     const std::size_t before = cache().mainThreadDecodeCount();
-    cache().setPreloadPixelsPerFrame(1);
+    cache().setPreloadPixelsPerFrame(6);
     cache().preload({"rgba_3x2.png", "gray_2x2.png"});
     std::vector<stage::Texture*> completed;
     cache().addImageAsync("gray_2x2.png", scene.get(), [&](stage::Texture* t) { completed.push_back(t); });

@@ -12,8 +12,10 @@ namespace {
 
 // Path prefixes of the pictures each sheet packs (the first match wins) when they are no
 // bigger than kMaxPackedPixels: the table's furniture, buttons, seats, bet picker, backs,
-// frames, avatars and the small pieces of its dialogs, and each card style on a sheet of
-// its own. Bigger pictures (the felt, dialog backgrounds) gain nothing from sharing.
+// frames, avatars, the small pieces of its dialogs and the pages of the small fonts (the
+// seats' labels sit between their pictures: on one page they draw in one batch), and each
+// card style on a sheet of its own. Bigger pictures (the felt, dialog backgrounds, the
+// big fonts) gain nothing from sharing.
 struct SheetRule {
     const char* prefix;
     const char* sheet;
@@ -21,7 +23,7 @@ struct SheetRule {
 constexpr SheetRule kRules[] = {
     {"game/", "table"},    {"back/", "table"},    {"cards/green_frame.png", "table"},
     {"cards/dark_frame.png", "table"}, {"avatars/", "table"}, {"dialog/", "table"},
-    {"white_star.png", "table"},
+    {"white_star.png", "table"}, {"fonts/", "table"},
     {"cards/0/", "cards0"}, {"cards/1/", "cards1"}, {"cards/2/", "cards2"}, {"cards/3/", "cards3"},
 };
 

@@ -22,7 +22,7 @@ class AssetWriter;
 // may be called from several producer threads at once.
 class AtlasPacker {
 public:
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 2048;
     static constexpr int kExtrude = 1;
     static constexpr long kMaxPackedPixels = 256 * 256;
 
