@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include "assets/AssetNames.h"
@@ -72,13 +73,22 @@ inline double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Page faults the calling thread has taken (minor ones: memory touched for the first time).
+inline long threadPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // What one frame did, for the slowest frames.
 struct FrameNote {
     double ms = 0.0;  // main-thread CPU
     int hand = 0;
     bool deal = false, street = false, showdown = false, newcomer = false;
+    bool turn = false;  // the seat to act changed (a turn was answered)
     std::size_t texturesLoaded = 0;
     std::size_t decodes = 0;  // pictures decoded on the main thread
+    long pageFaults = 0;
     std::string loadedPaths;  // the assets whose textures this frame loaded
     std::string describe() const {
         std::string out;
@@ -90,11 +100,13 @@ struct FrameNote {
         add(deal, "deal");
         add(street, "street");
         add(showdown, "showdown");
+        add(turn, "turn");
         add(newcomer, "newcomer");
         add(texturesLoaded > 0, "texture-load");
         add(decodes > 0, "decode");
         if (out.empty()) out = "plain";
         if (decodes > 0) out += " " + std::to_string(decodes) + " decoded";
+        if (pageFaults > 0) out += ", " + std::to_string(pageFaults) + " page faults";
         return loadedPaths.empty() ? out : out + " (" + loadedPaths + ")";
     }
 };
@@ -185,18 +197,22 @@ public:
         poker::Game* game = table_->getGame();
         if (pace_) pace_(game);
         const poker::Player* dealer = game->dealer;
+        const poker::Player* current = game->current;
         const poker::GameState state = game->state;
         const std::size_t seats = game->players.size();
         const std::size_t textures = stage::TextureCache::shared().size();
         const bool winnersBefore = winnersShown();
         const std::size_t decodes = stage::TextureCache::shared().mainThreadDecodeCount();
+        const long faults = threadPageFaults();
         const double start = threadCpuMs();
         step_(kFrame);
         FrameNote note;
         note.ms = threadCpuMs() - start;
+        note.pageFaults = threadPageFaults() - faults;
         note.decodes = stage::TextureCache::shared().mainThreadDecodeCount() - decodes;
         game = table_->getGame();
         note.deal = game->dealer != dealer;
+        note.turn = game->current != current;
         if (note.deal) ++hands_;
         note.hand = hands_;
         note.street = game->state != state;
