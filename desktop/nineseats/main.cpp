@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "stage/base/BigAllocations.h"
 #include "app/AppLauncher.h"
 #include "common/StartUp.h"
 #include "common/ZQServerHelper.h"
@@ -188,6 +189,7 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
 
 int main(int argc, char** argv) {
     const auto start = desktop::StartupTimes::Clock::now();
+    stage::keepBigAllocationsMapped();
     // First: every thread started later inherits the blocked stop signals.
     gallery::StopSignals signals;
     Options options;

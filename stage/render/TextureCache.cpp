@@ -192,11 +192,23 @@ void TextureCache::preload(const std::vector<std::string>& pictures) {
     }
     for (const std::string& path : paths) {
         if (getTexture(path) || isDecoding(path) || missing_.count(FileUtils::fullPath(path)) != 0) continue;
-        const std::uint64_t id = nextId_++;
-        // While the program's first frames are being built, the decoders wait for them.
-        const bool now = !deferred_;
-        preloads_.push_back({id, path, now});
-        if (now) sendToWorker(id, path);
+        preloads_.push_back({nextId_++, path, false});
+    }
+    // While the program's first frames are being built, the decoders wait for them.
+    if (!deferred_) sendPreloads();
+}
+
+void TextureCache::sendPreloads() {
+    // A few at a time, in the order asked: decoded pictures wait for their uploads in
+    // memory, and the frame's budget uploads only so many.
+    std::size_t inFlight = 0;
+    for (const Preload& p : preloads_) inFlight += p.sent ? 1 : 0;
+    for (Preload& p : preloads_) {
+        if (inFlight >= kPreloadsInFlight) return;
+        if (p.sent) continue;
+        p.sent = true;
+        ++inFlight;
+        sendToWorker(p.id, p.path);
     }
 }
 
@@ -361,11 +373,7 @@ void TextureCache::startDeferredDecodes() {
         d.sent = true;
         sendToWorker(d.id, d.path);
     }
-    for (Preload& p : preloads_) {
-        if (p.sent) continue;
-        p.sent = true;
-        sendToWorker(p.id, p.path);
-    }
+    sendPreloads();
 }
 
 void TextureCache::waitForPendingLoads() {
@@ -403,6 +411,7 @@ void TextureCache::deliverCompletions() {
     }
     collectPreloads(finished);
     uploadPreloads();
+    sendPreloads();
     // Deferred decodes first, so that loads waiting on their textures can complete now.
     for (auto it = decoding_.begin(); it != decoding_.end();) {
         auto done = finished.find(it->id);

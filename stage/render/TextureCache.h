@@ -98,7 +98,8 @@ public:
     // of finished loads (the Stage calls this every frame).
     void deliverCompletions();
     // Blocks until the pool has decoded every load asked for (tests and tools); deferred
-    // decodes are uploaded at the next delivery.
+    // decodes are uploaded at the next delivery. Preloads beyond the few handed to the
+    // pool at a time are decoded as earlier ones are uploaded, in later frames.
     void waitForPendingLoads();
     // Forgets every load not delivered yet: its callback never runs and its target is let
     // go (a reset of the engine; nothing of the old world is called back into the new).
@@ -119,6 +120,8 @@ public:
 
     // Pixels of preloaded pictures uploaded in one frame, beyond the first picture.
     static constexpr std::size_t kPreloadPixelsPerFrame = 512 * 1024;
+    // Preloads handed to the decoders and not uploaded yet, at most.
+    static constexpr std::size_t kPreloadsInFlight = 4;
     void setPreloadPixelsPerFrame(std::size_t pixels) { preloadPixelsPerFrame_ = pixels; }
     std::size_t preloadPixelsPerFrame() const { return preloadPixelsPerFrame_; }
     // See the file comment; paths cached, missing or preloading already are skipped.
@@ -177,6 +180,8 @@ private:
     void refreshAtlasIndex();
     Texture* addRegion(const std::string& path, const AtlasEntry& entry);
     bool isPreloading(const std::string& path) const;
+    // Hands the next preloads to the pool, up to kPreloadsInFlight not uploaded yet.
+    void sendPreloads();
     // Moves the results of preloads that have arrived into arrived_.
     void collectPreloads(std::unordered_map<std::uint64_t, std::optional<Image>>& finished);
     // Uploads arrived preloads in the order asked, within the frame's budget.

@@ -67,8 +67,15 @@ TEST_P(TablePreloadTest, NothingShownAfterThePreloadDecodesOnTheMainThread) {
     stage::TextureCache& cache = stage::TextureCache::shared();
     cache.setAtlasIndex(atlases ? assets::ATLAS.index : "");
     arrive();
-    cache.waitForPendingLoads();
-    ASSERT_TRUE(runUntil([&] { return cache.preloadingCount() == 0; }, 10.0f)) << "the preloads were never uploaded";
+    // The frames here run faster than the wall clock: each waits for the decodes under way
+    // (a few at a time), as the seconds behind the menu would.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            cache.waitForPendingLoads();
+            return cache.preloadingCount() == 0;
+        },
+        30.0f))
+        << "the preloads were never uploaded";
     const std::size_t decodes = cache.mainThreadDecodeCount();
     showing.show(table.get());
     run(1.0f);
