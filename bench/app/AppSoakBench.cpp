@@ -70,7 +70,7 @@ T* stepUntilOnScreen(stage::HeadlessBackend& backend) {
 }
 
 void BM_AppResidentMemory(benchmark::State& state) {
-    stage::keepBigAllocationsMapped();  // as the desktop program does at its start
+    stage::keepBigAllocationsMapped();  // as the desktop program does once its logo is up
     if (benchtable::assetDir().empty()) {
         state.SkipWithError("no generated assets beside the build (the 'assets' target)");
         return;

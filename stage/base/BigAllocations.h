@@ -8,7 +8,8 @@
 
 namespace stage {
 
-// Call once at the program's start, before any thread; nothing where malloc is not glibc's.
+// Call once (the desktop program does once its first frame is on screen); does nothing
+// where malloc is not glibc's.
 void keepBigAllocationsMapped();
 
 }  // namespace stage
