@@ -47,8 +47,33 @@ const std::array<BoardPairValues::Pair, BoardPairValues::kPairCount>& BoardPairV
     return table;
 }
 
+const BoardPairValues::BandOrder& BoardPairValues::bandOrder() {
+    static_assert(kBandGroups == OpponentModel::kBands + 1, "one group per band and one for no band");
+    static const BandOrder table = [] {
+        BandOrder made{};
+        const std::array<Pair, kPairCount>& all = pairs();
+        size_t next = 0;
+        for (int group = 0; group < kBandGroups; ++group) {
+            made.begin[static_cast<size_t>(group)] = static_cast<int>(next);
+            for (size_t i = 0; i < all.size(); ++i) {
+                const int band = all[i].band < 0 ? OpponentModel::kBands : all[i].band;
+                if (band != group) continue;
+                made.index[next] = static_cast<std::uint16_t>(i);
+                made.groupOfSlot[all[i].slot] = static_cast<std::int8_t>(group);
+                ++next;
+            }
+        }
+        made.begin[kBandGroups] = static_cast<int>(next);
+        return made;
+    }();
+    return table;
+}
+
 BoardPairValues::BoardPairValues(StdDeck_CardMask board)
-    : board_(board), values_(static_cast<size_t>(kCards * kCards), 0), ordered_(static_cast<size_t>(kPairCount), 0) {
+    : board_(board),
+      values_(static_cast<size_t>(kCards * kCards), 0),
+      ordered_(static_cast<size_t>(kPairCount), 0),
+      byBand_(static_cast<size_t>(kPairCount), 0) {
     const int boardSize = handeval::numCards(board);
     const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
     const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
@@ -61,6 +86,8 @@ BoardPairValues::BoardPairValues(StdDeck_CardMask board)
         ordered_[i] = value;
         values_[p.slot] = value;
     }
+    const BandOrder& order = bandOrder();
+    for (size_t j = 0; j < byBand_.size(); ++j) byBand_[j] = ordered_[order.index[j]];
 }
 
 std::shared_ptr<const BoardPairValues> BoardPairValues::of(StdDeck_CardMask board) {
