@@ -69,25 +69,20 @@ const BoardPairValues::BandOrder& BoardPairValues::bandOrder() {
     return table;
 }
 
-BoardPairValues::BoardPairValues(StdDeck_CardMask board)
-    : board_(board),
-      values_(static_cast<size_t>(kCards * kCards), 0),
-      ordered_(static_cast<size_t>(kPairCount), 0),
-      byBand_(static_cast<size_t>(kPairCount), 0) {
+BoardPairValues::BoardPairValues(StdDeck_CardMask board) : board_(board), values_{}, byBand_{} {
     const int boardSize = handeval::numCards(board);
     const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
     const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
     const std::array<Pair, kPairCount>& all = pairs();
-    for (size_t i = 0; i < all.size(); ++i) {
-        const Pair& p = all[i];
+    const BandOrder& order = bandOrder();
+    for (size_t j = 0; j < byBand_.size(); ++j) {
+        const Pair& p = all[order.index[j]];
         if (p.bits & board.bits) continue;
         const std::uint32_t value = partial ? boardHand.valueWith(p.low, p.high)
                                             : handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
-        ordered_[i] = value;
+        byBand_[j] = value;
         values_[p.slot] = value;
     }
-    const BandOrder& order = bandOrder();
-    for (size_t j = 0; j < byBand_.size(); ++j) byBand_[j] = ordered_[order.index[j]];
 }
 
 std::shared_ptr<const BoardPairValues> BoardPairValues::of(StdDeck_CardMask board) {

@@ -49,17 +49,15 @@ public:
     StdDeck_CardMask board() const { return board_; }
     // The values in the order of bandOrder(); 0 for a pair that shares a card with the board.
     const std::uint32_t* bandOrderedValues() const { return byBand_.data(); }
-    // The values in the order of pairs(); 0 for a pair that shares a card with the board.
-    const std::uint32_t* orderedValues() const { return ordered_.data(); }
     // The value of the pair (low, high), low < high, both off the board; 0 for a pair that
     // shares a card with the board.
     std::uint32_t value(int low, int high) const { return values_[static_cast<size_t>(low * 52 + high)]; }
 
 private:
     StdDeck_CardMask board_;
-    std::vector<std::uint32_t> values_;   // by position low * 52 + high
-    std::vector<std::uint32_t> ordered_;  // in the order of pairs()
-    std::vector<std::uint32_t> byBand_;   // in the order of bandOrder()
+    // Held in place: a board's values are one allocation, made once a street.
+    std::array<std::uint32_t, 52 * 52> values_;    // by position low * 52 + high
+    std::array<std::uint32_t, kPairCount> byBand_;  // in the order of bandOrder()
 };
 
 }  // namespace poker

@@ -84,6 +84,10 @@ std::vector<Player*> Game::getActivePlayers() {
     return active;
 }
 
+size_t Game::activeSeatCount() const {
+    return static_cast<size_t>(std::count_if(players.begin(), players.end(), [](const Player* seat) { return seat->isActive(); }));
+}
+
 unsigned long long Game::getPossibleMinBid() { return minBid; }
 
 unsigned long long Game::getMinRaiseTotal(Player* player) {
@@ -424,7 +428,8 @@ Bid Game::applyBid(Bid bid, bool acted) {
 
 bool Game::isBiddingDone() {
     const unsigned long long max = getMaxBid();
-    for (Player* seat : getActivePlayers()) {
+    for (Player* seat : players) {
+        if (!seat->isActive()) continue;
         auto own = std::find_if(bids.begin(), bids.end(), [seat](const Bid& b) { return b.player == seat; });
         if (own == bids.end()) return false;
         if (state == PREFLOP && (seat == smallBlind || seat == bigBlind)) {
@@ -527,7 +532,7 @@ void Game::update(float /*dt*/) {
         showdown();
         return;
     }
-    const size_t canAct = getActivePlayers().size();
+    const size_t canAct = activeSeatCount();
     if (done) {
         if (canAct > 1 && streetBefore != RIVER) {
             nextTurn();

@@ -68,12 +68,11 @@ const std::vector<HandEstimator::OpponentPair>& HandEstimator::pairs() const {
     if (pairsMade_) return pairs_;
     pairsMade_ = true;
     const auto& all = BoardPairValues::pairs();
-    const std::uint32_t* theirs = values_->orderedValues();
     pairs_.reserve(static_cast<size_t>(pairCount_));
     for (size_t i = 0; i < all.size(); ++i) {
         const BoardPairValues::Pair& p = all[i];
         if (p.bits & mine_.bits) continue;
-        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, theirs[i]),
+        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, values_->value(p.low, p.high)),
                                       static_cast<std::uint8_t>(p.band < 0 ? kNoBand : p.band), p.slot, p.bits});
     }
     for (int card = 0; card < kCards; ++card) {
