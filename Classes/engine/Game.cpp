@@ -182,14 +182,19 @@ Player* Game::isAllPlayersFoldExceptOne() {
 Player* Game::findNextPlayer(Player* from) { return findNextPlayerAfter(from ? from->id : -1); }
 
 Player* Game::findNextPlayerAfter(int seat) {
-    const std::vector<Player*> sorted = sortedById(players);
-    for (Player* p : sorted) {
-        if (p->isActive() && p->id > seat) return p;
+    // The lowest active seat number above `seat`, else the lowest at all; of two seats with
+    // one number the first in the list, as a stable sort by number would give.
+    Player* above = nullptr;
+    Player* lowest = nullptr;
+    for (Player* p : players) {
+        if (!p->isActive()) continue;
+        if (p->id > seat) {
+            if (!above || p->id < above->id) above = p;
+        } else if (!lowest || p->id < lowest->id) {
+            lowest = p;
+        }
     }
-    for (Player* p : sorted) {
-        if (p->isActive() && p->id <= seat) return p;
-    }
-    return nullptr;
+    return above ? above : lowest;
 }
 
 void Game::switchToNextPlayer() {
