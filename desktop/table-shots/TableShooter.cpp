@@ -1,5 +1,6 @@
 #include "table-shots/TableShooter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -22,7 +23,9 @@
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
 #include "table/Experience.h"
+#include "widgets/Card.h"
 #include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
 
 namespace tableshots {
 
@@ -51,6 +54,16 @@ poker::WinnerShown winner(const poker::Player* player, unsigned long long amount
     w.cards = std::move(cards);
     return w;
 }
+
+// The worst case for text over text: every seat taken by a name of ten wide letters, three
+// side pots, the human all in, a showdown among the top-row seats with long hand names.
+constexpr int kFullTable = 9;
+constexpr const char* kWideName = "WMWMWMWMWM";
+const std::vector<std::uint64_t> kFourPots = {1234500, 876500, 543200, 98700};
+constexpr std::uint64_t kAllInStack = 1987650;
+// The top row's hand types (seats 2 ... 6) and the winner of each pot, last side pot first.
+constexpr int kTopRowHands[5] = {3, 8, 7, 6, 4};
+constexpr int kPotWinners[4] = {3, 5, 2, 4};
 
 template <class D>
 D* findDialog(stage::Node* table) {
@@ -96,7 +109,9 @@ bool TableShooter::shootAll() {
     leaveTable();
     const bool offer = offerFreeChips();
     leaveTable();
-    return hand && offer;
+    const bool worst = shootWorstCase();
+    leaveTable();
+    return hand && offer && worst;
 }
 
 void TableShooter::leaveTable() {
@@ -268,6 +283,81 @@ bool TableShooter::offerFreeChips() {
     }
     run(1.0f);
     return shoot("table-free-chips");
+}
+
+}  // namespace tableshots
+
+namespace tableshots {
+
+// The two moments of a full table with the longest texts: the river's betting with the human
+// all in, the street word on the board and the three side pots' list opened, and the first
+// announcement of the showdown among the top row that follows, both with the first-visit
+// hints on. The hand the table deals is stopped after its deal; the screen is then told the
+// rest as the session would tell it.
+bool TableShooter::shootWorstCase() {
+    Settings::setMaxPlayers(kFullTable);
+    Settings::setAutoRefill(true);
+    poker::PlayerInfo stored = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    stored.cash = kAllInStack;
+    poker::PlayersBuilder::getInstance()->save(stored);
+    if (!arrive()) {
+        std::fprintf(stderr, "table-shots: the full table was not built\n");
+        return false;
+    }
+    if (!runUntil([this] { return table_->getHoleCards(0).size() == 2; }, 60.0f)) {
+        std::fprintf(stderr, "table-shots: the human was not dealt at the full table\n");
+        return false;
+    }
+    run(5.0f);  // the deal of nine seats and the fan of the human's cards
+    table_->getGame()->pause();
+    std::vector<int> used;
+    for (int seat = 0; seat < kFullTable; ++seat) {
+        poker::PlayerGui* widget = table_->getSeat(seat);
+        if (!widget) {
+            std::fprintf(stderr, "table-shots: seat %d is empty at the full table\n", seat);
+            return false;
+        }
+        widget->setName(kWideName);
+        for (const poker::Card* card : table_->getHoleCards(seat)) used.push_back(card->getCard());
+    }
+    std::vector<int> board;
+    for (int card = 51; card >= 0 && board.size() < 5; --card) {
+        if (std::find(used.begin(), used.end(), card) == used.end()) board.push_back(card);
+    }
+    table_->potsCollected(kFourPots);
+    run(table_layout::POT_WAIT + table_layout::POT_FLIGHT + 0.1f);  // the live hand's bets reach the pot
+    table_->boardCardsShown(poker::FLOP, {board[0], board[1], board[2]});
+    table_->boardCardsShown(poker::TURN, {board[3]});
+    table_->boardCardsShown(poker::RIVER, {board[4]});
+    table_->streetShown(poker::RIVER);
+    table_->getSeat(0)->showPlayerInfoLabels();
+    table_->stackShown(0, 0);
+    table_->bidShown(0, poker::ALL_IN, kAllInStack);
+    table_->bidShown(2, poker::CALL, kAllInStack);
+    table_->bidShown(8, poker::RAISE, 2 * kAllInStack);
+    table_->bidShown(1, poker::CALL, kAllInStack);
+    table_->bidShown(7, poker::ALL_IN, kAllInStack / 2);
+    run(0.8f);
+    poker::PotGui* pot = table_->getPotGui();
+    if (!pot->isExpanded()) tapAt(pot->convertToWorldSpace(stage::Vec2(pot->getContentSize().width * 0.5f, 20.0f)));
+    run(0.1f);
+    bool ok = shoot("table-worst-river");
+
+    table_->potsCollected(kFourPots);
+    for (int i = 0; i < 5; ++i) table_->handRankShown(2 + i, kTopRowHands[i]);
+    std::vector<poker::WinnerShown> winners;
+    for (int i = 0; i < 4; ++i) {
+        poker::Player* player = table_->getGame()->getPlayer(kPotWinners[i]);
+        if (!player) return false;
+        const std::uint64_t amount = kFourPots[static_cast<std::size_t>(3 - i)];
+        winners.push_back(winner(player, amount, player->cash + amount, kTopRowHands[kPotWinners[i] - 2],
+                                 {board[0], board[1], board[2], board[3], board[4]}));
+    }
+    table_->winnersAnnounced(winners);
+    run(table_layout::WINNER_DELAY - 1.0f);
+    table_->getSeat(0)->showPlayerInfoLabels();
+    run(1.5f);
+    return shoot("table-worst-showdown") && ok;
 }
 
 }  // namespace tableshots
