@@ -47,7 +47,8 @@ public:
     void setState(PlayerState state);
     void updateTexture(const char* path);
     void setAvatarDark(bool dark);
-    // The speech bubble; nothing while the seat is unseen.
+    // The speech bubble, on one line shrunk to the form's width when it is wider; nothing
+    // while the seat is unseen.
     void say(const char* text);
     // Whether the table plays this seat unseen (no-human mode): then `say` leaves the
     // bubble as it is. Off when made; the table sets it.

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "SeatFixture.h"
+#include "WorldBox.h"
 #include "profile/NumberFormat.h"
 
 namespace {
@@ -236,6 +238,35 @@ TEST_F(SeatTest, SpeechBubbleRisesStaysAndFades) {
     gui->say("FOLD");
     gui->setState(poker::PLAYER_TURN);
     EXPECT_FALSE(bubble->isVisible()) << "the turn hides the bubble";
+}
+
+// Every word the table says at a seat stands on one line within the seat's form: a long
+// hand name shrinks to the form's width, a short word keeps its size.
+TEST_F(SeatTest, BubbleFitsItsSeatOnOneLine) {
+    const char* words[] = {"Three of a kind", "Straight flush", "Four of a kind", "Full House", "Two pair",
+                           "High card",       "ALL IN",         "CHECK",          "FOLD"};
+    for (int seat : {2, 4, 8}) {
+        PlayerGui* gui = addSeat(seat);
+        ASSERT_NE(gui, nullptr);
+        const stage::Rect form = worldBox(gui);
+        for (const char* word : words) {
+            SCOPED_TRACE(std::string("seat ") + std::to_string(seat) + ": " + word);
+            gui->say(word);
+            run(0.6f);
+            stage::BitmapLabel* bubble = gui->getSayLabel();
+            const float lineHeight = static_cast<float>(bubble->getFont()->lineHeight());
+            EXPECT_FLOAT_EQ(bubble->getContentSize().height, lineHeight) << "one line";
+            const stage::Rect box = worldBox(bubble);
+            EXPECT_GE(box.minX(), form.minX() - 0.01f);
+            EXPECT_LE(box.maxX(), form.maxX() + 0.01f);
+            if (bubble->getContentSize().width <= form.size.width) {
+                EXPECT_FLOAT_EQ(bubble->getScale(), 1.0f) << "a word that fits keeps its size";
+            } else {
+                EXPECT_NEAR(box.size.width, form.size.width, 0.5f) << "a long word shrinks just to the form";
+            }
+        }
+        gui->removeFromParent();
+    }
 }
 
 // An unseen seat leaves the previous bubble as it is; a seen one speaks again.
