@@ -140,7 +140,11 @@ inline constexpr float WINNINGS_FLIGHT = 1.0f;
 inline constexpr float FOLD_WIN_DELAY = 2.0f;
 inline constexpr float FOLD_WIN_NEXT_DEAL = 1.5f;
 inline constexpr float SHOWDOWN_CARD_MOVE = 0.2f;
-inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 15};
+// A seat's shown cards lie on its avatar, smaller than in play, between the top of the
+// name and chips strip (the widget's centre - 22) and the foot of the risen hand name
+// (centre + 60), so that all three stay readable.
+inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 19};
+inline constexpr float SHOWDOWN_CARD_SCALE = 0.5f;
 inline constexpr float NEWCOMER_FADE = 0.5f;
 inline constexpr float LEAVE_TRANSITION = 0.5f;
 

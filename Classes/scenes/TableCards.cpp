@@ -125,7 +125,10 @@ void TableCards::reveal(int seat, stage::Vec2 at) {
     for (std::size_t i = 0; i < holeCards_[seat].size(); ++i) {
         Card* card = holeCards_[seat][i];
         if (card->isFaceDown()) card->rotate();
-        if (i < 2) card->runAction(stage::MoveTo::create(layout::SHOWDOWN_CARD_MOVE, targets[i]));
+        if (i < 2) {
+            card->runAction(stage::Spawn::create({stage::MoveTo::create(layout::SHOWDOWN_CARD_MOVE, targets[i]),
+                                                  stage::ScaleTo::create(layout::SHOWDOWN_CARD_MOVE, layout::SHOWDOWN_CARD_SCALE)}));
+        }
     }
 }
 

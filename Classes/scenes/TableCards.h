@@ -40,7 +40,8 @@ public:
     // The round's labels fly into the pot. False when there were none.
     bool collectBids();
     void addBoard(GameState street, const std::vector<int>& cards);
-    // A seat's cards turn face up and move above the seat at `seatAt`.
+    // A seat's cards turn face up and move, shrinking, onto the seat at `seatAt`, clear of
+    // its name, chips and hand name.
     void reveal(int seat, stage::Vec2 seatAt);
     // The winner's cards and the board's cards of `winning` light up, the others go dark;
     // `raise` lifts the seat's cards above the seats.
