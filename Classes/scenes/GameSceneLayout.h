@@ -32,13 +32,17 @@ inline constexpr const char* PRELOADED_FONTS[] = {
     assets::FONTS.arial50brown.file,       assets::FONTS.arial35green.file,       assets::FONTS.numbers80.file,
 };
 
-// Seat 0 is the human's; the seats run clockwise from the lower left.
+// Seat 0 is the human's; the seats run clockwise from the lower left. A bet label (its
+// left end at the bet point, growing to the right) stays clear of every card and of the
+// other labels up to amounts like "123.5M": the human's lies right of the fanned second
+// card and below the board, seat 1's between its cards and the flop, seats 7 and 8 between
+// the river and their cards.
 inline constexpr SeatPoints SEAT_POSITIONS[9] = {
-    {{90, 180}, {210, 190}, {230, 190}, {280, 215}},  {{82, 372}, {200, 290}, {220, 290}, {270, 265}},
-    {{220, 485}, {290, 360}, {310, 360}, {295, 303}}, {{377, 490}, {390, 365}, {410, 365}, {380, 305}},
+    {{90, 180}, {210, 190}, {230, 190}, {290, 192}},  {{82, 372}, {200, 290}, {220, 290}, {256, 265}},
+    {{220, 485}, {290, 360}, {310, 360}, {285, 305}}, {{377, 490}, {390, 365}, {410, 365}, {380, 305}},
     {{512, 490}, {495, 365}, {515, 365}, {490, 305}}, {{650, 490}, {620, 365}, {640, 365}, {590, 305}},
-    {{800, 485}, {720, 365}, {740, 365}, {670, 305}}, {{945, 372}, {805, 295}, {825, 295}, {700, 267}},
-    {{940, 180}, {805, 207}, {825, 207}, {700, 235}},
+    {{800, 485}, {720, 365}, {740, 365}, {680, 305}}, {{945, 372}, {805, 295}, {825, 295}, {682, 267}},
+    {{940, 180}, {805, 207}, {825, 207}, {682, 235}},
 };
 inline constexpr int SEAT_COUNT = 9;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
+#include "scenes/GameSceneLayout.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -21,21 +22,7 @@ constexpr const char* CAPTION_FONT = assets::FONTS.arial20bold.file;
 constexpr stage::Vec2 POT_PANEL_POSITION(512, 5);
 
 // Where the table stands each seat widget and its bet label.
-struct SeatPlace {
-    stage::Vec2 widget;
-    stage::Vec2 bet;
-};
-constexpr std::array<SeatPlace, 9> SEAT_PLACES = {{
-    {{90, 180}, {280, 215}},
-    {{82, 372}, {270, 265}},
-    {{220, 485}, {295, 303}},
-    {{377, 490}, {380, 305}},
-    {{512, 490}, {490, 305}},
-    {{650, 490}, {590, 305}},
-    {{800, 485}, {670, 305}},
-    {{945, 372}, {700, 267}},
-    {{940, 180}, {700, 235}},
-}};
+constexpr const auto& SEAT_PLACES = table_layout::SEAT_POSITIONS;
 
 // One seat of the table page.
 struct SeatShow {

@@ -11,6 +11,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableCards.h"
 #include "stage/scene/Node.h"
+#include "widgets/BidUi.h"
 #include "widgets/Card.h"
 #include "widgets/PlayerGui.h"
 
@@ -73,6 +74,42 @@ TEST_F(ClearanceTest, ShownCardsLeaveTheSeatsNameChipsAndHandNameUncovered) {
             EXPECT_TRUE(worldBox(gui).contains(worldBox(card).origin)) << "the card lies on its seat";
         }
         EXPECT_FALSE(overlaps(worldBox(shown[0]), worldBox(shown[1]))) << "both faces show whole";
+    }
+}
+
+// Every seat's bet label, up to a long amount, lies clear of every card on the table (the
+// human's fanned cards included, whose second card leans towards the label), of the board
+// and of the other seats' labels.
+TEST_F(ClearanceTest, BetLabelsLieClearOfCardsAndOfOneAnother) {
+    poker::TableCards cards(*table, [] { return false; });
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
+        PlayerGui* gui = seatAt(seat);
+        ASSERT_NE(gui, nullptr);
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(cards.deal(seat, 4 * seat + i, seat == 0, gui->getPosition(), 0, [] {}));
+    }
+    cards.addBoard(poker::FLOP, {40, 41, 42});
+    cards.addBoard(poker::TURN, {43});
+    cards.addBoard(poker::RIVER, {44});
+    run(0.5f);
+    cards.fanHumanCards();
+    run(0.5f);
+    std::vector<const poker::Card*> everyCard(cards.boardCards().begin(), cards.boardCards().end());
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) {
+        for (const poker::Card* card : cards.holeCards(seat)) everyCard.push_back(card);
+    }
+    for (const std::uint64_t amount : {50ull, 12345ull, 1987650ull, 123456789ull, 98765432109ull}) {
+        for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) cards.showBid(seat, amount);
+        run(layout::BET_FLIGHT + 0.1f);
+        const std::vector<poker::BidUi*>& labels = cards.roundBids();
+        ASSERT_EQ(labels.size(), static_cast<size_t>(layout::SEAT_COUNT));
+        for (const poker::BidUi* label : labels) {
+            SCOPED_TRACE("seat " + std::to_string(label->getSeat()) + ", " + label->getLabel()->getString());
+            for (const poker::Card* card : everyCard) EXPECT_FALSE(overlaps(worldBox(label), worldBox(card))) << card->getCard();
+            for (const poker::BidUi* other : labels) {
+                if (other == label) continue;
+                EXPECT_FALSE(overlaps(worldBox(label), worldBox(other))) << "seat " << other->getSeat();
+            }
+        }
     }
 }
 
