@@ -65,7 +65,14 @@ inline constexpr const char* BACK_PRESSED_IMAGE = assets::TABLE.backPressed;
 inline constexpr const char* OPTIONS_IMAGE = assets::TABLE.options;
 inline constexpr const char* OPTIONS_PRESSED_IMAGE = assets::TABLE.optionsPressed;
 inline constexpr const char* BOARD_FONT = assets::FONTS.arial40yellowShadow.file;
-inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 165};
+// The board message (street word, winner line, the table's notes) hangs from its top
+// edge just under the board cards, within a box clear of the human's seat and its hints on
+// the left (and as wide again to the right), down to just above the pot panel as it stands
+// when the message comes; a message too big for the box shrinks to fit it.
+inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 202};
+inline constexpr stage::Vec2 BOARD_MESSAGE_ANCHOR{0.5f, 1.0f};
+inline constexpr float BOARD_MESSAGE_WIDTH = 410;
+inline constexpr float BOARD_MESSAGE_POT_GAP = 3;
 inline constexpr const char* ACTION_FONT = assets::FONTS.clarendon30yellow.file;
 inline constexpr const char* ACTION_PRESSED_FONT = assets::FONTS.clarendon30dim.file;
 
@@ -145,9 +152,9 @@ inline constexpr float FOLD_WIN_DELAY = 2.0f;
 inline constexpr float FOLD_WIN_NEXT_DEAL = 1.5f;
 inline constexpr float SHOWDOWN_CARD_MOVE = 0.2f;
 // A seat's shown cards lie on its avatar, smaller than in play, between the top of the
-// name and chips strip (the widget's centre - 22) and the foot of the risen hand name
-// (centre + 60), so that all three stay readable.
-inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 19};
+// name and chips strip (the widget's centre - 21) and the foot of the risen hand name
+// (centre + 56), so that all three stay readable.
+inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 18};
 inline constexpr float SHOWDOWN_CARD_SCALE = 0.5f;
 inline constexpr float NEWCOMER_FADE = 0.5f;
 inline constexpr float LEAVE_TRANSITION = 0.5f;

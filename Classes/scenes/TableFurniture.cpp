@@ -1,5 +1,7 @@
 #include "scenes/TableFurniture.h"
 
+#include <algorithm>
+
 #include "profile/PlayersBuilder.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
@@ -37,6 +39,7 @@ bool TableFurniture::layOut(table_buttons::Handler onClick) {
 
     boardMessage_ = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
     if (!boardMessage_) return false;
+    boardMessage_->setAnchorPoint(layout::BOARD_MESSAGE_ANCHOR);
     boardMessage_->setPosition(layout::BOARD_MESSAGE_AT);
     table_.addChild(boardMessage_);
     return true;
@@ -59,6 +62,23 @@ bool TableFurniture::layOutPanels() {
     return true;
 }
 
+stage::Rect TableFurniture::boardMessageBox() const {
+    float bottom = 0;
+    if (potGui_) bottom = potGui_->getPositionY() + potGui_->getContentSize().height + layout::BOARD_MESSAGE_POT_GAP;
+    const float top = layout::BOARD_MESSAGE_AT.y;
+    return stage::Rect(layout::BOARD_MESSAGE_AT.x - layout::BOARD_MESSAGE_WIDTH * 0.5f, bottom, layout::BOARD_MESSAGE_WIDTH,
+                       std::max(0.0f, top - bottom));
+}
+
+float TableFurniture::boardMessageScale() const {
+    const stage::Size size = boardMessage_->getContentSize();
+    const stage::Rect box = boardMessageBox();
+    float scale = 1.0f;
+    if (size.width > box.size.width) scale = box.size.width / size.width;
+    if (size.height * scale > box.size.height) scale = box.size.height / size.height;
+    return scale;
+}
+
 void TableFurniture::showBoardMessage(const char* text) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
@@ -67,7 +87,7 @@ void TableFurniture::showBoardMessage(const char* text) {
     table_.reorderChild(boardMessage_, static_cast<int>(table_.getChildrenCount()) - 1);
     if (!text || !*text) return;
     boardMessage_->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)),
+        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, boardMessageScale())),
          stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
 }
 

@@ -5,6 +5,7 @@
 // keeps pointers to them.
 
 #include "scenes/TableButtons.h"
+#include "stage/base/Geometry.h"
 
 namespace stage {
 class BitmapLabel;
@@ -26,8 +27,11 @@ public:
     bool layOut(table_buttons::Handler onClick);
     // The level and pot panels, over what the table has so far.
     bool layOutPanels();
-    // The message grows in the middle of the board, stays, and fades; empty clears it.
+    // The message grows under the board cards, stays, and fades; empty clears it. It grows
+    // to full size, or less when it would not fit the box.
     void showBoardMessage(const char* text);
+    // Where a message may stand now: under the board, above the pot panel as it stands.
+    stage::Rect boardMessageBox() const;
 
     stage::ControlButton* backButton() const { return back_; }
     stage::ControlButton* optionsButton() const { return options_; }
@@ -36,6 +40,8 @@ public:
     PotGui* potGui() const { return potGui_; }
 
 private:
+    float boardMessageScale() const;
+
     stage::Node& table_;
     stage::ControlButton* back_ = nullptr;
     stage::ControlButton* options_ = nullptr;

@@ -90,7 +90,7 @@ bool PlayerGui::buildParts() {
     ringSprite_->setVisible(false);
     ringSprite_->runAction(stage::RepeatForever::create(stage::RotateBy::create(seat::RING_TURN_SECONDS, seat::RING_TURN_DEGREES)));
 
-    // One line, never wrapped: `say` shrinks a long hand name to the form's width instead.
+    // One line, never wrapped: `say` shrinks a long hand name instead.
     sayLabel_ = stage::BitmapLabel::create("", seat::SAY_FONT, 0, stage::TextAlign::Center);
     if (!sayLabel_) return false;
     sayLabel_->setAnchorPoint(Vec2(0.5f, 0));
@@ -188,7 +188,7 @@ void PlayerGui::say(const char* text) {
     sayLabel_->setVisible(false);
     sayLabel_->setString(text ? text : "");
     const float width = sayLabel_->getContentSize().width;
-    sayLabel_->setScale(width > form.width ? form.width / width : 1.0f);
+    sayLabel_->setScale(width > seat::SAY_MAX_WIDTH ? seat::SAY_MAX_WIDTH / width : 1.0f);
     sayLabel_->setPosition(form.width * 0.5f, form.height * 0.5f);
     sayLabel_->setOpacity(255);
     sayLabel_->setVisible(true);

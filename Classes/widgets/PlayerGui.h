@@ -47,7 +47,7 @@ public:
     void setState(PlayerState state);
     void updateTexture(const char* path);
     void setAvatarDark(bool dark);
-    // The speech bubble, on one line shrunk to the form's width when it is wider; nothing
+    // The speech bubble, on one line shrunk to the form's frame when it is wider; nothing
     // while the seat is unseen.
     void say(const char* text);
     // Whether the table plays this seat unseen (no-human mode): then `say` leaves the

@@ -72,8 +72,12 @@ inline constexpr stage::Vec2 ROLE_ICON_POSITION(120, 55);
 inline constexpr stage::Vec2 TIMER_ICON_POSITION(120, 125);
 inline constexpr stage::Vec2 TIMER_LABEL_POSITION(22, 22);
 
-// The speech bubble rises from the middle, stays, then fades.
-inline constexpr stage::Vec2 SAY_RISE(0, 60);
+// The speech bubble rises from the middle, stays, then fades. It is one line, shrunk when
+// wider than the form's visible frame, so that the top row's seats (135 apart) keep
+// their hand names apart.
+inline constexpr float SAY_MAX_WIDTH = 128;
+// Risen, the top row's bubbles end just under the level bar.
+inline constexpr stage::Vec2 SAY_RISE(0, 56);
 inline constexpr float SAY_RISE_SECONDS = 0.5f;
 inline constexpr float SAY_STAY_SECONDS = 10;
 inline constexpr float SAY_FADE_SECONDS = 1;
@@ -92,7 +96,8 @@ inline constexpr std::array<int, 8> AVATARS_FACING_RIGHT = {1, 2, 3, 4, 10, 11, 
 inline constexpr std::array<int, 3> AVATARS_FACING_LEFT = {7, 8, 9};
 
 // --- Player hints ------------------------------------------------------------------------
-inline constexpr const char* HINT_AVATAR = "Your avatar";
+// On two lines, so that beside the human's seat it ends before the board message's box.
+inline constexpr const char* HINT_AVATAR = "Your\navatar";
 inline constexpr const char* HINT_CHIPS = "Your chips";
 inline constexpr float HINT_SECONDS = 5;
 inline constexpr float HINT_AVATAR_GAP = 5;

@@ -3,6 +3,8 @@
 // the on-screen boxes of the real nodes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,14 @@
 #include "WorldBox.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/TableCards.h"
+#include "scenes/TableFurniture.h"
 #include "stage/scene/Node.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
+#include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
+#include "widgets/SeatLayout.h"
 
 namespace {
 
@@ -37,7 +43,36 @@ protected:
         return gui;
     }
 
+    // The felt, corner buttons, board message and panels, as the table lays them out.
+    std::unique_ptr<poker::TableFurniture> furnish() {
+        auto furniture = std::make_unique<poker::TableFurniture>(*table);
+        if (!furniture->layOut([](stage::Node*, stage::ControlEvent) {}) || !furniture->layOutPanels()) return nullptr;
+        return furniture;
+    }
+    // The message as the table shows it, once it has grown.
+    stage::Rect showMessage(poker::TableFurniture& furniture, const char* text) {
+        furniture.showBoardMessage(text);
+        run(layout::BOARD_GROW + 0.1f);
+        return worldBox(furniture.boardMessage());
+    }
+    void dealBoard(poker::TableCards& cards) {
+        cards.addBoard(poker::FLOP, {40, 41, 42});
+        cards.addBoard(poker::TURN, {43});
+        cards.addBoard(poker::RIVER, {44});
+    }
+
     stage::Node* table = nullptr;
+};
+
+// The longest texts the board shows: a winner line with a name of ten wide letters and a
+// long amount, the table's two-line notes, and the street words.
+const std::vector<std::string> kBoardTexts = {
+    "WINNER: WMWMWMWMWM\nThree of a kind\nPOT SIZE: 18,446,744,073,709,551,615",
+    layout::NEXT_HAND_MESSAGE,
+    layout::AVATAR_MESSAGE,
+    layout::WAITING_MESSAGE,
+    layout::STAGE_MESSAGES[1],
+    layout::STAGE_MESSAGES[3],
 };
 
 // Every opponent's shown cards at a showdown, with the hand name it announced: the name,
@@ -109,6 +144,98 @@ TEST_F(ClearanceTest, BetLabelsLieClearOfCardsAndOfOneAnother) {
                 if (other == label) continue;
                 EXPECT_FALSE(overlaps(worldBox(label), worldBox(other))) << "seat " << other->getSeat();
             }
+        }
+    }
+}
+
+// Whatever it says, the board message stands clear of the five board cards and of the pot
+// panel, whether the panel shows the total alone, a fold win's pot or three side pots open.
+TEST_F(ClearanceTest, BoardMessageCoversNoBoardCardAndNoPotPanel) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    poker::TableCards cards(*table, [] { return false; });
+    dealBoard(cards);
+    run(0.5f);
+    poker::PotGui* pot = furniture->potGui();
+    const std::vector<std::vector<std::uint64_t>> potSets = {{}, {1500}, {1234500, 876500, 543200, 98700}};
+    for (const auto& pots : potSets) {
+        pot->updatePots(pots);
+        if (!pot->isExpanded()) pot->expand();  // as a tap opens it
+        for (const std::string& text : kBoardTexts) {
+            SCOPED_TRACE(std::to_string(pots.size()) + " pots: " + text);
+            const stage::Rect message = showMessage(*furniture, text.c_str());
+            ASSERT_GT(message.size.height, 0);
+            for (const poker::Card* card : cards.boardCards()) EXPECT_FALSE(overlaps(message, worldBox(card)));
+            EXPECT_FALSE(overlaps(message, worldBox(pot)));
+            EXPECT_LE(furniture->boardMessage()->getScale(), 1.0f);
+        }
+    }
+    // A short word is not blown up, and one that fits is shown whole.
+    EXPECT_FLOAT_EQ(showMessage(*furniture, layout::STAGE_MESSAGES[1]).size.height,
+                    furniture->boardMessage()->getContentSize().height);
+}
+
+// Three side pots, their list opened, reach neither the street word nor any seat's bet.
+TEST_F(ClearanceTest, OpenSidePotsReachNeitherTheStreetWordNorTheBets) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    poker::TableCards cards(*table, [] { return false; });
+    poker::PotGui* pot = furniture->potGui();
+    pot->updatePots({1234500, 876500, 543200, 98700});
+    pot->expand();
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) cards.showBid(seat, 123456789);
+    run(layout::BET_FLIGHT + 0.1f);
+    ASSERT_EQ(pot->getLabels().size(), 5u);
+    for (const stage::BitmapLabel* line : pot->getLabels()) EXPECT_TRUE(line->isVisible());
+    for (const char* street : {layout::STAGE_MESSAGES[1], layout::STAGE_MESSAGES[2], layout::STAGE_MESSAGES[3]}) {
+        SCOPED_TRACE(street);
+        const stage::Rect word = showMessage(*furniture, street);
+        EXPECT_FALSE(overlaps(worldBox(pot), word));
+        EXPECT_FLOAT_EQ(furniture->boardMessage()->getScale(), 1.0f) << "the street word keeps its size";
+    }
+    for (const poker::BidUi* bet : cards.roundBids()) {
+        EXPECT_FALSE(overlaps(worldBox(pot), worldBox(bet))) << "seat " << bet->getSeat();
+    }
+}
+
+// At a showdown among the whole top row, each seat's hand name (the longest ones) stands
+// apart from its neighbours' and below the level bar.
+TEST_F(ClearanceTest, TopRowHandNamesStandApartAndBelowTheLevelBar) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    const int names[] = {3, 8, 7, 6, 3};  // seats 2 ... 6
+    std::vector<PlayerGui*> row;
+    for (int seat = 2; seat <= 6; ++seat) {
+        PlayerGui* gui = seatAt(seat);
+        ASSERT_NE(gui, nullptr);
+        gui->say(layout::HAND_NAMES[names[seat - 2]]);
+        row.push_back(gui);
+    }
+    run(poker::seat::SAY_RISE_SECONDS + 0.1f);
+    const stage::Rect levelBar = worldBox(furniture->levelPanel());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE("seat " + std::to_string(row[i]->getSeat()));
+        const stage::Rect name = worldBox(row[i]->getSayLabel());
+        EXPECT_FALSE(overlaps(name, levelBar));
+        if (i + 1 == row.size()) continue;
+        EXPECT_FALSE(overlaps(name, worldBox(row[i + 1]->getSayLabel()))) << "and the next seat's";
+    }
+}
+
+// The first-visit hints beside the human's seat keep off every board message.
+TEST_F(ClearanceTest, FirstVisitHintsKeepOffTheBoardMessage) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    PlayerGui* human = seatAt(0);
+    ASSERT_NE(human, nullptr);
+    const std::size_t bare = human->getChildrenCount();
+    human->showPlayerInfoLabels();
+    ASSERT_EQ(human->getChildrenCount(), bare + 4);
+    for (const std::string& text : kBoardTexts) {
+        SCOPED_TRACE(text);
+        const stage::Rect message = showMessage(*furniture, text.c_str());
+        for (std::size_t i = bare; i < human->getChildrenCount(); ++i) {
+            EXPECT_FALSE(overlaps(worldBox(human->getChildren()[i]), message)) << "hint part " << i - bare;
         }
     }
 }
