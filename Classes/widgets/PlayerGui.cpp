@@ -245,8 +245,12 @@ void PlayerGui::stopTimer() {
 // --- Player hints ------------------------------------------------------------------------
 
 void PlayerGui::addHint(stage::Node* hint) {
-    addChild(hint);
+    addChild(hint, 0, seat::HINT_TAG);
     hint->runAction(stage::Sequence::create({stage::DelayTime::create(seat::HINT_SECONDS), stage::RemoveSelf::create()}));
+}
+
+void PlayerGui::hidePlayerInfoLabels() {
+    while (getChildByTag(seat::HINT_TAG)) removeChildByTag(seat::HINT_TAG);
 }
 
 void PlayerGui::showPlayerInfoLabels() {

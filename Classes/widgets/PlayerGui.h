@@ -63,6 +63,8 @@ public:
     void reset();
     // "Your avatar" and "Your chips" with arrows, for five seconds.
     void showPlayerInfoLabels();
+    // The hints gone before their time (the seat's first hand is dealt); none shown is fine.
+    void hidePlayerInfoLabels();
 
     const std::string& getName() const { return name_; }
     PlayerState getState() const { return state_; }

@@ -100,6 +100,7 @@ inline constexpr std::array<int, 3> AVATARS_FACING_LEFT = {7, 8, 9};
 inline constexpr const char* HINT_AVATAR = "Your\navatar";
 inline constexpr const char* HINT_CHIPS = "Your chips";
 inline constexpr float HINT_SECONDS = 5;
+inline constexpr int HINT_TAG = 0x41A7;  // every part of the hints
 inline constexpr float HINT_AVATAR_GAP = 5;
 // Seats 0 ... 3 (hints to the right of the seat).
 inline constexpr stage::Vec2 HINT_LEFT_AVATAR_ARROW(110, 90);

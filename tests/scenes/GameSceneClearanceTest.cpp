@@ -10,6 +10,7 @@
 #include "stage/text/BitmapLabel.h"
 #include "widgets/Card.h"
 #include "widgets/PotGui.h"
+#include "widgets/SeatLayout.h"
 
 namespace layout = table_layout;
 
@@ -75,4 +76,24 @@ TEST_F(TableTest, AFullTablesShowdownCoversNoBoardCardNameOrChips) {
             EXPECT_FALSE(overlaps(worldBox(card), worldBox(gui->getCashFrame())));
         }
     }
+}
+
+// A player who taps through the arrival's result is dealt while the first-visit hints are
+// still up: they go with the deal, before the cards and bets could lie on them.
+TEST_F(TableTest, TheHintsGoWhenTheHumansFirstHandIsDealt) {
+    arrive();
+    const auto hintsShown = [this] {
+        const poker::PlayerGui* human = table->getSeat(0);
+        int parts = 0;
+        for (const stage::Node* child : human->getChildren()) parts += child->getTag() == poker::seat::HINT_TAG;
+        return parts;
+    };
+    ASSERT_EQ(hintsShown(), 4) << "the arrival shows the hints";
+    float waited = 0;
+    while (table->getHoleCards(0).empty() && waited < poker::seat::HINT_SECONDS) {
+        tap(kEmptyFelt);  // cuts each wait of the held result short
+        waited += kFrame;
+    }
+    ASSERT_FALSE(table->getHoleCards(0).empty()) << "the human was not dealt within the hints' time";
+    EXPECT_EQ(hintsShown(), 0);
 }

@@ -325,6 +325,28 @@ TEST_F(SeatTest, HintsStandBesideTheSeatForFiveSeconds) {
     }
 }
 
+// The hints can go before their five seconds, all four parts at once; hiding none, or
+// hiding after they went by themselves, leaves the seat as it is.
+TEST_F(SeatTest, HintsCanBeHiddenEarly) {
+    PlayerGui* gui = addSeat(0);
+    ASSERT_NE(gui, nullptr);
+    const std::size_t bare = gui->getChildrenCount();
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    gui->showPlayerInfoLabels();
+    run(1.0f);
+    ASSERT_EQ(gui->getChildrenCount(), bare + 4);
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    EXPECT_TRUE(gui->getAvatarSprite()->getParent() == gui && gui->getNameView()->getParent() == gui);
+    run(5.0f);
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    gui->showPlayerInfoLabels();
+    run(5.2f);
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+}
+
 TEST_F(SeatTest, MissingAvatarPictureLeavesAUsableSeat) {
     PlayerGui* gui = addSeat(2, 99);
     ASSERT_NE(gui, nullptr);
