@@ -150,4 +150,7 @@ void GameScene::retrySeatingLater() {
         {stage::DelayTime::create(winnerDelay), stage::CallFunc::create([this] { newDeal(); })}));
 }
 
-void GameScene::showBoardMessage(const char* text) { furniture.showBoardMessage(text); }
+void GameScene::showBoardMessage(const char* text) {
+    // The round's bets stay readable: the message narrows about the middle to pass them.
+    furniture.showBoardMessage(text, cards.betBoxes());
+}

@@ -84,6 +84,17 @@ void TableCards::showBid(int seat, std::uint64_t amount) {
     label->runAction(stage::Sequence::create(steps));
 }
 
+std::vector<stage::Rect> TableCards::betBoxes() const {
+    std::vector<stage::Rect> boxes;
+    for (const BidUi* label : roundBids_) {
+        const stage::Size size = label->getContentSize();
+        const stage::Vec2 at = layout::SEAT_POSITIONS[label->getSeat()].bet;
+        const stage::Vec2 anchor = label->getAnchorPoint();
+        boxes.emplace_back(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
+    }
+    return boxes;
+}
+
 bool TableCards::collectBids() {
     const bool any = !roundBids_.empty();
     for (BidUi* label : roundBids_) {

@@ -50,6 +50,8 @@ public:
     const std::vector<Card*>& holeCards(int seat) const { return holeCards_[seat]; }
     const std::vector<Card*>& boardCards() const { return boardCards_; }
     const std::vector<BidUi*>& roundBids() const { return roundBids_; }
+    // Where the round's labels lie on the table, those still on their way included.
+    std::vector<stage::Rect> betBoxes() const;
 
 private:
     float seen(float seconds) const { return instant_() ? 0.0f : seconds; }

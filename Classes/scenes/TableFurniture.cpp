@@ -62,24 +62,29 @@ bool TableFurniture::layOutPanels() {
     return true;
 }
 
-stage::Rect TableFurniture::boardMessageBox() const {
+stage::Rect TableFurniture::boardMessageBox(const std::vector<stage::Rect>& lying) const {
     float bottom = 0;
     if (potGui_) bottom = potGui_->getPositionY() + potGui_->getContentSize().height + layout::BOARD_MESSAGE_POT_GAP;
-    const float top = layout::BOARD_MESSAGE_AT.y;
-    return stage::Rect(layout::BOARD_MESSAGE_AT.x - layout::BOARD_MESSAGE_WIDTH * 0.5f, bottom, layout::BOARD_MESSAGE_WIDTH,
-                       std::max(0.0f, top - bottom));
+    const float top = layout::BOARD_MESSAGE_AT.y, middle = layout::BOARD_MESSAGE_AT.x;
+    float half = layout::BOARD_MESSAGE_WIDTH * 0.5f;
+    for (const stage::Rect& box : lying) {
+        if (box.maxY() <= bottom || box.minY() >= top) continue;
+        if (box.maxX() <= middle) half = std::min(half, middle - box.maxX() - layout::BOARD_MESSAGE_POT_GAP);
+        if (box.minX() >= middle) half = std::min(half, box.minX() - middle - layout::BOARD_MESSAGE_POT_GAP);
+    }
+    half = std::max(0.0f, half);
+    return stage::Rect(middle - half, bottom, 2 * half, std::max(0.0f, top - bottom));
 }
 
-float TableFurniture::boardMessageScale() const {
+float TableFurniture::boardMessageScale(const stage::Rect& box) const {
     const stage::Size size = boardMessage_->getContentSize();
-    const stage::Rect box = boardMessageBox();
     float scale = 1.0f;
     if (size.width > box.size.width) scale = box.size.width / size.width;
     if (size.height * scale > box.size.height) scale = box.size.height / size.height;
     return scale;
 }
 
-void TableFurniture::showBoardMessage(const char* text) {
+void TableFurniture::showBoardMessage(const char* text, const std::vector<stage::Rect>& lying) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
     boardMessage_->setScale(0);
@@ -87,7 +92,7 @@ void TableFurniture::showBoardMessage(const char* text) {
     table_.reorderChild(boardMessage_, static_cast<int>(table_.getChildrenCount()) - 1);
     if (!text || !*text) return;
     boardMessage_->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, boardMessageScale())),
+        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, boardMessageScale(boardMessageBox(lying)))),
          stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
 }
 

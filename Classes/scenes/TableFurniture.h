@@ -5,6 +5,8 @@
 // keeps pointers to them.
 
 #include "scenes/TableButtons.h"
+#include <vector>
+
 #include "stage/base/Geometry.h"
 
 namespace stage {
@@ -28,10 +30,12 @@ public:
     // The level and pot panels, over what the table has so far.
     bool layOutPanels();
     // The message grows under the board cards, stays, and fades; empty clears it. It grows
-    // to full size, or less when it would not fit the box.
-    void showBoardMessage(const char* text);
-    // Where a message may stand now: under the board, above the pot panel as it stands.
-    stage::Rect boardMessageBox() const;
+    // to full size, or less when it would not fit the box, which also keeps clear of
+    // `lying` (boxes in the table's space, such as the bets on the felt).
+    void showBoardMessage(const char* text, const std::vector<stage::Rect>& lying = {});
+    // Where a message may stand now: under the board, above the pot panel as it stands,
+    // narrowed about the middle to keep clear of `lying`.
+    stage::Rect boardMessageBox(const std::vector<stage::Rect>& lying = {}) const;
 
     stage::ControlButton* backButton() const { return back_; }
     stage::ControlButton* optionsButton() const { return options_; }
@@ -40,7 +44,7 @@ public:
     PotGui* potGui() const { return potGui_; }
 
 private:
-    float boardMessageScale() const;
+    float boardMessageScale(const stage::Rect& box) const;
 
     stage::Node& table_;
     stage::ControlButton* back_ = nullptr;

@@ -175,6 +175,27 @@ TEST_F(ClearanceTest, BoardMessageCoversNoBoardCardAndNoPotPanel) {
                     furniture->boardMessage()->getContentSize().height);
 }
 
+// A note that comes while bets lie on the felt (the human's beside the board among them)
+// narrows to pass them; where nothing is in the way it keeps the box's width.
+TEST_F(ClearanceTest, BoardMessagePassesTheBetsOnTheFelt) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    poker::TableCards cards(*table, [] { return false; });
+    const stage::Rect open = furniture->boardMessageBox(cards.betBoxes());
+    EXPECT_FLOAT_EQ(open.size.width, layout::BOARD_MESSAGE_WIDTH) << "no bets, the whole box";
+    for (int seat = 0; seat < layout::SEAT_COUNT; ++seat) cards.showBid(seat, 123456789);
+    // Told while the labels are still on their way: they are passed where they will lie.
+    for (const std::string& text : kBoardTexts) {
+        SCOPED_TRACE(text);
+        furniture->showBoardMessage(text.c_str(), cards.betBoxes());
+        run(layout::BOARD_GROW + 0.1f);
+        const stage::Rect message = worldBox(furniture->boardMessage());
+        for (const poker::BidUi* bet : cards.roundBids()) {
+            EXPECT_FALSE(overlaps(message, worldBox(bet))) << "seat " << bet->getSeat();
+        }
+    }
+}
+
 // Three side pots, their list opened, reach neither the street word nor any seat's bet.
 TEST_F(ClearanceTest, OpenSidePotsReachNeitherTheStreetWordNorTheBets) {
     std::unique_ptr<poker::TableFurniture> furniture = furnish();
