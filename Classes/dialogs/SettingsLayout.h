@@ -41,13 +41,16 @@ struct ToggleLook {
     stage::Vec2 offset;
 };
 
-// The settings dialog's three switches.
-enum SettingsToggle { NO_TIMER = 0, AUTO_REFILL, SOUND, SETTINGS_TOGGLE_COUNT };
+// The settings dialog's switches, in two columns of three rows; the long caption of the
+// unlimited time has its row to itself. The top row is what the table shows.
+enum SettingsToggle { NO_TIMER = 0, AUTO_REFILL, SOUND, HAND_NAME, WIN_CHANCE, SETTINGS_TOGGLE_COUNT };
 
 inline constexpr ToggleLook TOGGLES[SETTINGS_TOGGLE_COUNT] = {
     {"Unlimited time for move", {-400.0f, -40.0f}},
     {"Auto refill chips", {-400.0f, 8.0f}},
     {"Sound effects", {-80.0f, 8.0f}},
+    {"Name my hand", {-400.0f, 56.0f}},
+    {"Win chance", {-80.0f, 56.0f}},
 };
 
 // The number of players: a linear picker with its label to the left.

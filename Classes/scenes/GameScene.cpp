@@ -20,6 +20,7 @@
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/render/TextureCache.h"
+#include "widgets/Card.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
 #include "widgets/PotGui.h"
@@ -44,6 +45,7 @@ GameScene::GameScene()
       furniture(*this),
       seats(*this),
       cards(*this, [this] { return isUnseen(); }),
+      handLine(*this, [this] { return humanCardsShown(); }),
       controls(*this),
       announcements(*this, seats, cards, layout::WINNER_DELAY) {}
 
@@ -77,7 +79,8 @@ bool GameScene::init() {
     setTouchEnabled(true);
     scheduleUpdate();
     const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
-    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels()) return false;
+    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels() || !handLine.layOut()) return false;
+    session->addObserver(handLine.observer());
     preloadFirstUseAssets();
 
     controls.disable();
@@ -119,6 +122,7 @@ void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
+    handLine.update();
 }
 
 void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
@@ -222,6 +226,7 @@ void GameScene::applySettingsDismissal() {
     // with the next deal.
     if (session) session->applySettings(handsPlayedAtSettings);
     seats.setTimerEnabled(!Settings::isNoTimer());
+    handLine.readSettings();
 }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
@@ -242,6 +247,12 @@ void GameScene::openSettingsDialog() {
     pause();
     // The table waits only for a dialog that is really there.
     if (!openTableSettingsDialog(this, this)) resume();
+}
+
+// Both of the human's cards have appeared on the felt.
+bool GameScene::humanCardsShown() const {
+    const std::vector<poker::Card*>& hole = cards.holeCards(poker::TableSession::kHumanSeat);
+    return hole.size() == 2 && hole[1]->getOpacity() == 255;
 }
 
 stage::BitmapLabel* GameScene::getKeyHint(const stage::ControlButton* button) const {
