@@ -151,6 +151,10 @@ void GameScene::retrySeatingLater() {
 }
 
 void GameScene::showBoardMessage(const char* text) {
-    // The round's bets stay readable: the message narrows about the middle to pass them.
-    furniture.showBoardMessage(text, cards.betBoxes());
+    // The round's bets and the human's hand line stay readable: the message narrows or
+    // rises to pass them.
+    std::vector<stage::Rect> lying = cards.betBoxes();
+    const stage::BitmapLabel* line = handLine.label();
+    if (line && line->isVisible() && !line->getString().empty()) lying.push_back(line->getBoundingBox());
+    furniture.showBoardMessage(text, lying);
 }

@@ -34,7 +34,8 @@ public:
     // `lying` (boxes in the table's space, such as the bets on the felt).
     void showBoardMessage(const char* text, const std::vector<stage::Rect>& lying = {});
     // Where a message may stand now: under the board, above the pot panel as it stands,
-    // narrowed about the middle to keep clear of `lying`.
+    // clear of `lying`: raised above what lies in its lower half, narrowed about the
+    // middle to pass what lies higher.
     stage::Rect boardMessageBox(const std::vector<stage::Rect>& lying = {}) const;
 
     stage::ControlButton* backButton() const { return back_; }

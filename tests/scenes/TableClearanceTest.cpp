@@ -14,6 +14,7 @@
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
 #include "stage/scene/Node.h"
+#include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
 #include "widgets/LevelPanel.h"
@@ -193,6 +194,28 @@ TEST_F(ClearanceTest, BoardMessagePassesTheBetsOnTheFelt) {
         for (const poker::BidUi* bet : cards.roundBids()) {
             EXPECT_FALSE(overlaps(message, worldBox(bet))) << "seat " << bet->getSeat();
         }
+    }
+}
+
+// A line low in the box (the human's hand name under the cards, reaching right towards
+// the middle) lifts the message's foot above it instead of narrowing it.
+TEST_F(ClearanceTest, BoardMessageRisesAboveALowLine) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    auto* line = stage::BitmapLabel::create("Full house, Kings over Sevens  62%", layout::HAND_LINE_FONT);
+    ASSERT_NE(line, nullptr);
+    line->setAnchorPoint(layout::HAND_LINE_ANCHOR);
+    line->setPosition(layout::HAND_LINE_AT);
+    line->setScale(layout::HAND_LINE_SCALE);
+    table->addChild(line);
+    const stage::Rect box = furniture->boardMessageBox({line->getBoundingBox()});
+    EXPECT_FLOAT_EQ(box.size.width, layout::BOARD_MESSAGE_WIDTH) << "as wide as ever";
+    EXPECT_GT(box.minY(), line->getBoundingBox().maxY());
+    for (const std::string& text : kBoardTexts) {
+        SCOPED_TRACE(text);
+        furniture->showBoardMessage(text.c_str(), {line->getBoundingBox()});
+        run(layout::BOARD_GROW + 0.1f);
+        EXPECT_FALSE(overlaps(worldBox(furniture->boardMessage()), worldBox(line)));
     }
 }
 
