@@ -121,11 +121,13 @@ inline constexpr stage::Vec2 LEVEL_PANEL_AT{512, 585};
 inline constexpr float LEVEL_PANEL_SCALE = 0.8f;
 inline constexpr stage::Vec2 POT_PANEL_AT{512, 5};
 
-// The line under the human's cards naming the best hand (and the chance to win): its left
-// end (clear of the human's seat; it grows to the right, below the board's messages and
-// above the action buttons), its font and scale, and the gap before the percentage.
+// The line naming the human's best hand (and the chance to win): its left end, under the
+// human's seat and above the call button's tall face; it grows to the right, shrinking when
+// longer than HAND_LINE_MAX_WIDTH, so that it ends before the pot panel with four pots
+// open. Its font and scale, and the gap before the percentage.
 inline constexpr const char* HAND_LINE_FONT = assets::FONTS.arial20bold.file;
-inline constexpr stage::Vec2 HAND_LINE_AT{165, 120};
+inline constexpr stage::Vec2 HAND_LINE_AT{24, 97};
+inline constexpr float HAND_LINE_MAX_WIDTH = 272;
 inline constexpr stage::Vec2 HAND_LINE_ANCHOR{0, 0.5f};
 inline constexpr float HAND_LINE_SCALE = 0.9f;
 inline constexpr const char* HAND_LINE_GAP = "  ";

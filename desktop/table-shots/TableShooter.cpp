@@ -290,11 +290,12 @@ bool TableShooter::offerFreeChips() {
 
 namespace tableshots {
 
-// The two moments of a full table with the longest texts: the river's betting with the human
-// all in, the street word on the board and the three side pots' list opened, and the first
-// announcement of the showdown among the top row that follows, both with the first-visit
-// hints on. The hand the table deals is stopped after its deal; the screen is then told the
-// rest as the session would tell it.
+// Three moments of a full table with the longest names: the arrival, its first-visit hints
+// up while the result of the hand played unseen is announced; the river's betting with the
+// human all in, the street word on the board and the three side pots' list opened; and the
+// first announcement of the showdown among the top row that follows. The hand the table
+// deals is stopped after its deal; the screen is then told the rest as the session would
+// tell it. (The hints go when the human is dealt in, so the later two show none.)
 bool TableShooter::shootWorstCase() {
     Settings::setMaxPlayers(kFullTable);
     Settings::setAutoRefill(true);
@@ -305,6 +306,15 @@ bool TableShooter::shootWorstCase() {
         std::fprintf(stderr, "table-shots: the full table was not built\n");
         return false;
     }
+    // The arrival: the hints are up while the result of the hand played unseen is
+    // announced, at once for a player who taps the felt.
+    for (int seat = 0; seat < kFullTable; ++seat) {
+        if (poker::PlayerGui* widget = table_->getSeat(seat)) widget->setName(kWideName);
+    }
+    run(0.5f);
+    tapAt(kFelt);
+    run(table_layout::BOARD_GROW + 0.2f);
+    bool ok = shoot("table-worst-arrival");
     if (!runUntil([this] { return table_->getHoleCards(0).size() == 2; }, 60.0f)) {
         std::fprintf(stderr, "table-shots: the human was not dealt at the full table\n");
         return false;
@@ -331,7 +341,6 @@ bool TableShooter::shootWorstCase() {
     table_->boardCardsShown(poker::TURN, {board[3]});
     table_->boardCardsShown(poker::RIVER, {board[4]});
     table_->streetShown(poker::RIVER);
-    table_->getSeat(0)->showPlayerInfoLabels();
     table_->stackShown(0, 0);
     table_->bidShown(0, poker::ALL_IN, kAllInStack);
     table_->bidShown(2, poker::CALL, kAllInStack);
@@ -342,7 +351,7 @@ bool TableShooter::shootWorstCase() {
     poker::PotGui* pot = table_->getPotGui();
     if (!pot->isExpanded()) tapAt(pot->convertToWorldSpace(stage::Vec2(pot->getContentSize().width * 0.5f, 20.0f)));
     run(0.1f);
-    bool ok = shoot("table-worst-river");
+    ok = shoot("table-worst-river") && ok;
 
     table_->potsCollected(kFourPots);
     for (int i = 0; i < 5; ++i) table_->handRankShown(2 + i, kTopRowHands[i]);
@@ -355,9 +364,7 @@ bool TableShooter::shootWorstCase() {
                                  {board[0], board[1], board[2], board[3], board[4]}));
     }
     table_->winnersAnnounced(winners);
-    run(table_layout::WINNER_DELAY - 1.0f);
-    table_->getSeat(0)->showPlayerInfoLabels();
-    run(1.5f);
+    run(table_layout::WINNER_DELAY + 0.5f);
     return shoot("table-worst-showdown") && ok;
 }
 

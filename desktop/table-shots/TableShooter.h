@@ -23,7 +23,7 @@ namespace tableshots {
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
     "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
-    "table-level-up", "table-free-chips", "table-worst-river", "table-worst-showdown",
+    "table-level-up", "table-free-chips", "table-worst-arrival", "table-worst-river", "table-worst-showdown",
 };
 
 class TableShooter {

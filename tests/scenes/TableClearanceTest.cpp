@@ -11,9 +11,11 @@
 #include "GameAssetsFixture.h"
 #include "WorldBox.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/HandNameLine.h"
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
 #include "widgets/Card.h"
@@ -197,8 +199,8 @@ TEST_F(ClearanceTest, BoardMessagePassesTheBetsOnTheFelt) {
     }
 }
 
-// A line low in the box (the human's hand name under the cards, reaching right towards
-// the middle) lifts the message's foot above it instead of narrowing it.
+// A line low in the box, reaching right towards the middle (as the human's hand line
+// would at full size), lifts the message's foot above it instead of narrowing it.
 TEST_F(ClearanceTest, BoardMessageRisesAboveALowLine) {
     std::unique_ptr<poker::TableFurniture> furniture = furnish();
     ASSERT_TRUE(furniture);
@@ -264,6 +266,53 @@ TEST_F(ClearanceTest, TopRowHandNamesStandApartAndBelowTheLevelBar) {
         if (i + 1 == row.size()) continue;
         EXPECT_FALSE(overlaps(name, worldBox(row[i + 1]->getSayLabel()))) << "and the next seat's";
     }
+}
+
+// The human's hand line, however long its name and figure, stays clear of the human's
+// seat and cards, of the action buttons in their tall faces, and of the pot panel with its
+// list of up to four pots open.
+TEST_F(ClearanceTest, HandLineStaysClearOfSeatCardsButtonsAndOpenPots) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    PlayerGui* human = seatAt(0);
+    ASSERT_NE(human, nullptr);
+    poker::TableCards cards(*table, [] { return false; });
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(cards.deal(0, i, true, human->getPosition(), 0, [] {}));
+    run(0.5f);
+    cards.fanHumanCards();
+    run(0.5f);
+    auto* line = stage::BitmapLabel::create("", layout::HAND_LINE_FONT);
+    ASSERT_NE(line, nullptr);
+    line->setAnchorPoint(layout::HAND_LINE_ANCHOR);
+    line->setPosition(layout::HAND_LINE_AT);
+    table->addChild(line);
+    // The call button's two-line face is the tallest; the check and fold buttons stand
+    // beside it at the same foot.
+    stage::Sprite* tall = stage::Sprite::create(layout::TWO_LINE_CAPTION.normalImage);
+    ASSERT_NE(tall, nullptr);
+    const stage::Rect callButton(layout::CALL_BUTTON.at, tall->getContentSize());
+    const stage::Rect checkButton(layout::CHECK_BUTTON.at, tall->getContentSize());
+    for (const char* text : {"Full house, Queens over Jacks  100%", "Straight flush, King high  100%",
+                             "Two pair, Queens and Jacks  62%", "Three of a kind, Queens  38%"}) {
+        SCOPED_TRACE(text);
+        line->setString(text);
+        poker::HandNameLine::fit(*line);
+        const stage::Rect box = worldBox(line);
+        EXPECT_FALSE(overlaps(box, worldBox(human)));
+        for (const poker::Card* card : cards.holeCards(0)) EXPECT_FALSE(overlaps(box, worldBox(card)));
+        EXPECT_FALSE(overlaps(box, callButton));
+        EXPECT_FALSE(overlaps(box, checkButton));
+        EXPECT_FALSE(overlaps(box, furniture->boardMessageBox())) << "it ends before the board message's box";
+        for (const std::vector<std::uint64_t>& pots : {std::vector<std::uint64_t>{1500}, {98700, 1234500},
+                                                       {1234500, 876500, 98700}, {1234500, 876500, 543200, 98700}}) {
+            furniture->potGui()->updatePots(pots);
+            furniture->potGui()->expand();
+            EXPECT_FALSE(overlaps(box, worldBox(furniture->potGui()))) << pots.size() << " pots";
+        }
+    }
+    line->setString("Pair of Kings");
+    poker::HandNameLine::fit(*line);
+    EXPECT_FLOAT_EQ(line->getScale(), layout::HAND_LINE_SCALE) << "a short line keeps its size";
 }
 
 // The first-visit hints beside the human's seat keep off every board message.
