@@ -159,11 +159,12 @@ stage::Scene* potPage() {
         std::uint64_t paid;  // taken out after the pots (0: nothing)
     };
     const Panel panels[] = {
-        {"one pot", {180, 40}, {1500}, false, 0},
-        {"side pots", {512, 40}, {12345, 2500, 800}, false, 0},
-        {"four pots, opened", {844, 40}, {4000, 3000, 2000, 1000}, true, 0},
-        {"four pots, closed", {180, 330}, {4000, 3000, 2000, 1000}, false, 0},
-        {"paying out", {512, 330}, {4000, 3000}, false, 5000},
+        // The open lists of three and four pots stand two side by side: one half each.
+        {"side pots", {256, 40}, {12345, 2500, 800}, false, 0},
+        {"four pots, opened", {768, 40}, {4000, 3000, 2000, 1000}, true, 0},
+        {"one pot", {110, 330}, {1500}, false, 0},
+        {"four pots, closed", {330, 330}, {4000, 3000, 2000, 1000}, false, 0},
+        {"paying out", {560, 330}, {4000, 3000}, false, 5000},
         {"near 2^64", {844, 330}, {MAX_CHIPS, MAX_CHIPS - 1}, false, 0},
     };
     for (const Panel& p : panels) {
