@@ -72,7 +72,7 @@ inline constexpr const char* BOARD_FONT = assets::FONTS.arial40yellowShadow.file
 inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 202};
 inline constexpr stage::Vec2 BOARD_MESSAGE_ANCHOR{0.5f, 1.0f};
 inline constexpr float BOARD_MESSAGE_WIDTH = 410;
-inline constexpr float BOARD_MESSAGE_POT_GAP = 3;
+inline constexpr float BOARD_MESSAGE_GAP = 3;  // from the pot panel and from what it passes
 inline constexpr const char* ACTION_FONT = assets::FONTS.clarendon30yellow.file;
 inline constexpr const char* ACTION_PRESSED_FONT = assets::FONTS.clarendon30dim.file;
 

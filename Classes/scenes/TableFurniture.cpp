@@ -64,7 +64,7 @@ bool TableFurniture::layOutPanels() {
 
 stage::Rect TableFurniture::boardMessageBox(const std::vector<stage::Rect>& lying) const {
     float bottom = 0;
-    if (potGui_) bottom = potGui_->getPositionY() + potGui_->getContentSize().height + layout::BOARD_MESSAGE_POT_GAP;
+    if (potGui_) bottom = potGui_->getPositionY() + potGui_->getContentSize().height + layout::BOARD_MESSAGE_GAP;
     const float top = layout::BOARD_MESSAGE_AT.y, middle = layout::BOARD_MESSAGE_AT.x;
     float half = layout::BOARD_MESSAGE_WIDTH * 0.5f;
     // What lies in the lower half of the box lifts its foot; what lies higher narrows it.
@@ -72,11 +72,11 @@ stage::Rect TableFurniture::boardMessageBox(const std::vector<stage::Rect>& lyin
         if (box.maxY() <= bottom || box.minY() >= top) continue;
         if (box.maxX() <= middle - half || box.minX() >= middle + half) continue;
         if (box.maxY() <= (bottom + top) * 0.5f) {
-            bottom = box.maxY() + layout::BOARD_MESSAGE_POT_GAP;
+            bottom = box.maxY() + layout::BOARD_MESSAGE_GAP;
         } else if (box.maxX() <= middle) {
-            half = std::min(half, middle - box.maxX() - layout::BOARD_MESSAGE_POT_GAP);
+            half = std::min(half, middle - box.maxX() - layout::BOARD_MESSAGE_GAP);
         } else if (box.minX() >= middle) {
-            half = std::min(half, box.minX() - middle - layout::BOARD_MESSAGE_POT_GAP);
+            half = std::min(half, box.minX() - middle - layout::BOARD_MESSAGE_GAP);
         }
     }
     half = std::max(0.0f, half);
