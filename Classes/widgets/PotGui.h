@@ -1,7 +1,7 @@
 #pragma once
 // The pot panel at the bottom of the table: a stretchable plate listing the total pot
-// and, with side pots, the main pot and every side pot above it, in rows of up to three
-// side by side so that the list stays low on the table. Many pots collapse to
+// and, with side pots, the main pot and every side pot above it, in rows of two side by
+// side so that the list stays low on the table. Many pots collapse to
 // the total alone; a tap opens or closes the list (an open list comes to the front of
 // its parent). While winners are paid the panel shows the shrinking total only.
 //

@@ -315,6 +315,30 @@ TEST_F(ClearanceTest, HandLineStaysClearOfSeatCardsButtonsAndOpenPots) {
     EXPECT_FLOAT_EQ(line->getScale(), layout::HAND_LINE_SCALE) << "a short line keeps its size";
 }
 
+// However many pots, the list opened by a tap stays off the four action buttons (the call
+// and raise buttons in their tall two-line faces).
+TEST_F(ClearanceTest, OpenPotListsStayOffTheActionButtons) {
+    std::unique_ptr<poker::TableFurniture> furniture = furnish();
+    ASSERT_TRUE(furniture);
+    std::vector<stage::Rect> buttons;
+    for (const layout::ActionButtonLook& look : {layout::CALL_BUTTON, layout::CHECK_BUTTON, layout::FOLD_BUTTON, layout::RAISE_BUTTON}) {
+        const bool tall = look.image == layout::CALL_BUTTON.image;
+        stage::Sprite* face = stage::Sprite::create(tall ? layout::TWO_LINE_CAPTION.normalImage : look.image);
+        ASSERT_NE(face, nullptr);
+        const stage::Size size = face->getContentSize();
+        buttons.emplace_back(look.at.x - size.width * look.anchor.x, look.at.y - size.height * look.anchor.y, size.width, size.height);
+    }
+    std::vector<std::uint64_t> pots;
+    for (std::uint64_t amount = 987654321; pots.size() < 8; amount /= 3) {
+        pots.push_back(amount);
+        furniture->potGui()->updatePots(pots);
+        furniture->potGui()->expand();
+        for (const stage::Rect& button : buttons) {
+            EXPECT_FALSE(overlaps(worldBox(furniture->potGui()), button)) << pots.size() << " pots, button at " << button.minX();
+        }
+    }
+}
+
 // The first-visit hints beside the human's seat keep off every board message.
 TEST_F(ClearanceTest, FirstVisitHintsKeepOffTheBoardMessage) {
     std::unique_ptr<poker::TableFurniture> furniture = furnish();

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, false, false, false, false, false},
                  NATURAL_HEIGHT,
                  false,
-                 3},
+                 2},
         PotsCase{"EmptyPotsNotCounted", {1000, 0, 500, 0}, {"+ Total pot 1500", "Main pot 1000", "1 Side pot 500"},
                  {true, true, true}, 135, true, 1},
         PotsCase{"OneWithEmptyOpenPot", {800, 0}, {"Total pot 800"}, {true}, 75, true, 1},
