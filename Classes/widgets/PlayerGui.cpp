@@ -271,7 +271,8 @@ void PlayerGui::showPlayerInfoLabels() {
         chipsArrow->setPosition(seat::HINT_LEFT_CHIPS_ARROW);
         chipsArrow->setRotation(seat::HINT_LEFT_CHIPS_ROTATION);
         chipsHint->setAnchorPoint(Vec2(0, 1));
-        chipsHint->setPosition(seat::HINT_LEFT_CHIPS_ARROW + Vec2(seat::HINT_LEFT_CHIPS_SHIFT_X, -arrow.height));
+        chipsHint->setPosition(seat::HINT_LEFT_CHIPS_ARROW +
+                               Vec2(seat::HINT_LEFT_CHIPS_SHIFT_X, seat::HINT_LEFT_CHIPS_LIFT - arrow.height));
     } else {
         avatarArrow->setFlippedX(true);
         avatarArrow->setAnchorPoint(Vec2(1, 0.5f));

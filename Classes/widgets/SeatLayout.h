@@ -107,6 +107,9 @@ inline constexpr stage::Vec2 HINT_LEFT_AVATAR_ARROW(110, 90);
 inline constexpr stage::Vec2 HINT_LEFT_CHIPS_ARROW(45, 28);
 inline constexpr float HINT_LEFT_CHIPS_ROTATION = 45;
 inline constexpr float HINT_LEFT_CHIPS_SHIFT_X = 15;
+// Lifted from under the arrow so that the human's "Your chips" clears the call and check
+// buttons below the seat.
+inline constexpr float HINT_LEFT_CHIPS_LIFT = 5;
 // Seats 4 ... 8 (hints to the left of the seat).
 inline constexpr stage::Vec2 HINT_RIGHT_AVATAR_ARROW(40, 90);
 inline constexpr stage::Vec2 HINT_RIGHT_CHIPS_ARROW(45, 20);

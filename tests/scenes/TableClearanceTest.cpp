@@ -339,6 +339,25 @@ TEST_F(ClearanceTest, OpenPotListsStayOffTheActionButtons) {
     }
 }
 
+// The first-visit hints (shown before the human is dealt in, when the buttons wear their
+// one-line faces) keep off the action buttons.
+TEST_F(ClearanceTest, FirstVisitHintsKeepOffTheActionButtons) {
+    PlayerGui* human = seatAt(0);
+    ASSERT_NE(human, nullptr);
+    const std::size_t bare = human->getChildrenCount();
+    human->showPlayerInfoLabels();
+    ASSERT_EQ(human->getChildrenCount(), bare + 4);
+    for (const layout::ActionButtonLook& look : {layout::CALL_BUTTON, layout::CHECK_BUTTON, layout::FOLD_BUTTON, layout::RAISE_BUTTON}) {
+        stage::Sprite* face = stage::Sprite::create(look.image);
+        ASSERT_NE(face, nullptr);
+        const stage::Size size = face->getContentSize();
+        const stage::Rect button(look.at.x - size.width * look.anchor.x, look.at.y - size.height * look.anchor.y, size.width, size.height);
+        for (std::size_t i = bare; i < human->getChildrenCount(); ++i) {
+            EXPECT_FALSE(overlaps(worldBox(human->getChildren()[i]), button)) << look.title << ", hint part " << i - bare;
+        }
+    }
+}
+
 // The first-visit hints beside the human's seat keep off every board message.
 TEST_F(ClearanceTest, FirstVisitHintsKeepOffTheBoardMessage) {
     std::unique_ptr<poker::TableFurniture> furniture = furnish();
