@@ -20,8 +20,11 @@
 //     the action was offered; a late press, a key or a timer after the turn does nothing.
 //   - The human's turn timer starts when the buttons are shown and waits while a dialog
 //     of the table or the amount entry is open; "unlimited time" also stops a running one.
-//   - A level-up that cannot be shown (another dialog is up) is held until that dialog
-//     has gone; the table pauses only while the celebration is actually on screen.
+//   - A level-up is held until the hand's announcements are over and no other dialog is
+//     up; the table pauses only while the celebration is actually on screen, and the next
+//     deal waits for it.
+//   - Seats that come and go are noticed on the board, but not over a hand's result:
+//     those notices wait for the next deal.
 //   - When the session cannot deal (fewer than two seats can play) the table says so on
 //     the board and asks again after the winner delay.
 //   - The free-chips offer is made once per visit after "Not now".
@@ -42,6 +45,7 @@
 #include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
+#include "scenes/TableNotices.h"
 #include "scenes/TurnControls.h"
 #include "table/TableSession.h"
 #include "table/TableView.h"
@@ -99,6 +103,7 @@ public:
     void cardDealt(int seat, int card, bool faceUp, bool last) override;
     void humanToAct(const poker::HumanTurn& turn) override;
     void humanTurnClosed() override;
+    void humanTimedOut(poker::Action action) override;
     void bidShown(int seat, poker::Action action, std::uint64_t roundTotal) override;
     void potsCollected(const std::vector<std::uint64_t>& pots) override;
     void streetShown(poker::GameState street) override;
@@ -137,7 +142,8 @@ public:
 
     // --- For the scene's parts ----------------------------------------------------------
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
-    void showBoardMessage(const char* text);
+    // `stay` seconds on the board; the board's usual stay when negative.
+    void showBoardMessage(const char* text, float stay = -1.0f);
     bool hasLeft() const { return left; }
     // The table plays unseen (no-human mode).
     bool isUnseen() const { return session && session->noHumanMode(); }
@@ -170,6 +176,8 @@ public:
     const std::vector<poker::WinnerShown>& getPendingWinners() const { return announcements.heldWinners(); }
     const poker::WinnerPacing& getWinnerQueue() const { return announcements.queue(); }
     bool isHumanTurn() const { return controls.isOpen(); }
+    bool isAnnouncing() const { return announcements.isAnnouncing(); }
+    std::size_t pendingNoticeCount() const { return notices.pendingCount(); }
     bool isPickerOpen() const { return controls.isPickerOpen(); }
     bool isTablePaused() const { return tablePaused; }
     std::size_t heldLevelUpCount() const { return announcements.heldLevelUpCount(); }
@@ -200,6 +208,7 @@ private:
     poker::HandNameLine handLine;  // the human's best hand under the human's cards
     poker::TurnControls controls;
     poker::HandAnnouncements announcements;
+    poker::TableNotices notices;  // seats coming and going, shown when the board is free
     bool tablePaused = false;
     bool left = false;              // left or thrown away: the table has stopped
     int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog

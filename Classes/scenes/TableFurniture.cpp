@@ -91,7 +91,7 @@ float TableFurniture::boardMessageScale(const stage::Rect& box) const {
     return scale;
 }
 
-void TableFurniture::showBoardMessage(const char* text, const std::vector<stage::Rect>& lying) {
+void TableFurniture::showBoardMessage(const char* text, const std::vector<stage::Rect>& lying, float stay) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
     boardMessage_->setScale(0);
@@ -100,7 +100,7 @@ void TableFurniture::showBoardMessage(const char* text, const std::vector<stage:
     if (!text || !*text) return;
     boardMessage_->runAction(stage::Sequence::create(
         {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, boardMessageScale(boardMessageBox(lying)))),
-         stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
+         stage::DelayTime::create(stay < 0 ? layout::BOARD_STAY : stay), stage::FadeOut::create(layout::BOARD_FADE)}));
 }
 
 }  // namespace poker

@@ -29,10 +29,11 @@ public:
     bool layOut(table_buttons::Handler onClick);
     // The level and pot panels, over what the table has so far.
     bool layOutPanels();
-    // The message grows under the board cards, stays, and fades; empty clears it. It grows
-    // to full size, or less when it would not fit the box, which also keeps clear of
-    // `lying` (boxes in the table's space, such as the bets on the felt).
-    void showBoardMessage(const char* text, const std::vector<stage::Rect>& lying = {});
+    // The message grows under the board cards, stays (`stay` seconds, the board's usual
+    // stay when negative), and fades; empty clears it. It grows to full size, or less when
+    // it would not fit the box, which also keeps clear of `lying` (boxes in the table's
+    // space, such as the bets on the felt).
+    void showBoardMessage(const char* text, const std::vector<stage::Rect>& lying = {}, float stay = -1.0f);
     // Where a message may stand now: under the board, above the pot panel as it stands,
     // clear of `lying`: raised above what lies in its lower half, narrowed about the
     // middle to pass what lies higher.

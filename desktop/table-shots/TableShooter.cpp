@@ -32,11 +32,7 @@ namespace tableshots {
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 600;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr long kSeed = 20240611;
 constexpr int kSeats = 6;
-// A point of the table where nothing takes touches.
-constexpr stage::Vec2 kFelt{600.0f, 140.0f};
 // Cards of the announced hands (suit * 13 + rank, ranks from the deuce).
 const std::vector<int> kTwoPairCards = {12, 25, 11, 24, 10};
 const std::vector<int> kPairCards = {9, 22, 7, 32, 44};
@@ -64,14 +60,6 @@ constexpr std::uint64_t kAllInStack = 1987650;
 // The top row's hand types (seats 2 ... 6) and the winner of each pot, last side pot first.
 constexpr int kTopRowHands[5] = {3, 8, 7, 6, 4};
 constexpr int kPotWinners[4] = {3, 5, 2, 4};
-
-template <class D>
-D* findDialog(stage::Node* table) {
-    for (stage::Node* child : table->getChildren()) {
-        if (auto* d = dynamic_cast<D*>(child)) return d;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -110,9 +98,13 @@ bool TableShooter::shootAll() {
     leaveTable();
     const bool offer = offerFreeChips();
     leaveTable();
+    Settings::setAutoRefill(true);
+    const bool results = shootResults();
+    leaveTable();
+    const bool menu = shootMenuBonus();
     const bool worst = shootWorstCase();
     leaveTable();
-    return hand && offer && worst;
+    return hand && offer && results && menu && worst;
 }
 
 void TableShooter::leaveTable() {
@@ -251,6 +243,10 @@ bool TableShooter::playHand() {
     run(table_layout::WINNER_DELAY);
     ok = shoot("table-side-pot") && ok;
 
+    // The side pot's hand is dealt away before the next one is told.
+    if (!runUntil([this] { return !table_->isAnnouncing(); }, table_layout::WINNER_DELAY + 1.0f))
+        fail("the showdown's next deal never came");
+
     // One more win brings the next level, its bonus paid at once.
     profile.score = profile.scoreNextLevel - 1;
     poker::Experience::addPoints(profile, true);
@@ -263,8 +259,11 @@ bool TableShooter::playHand() {
     // Stored as the session would, so the next table starts from this level.
     profile.cash = stack;
     poker::PlayersBuilder::getInstance()->save(profile);
+    // The celebration comes once the hand's announcement has had its time.
+    if (!runUntil([this] { return findDialog<poker::DialogLevelUp>(table_.get()) != nullptr; },
+                  2 * table_layout::WINNER_DELAY + 1.0f))
+        fail("no level-up dialog");
     run(1.0f);
-    if (!findDialog<poker::DialogLevelUp>(table_.get())) fail("no level-up dialog");
     ok = shoot("table-level-up") && ok;
     return ok;
 }
@@ -315,10 +314,20 @@ bool TableShooter::shootWorstCase() {
     tapAt(kFelt);
     run(table_layout::BOARD_GROW + 0.2f);
     bool ok = shoot("table-worst-arrival");
-    if (!runUntil([this] { return table_->getHoleCards(0).size() == 2; }, 60.0f)) {
-        std::fprintf(stderr, "table-shots: the human was not dealt at the full table\n");
+    // The first deal to all nine seats (newcomers sit a hand out first); the human checks
+    // or calls until then.
+    auto allDealt = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::CHECK_OR_CALL_KEY);
+        for (int seat = 0; seat < kFullTable; ++seat) {
+            if (!table_->getSeat(seat) || table_->getHoleCards(seat).size() != 2) return false;
+        }
+        return true;
+    };
+    if (!runUntil(allDealt, 300.0f)) {
+        std::fprintf(stderr, "table-shots: no deal to all nine seats\n");
         return false;
     }
+    for (int seat = 0; seat < kFullTable; ++seat) table_->getSeat(seat)->setName(kWideName);
     run(5.0f);  // the deal of nine seats and the fan of the human's cards
     table_->getGame()->pause();
     std::vector<int> used;
