@@ -43,7 +43,8 @@ bool DialogSettings::initWithParent(stage::Layer* parent) {
         if (!buttons_[i]) return false;
     }
 
-    const bool on[layout::SETTINGS_TOGGLE_COUNT] = {Settings::isNoTimer(), Settings::isAutoRefill(), Settings::isSFX()};
+    const bool on[layout::SETTINGS_TOGGLE_COUNT] = {Settings::isNoTimer(), Settings::isAutoRefill(), Settings::isSFX(),
+                                                    Settings::isShowAllHands()};
     std::vector<MenuEntry> entries;
     for (int i = 0; i < layout::SETTINGS_TOGGLE_COUNT; ++i) {
         toggles_[i] = createToggle(layout::TOGGLES[i].title, on[i]);
@@ -101,6 +102,8 @@ void DialogSettings::onMenuClicked(stage::MenuItem* sender) {
         Settings::setAutoRefill(ticked());
     } else if (sender == toggles_[layout::NO_TIMER]) {
         Settings::setNoTimer(ticked());
+    } else if (sender == toggles_[layout::SHOW_ALL_HANDS]) {
+        Settings::setShowAllHands(ticked());
     } else {
         return;
     }

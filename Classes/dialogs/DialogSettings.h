@@ -1,6 +1,6 @@
 #pragma once
-// The settings hub, opened from the menu and the table: three switches (unlimited time
-// for a move, automatic chip refill, sound), the number of players at the table, and six
+// The settings hub, opened from the menu and the table: four switches (unlimited time
+// for a move, automatic chip refill, sound, all hands shown at a showdown), the number of players at the table, and six
 // buttons that open the sub-dialogs on top of it (nick name, card backs, card style,
 // reset statistics, avatars, stakes and speed). The switches are stored at once, the
 // number of players when the dialog leaves the screen; the openers re-read the settings

@@ -41,13 +41,14 @@ struct ToggleLook {
     stage::Vec2 offset;
 };
 
-// The settings dialog's three switches.
-enum SettingsToggle { NO_TIMER = 0, AUTO_REFILL, SOUND, SETTINGS_TOGGLE_COUNT };
+// The settings dialog's four switches.
+enum SettingsToggle { NO_TIMER = 0, AUTO_REFILL, SOUND, SHOW_ALL_HANDS, SETTINGS_TOGGLE_COUNT };
 
 inline constexpr ToggleLook TOGGLES[SETTINGS_TOGGLE_COUNT] = {
     {"Unlimited time for move", {-400.0f, -40.0f}},
     {"Auto refill chips", {-400.0f, 8.0f}},
     {"Sound effects", {-80.0f, 8.0f}},
+    {"Show all hands at showdown", {-80.0f, -40.0f}},
 };
 
 // The number of players: a linear picker with its label to the left.

@@ -92,18 +92,21 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
 
 TEST_F(DialogSettingsTest, TogglesShowTheStoredSwitches) {
     const struct {
-        bool noTimer, autoRefill, sfx;
-    } cases[] = {{false, false, true}, {true, true, false}, {true, false, false}, {false, true, true}};
+        bool noTimer, autoRefill, sfx, showAllHands;
+    } cases[] = {{false, false, true, false}, {true, true, false, true}, {true, false, false, false},
+                 {false, true, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.noTimer << c.autoRefill << c.sfx);
+        SCOPED_TRACE(testing::Message() << c.noTimer << c.autoRefill << c.sfx << c.showAllHands);
         Settings::setNoTimer(c.noTimer);
         Settings::setAutoRefill(c.autoRefill);
         Settings::setSFX(c.sfx);
+        Settings::setShowAllHands(c.showAllHands);
         stage::Ref<DialogSettings> dialog = DialogSettings::create(parent.get());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->getToggle(layout::NO_TIMER)->getSelectedIndex(), c.noTimer ? 1 : 0);
         EXPECT_EQ(dialog->getToggle(layout::AUTO_REFILL)->getSelectedIndex(), c.autoRefill ? 1 : 0);
         EXPECT_EQ(dialog->getToggle(layout::SOUND)->getSelectedIndex(), c.sfx ? 1 : 0);
+        EXPECT_EQ(dialog->getToggle(layout::SHOW_ALL_HANDS)->getSelectedIndex(), c.showAllHands ? 1 : 0);
     }
 }
 
@@ -114,6 +117,7 @@ TEST_F(DialogSettingsTest, ATappedSwitchIsStoredAtOnceAndClicksAfterwards) {
     } cases[] = {
         {layout::NO_TIMER, [] { return Settings::isNoTimer(); }},
         {layout::AUTO_REFILL, [] { return Settings::isAutoRefill(); }},
+        {layout::SHOW_ALL_HANDS, [] { return Settings::isShowAllHands(); }},
     };
     DialogSettings* dialog = open();
     ASSERT_NE(dialog, nullptr);
