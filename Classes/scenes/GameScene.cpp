@@ -45,7 +45,9 @@ GameScene::GameScene()
       seats(*this),
       cards(*this, [this] { return isUnseen(); }),
       controls(*this),
-      announcements(*this, seats, cards, layout::WINNER_DELAY) {}
+      announcements(*this, seats, cards, layout::WINNER_DELAY),
+      skipHand(*this, announcements),
+      getChips(*this) {}
 
 GameScene::~GameScene() {
     stage::log("destroy game scene");
@@ -78,6 +80,7 @@ bool GameScene::init() {
     scheduleUpdate();
     const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
     if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels()) return false;
+    if (!skipHand.layOut() || !getChips.layOut()) return false;
     preloadFirstUseAssets();
 
     controls.disable();
@@ -119,6 +122,7 @@ void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
+    skipHand.update();
 }
 
 void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
@@ -130,7 +134,8 @@ void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
 void GameScene::setTouchEnabled(bool enabled) {
     stage::Layer::setTouchEnabled(enabled);
     for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), controls.callButton(), controls.checkButton(),
-                                         controls.foldButton(), controls.raiseButton()}) {
+                                         controls.foldButton(), controls.raiseButton(), skipHand.button(),
+                                         getChips.button()}) {
         if (button) button->setTouchEnabled(enabled);
     }
 }
@@ -261,7 +266,7 @@ void GameScene::onTimerDone() {
 
 bool GameScene::onKeyPressed(stage::Key key) {
     if (left || !isTouchEnabled() || zq::ZQBaseDialog::hasDialogOn(this)) return false;
-    return controls.onKey(key);
+    return skipHand.onKey(key) || controls.onKey(key);
 }
 
 bool GameScene::onWheel(float steps) {

@@ -36,9 +36,11 @@
 
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/GetChipsButton.h"
 #include "scenes/HandAnnouncements.h"
 #include "scenes/SeatCardOpener.h"
 #include "scenes/SeatWidgets.h"
+#include "scenes/SkipHandButton.h"
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
 #include "scenes/TurnControls.h"
@@ -108,6 +110,7 @@ public:
     void humanProfileChanged(const poker::PlayerInfo& profile) override;
     void levelReached(int level, std::uint64_t bonus) override;
     void freeChipsOffered(int level) override;
+    void getChipsShown(bool shown) override;
     void tableMessage(poker::TableMessage message) override;
     // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
     void noHumanModeChanged(bool on) override;
@@ -116,8 +119,8 @@ public:
     void onNumberPickerValueChanged(poker::NumberPicker* picker, unsigned long long value) override;
     void onTimerDone() override;
     void onDismiss(zq::ZQBaseDialog* dialog, int code) override;
-    // Desktop play: F, C, R (twice, or Enter, confirms), A; Up, Down and the wheel move
-    // the open picker by one big blind a step.
+    // Desktop play: F, C, R (twice, or Enter, confirms), A, S (skip to the next hand);
+    // Up, Down and the wheel move the open picker by one big blind a step.
     bool onKeyPressed(stage::Key key) override;
     bool onWheel(float steps) override;
 
@@ -168,6 +171,9 @@ public:
     const std::vector<poker::WinnerShown>& getPendingWinners() const { return announcements.heldWinners(); }
     const poker::WinnerPacing& getWinnerQueue() const { return announcements.queue(); }
     bool isHumanTurn() const { return controls.isOpen(); }
+    const poker::SkipHandButton& getSkipHand() const { return skipHand; }
+    const poker::GetChipsButton& getGetChips() const { return getChips; }
+    const poker::HandAnnouncements& getAnnouncements() const { return announcements; }
     bool isPickerOpen() const { return controls.isPickerOpen(); }
     bool isTablePaused() const { return tablePaused; }
     std::size_t heldLevelUpCount() const { return announcements.heldLevelUpCount(); }
@@ -196,6 +202,8 @@ private:
     poker::TableCards cards;
     poker::TurnControls controls;
     poker::HandAnnouncements announcements;
+    poker::SkipHandButton skipHand;  // after the human's fold
+    poker::GetChipsButton getChips;  // at an empty stack after "Not now"
     bool tablePaused = false;
     bool left = false;              // left or thrown away: the table has stopped
     int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog

@@ -35,6 +35,7 @@ void GameScene::noHumanModeChanged(bool on) {
 }
 
 void GameScene::handStarting() {
+    skipHand.handStarting();
     seats.clearForHand();
     dealClock = 0;
     cards.clear();
@@ -126,6 +127,7 @@ void GameScene::humanProfileChanged(const poker::PlayerInfo& profile) {
 }
 
 void GameScene::freeChipsOffered(int level) { offerFreeChips(level); }
+void GameScene::getChipsShown(bool shown) { getChips.show(shown); }
 
 void GameScene::offerFreeChips(int level) {
     poker::DialogGetFreeChips* dialog = poker::DialogGetFreeChips::create(this, level);

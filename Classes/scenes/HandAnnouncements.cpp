@@ -6,10 +6,12 @@
 #include "common/ZQBaseDialog.h"
 #include "dialogs/DialogLevelUp.h"
 #include "profile/NumberFormat.h"
+#include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
+#include "scenes/TableShortcutsLayout.h"
 #include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
@@ -22,6 +24,10 @@ namespace layout = table_layout;
 namespace poker {
 
 namespace {
+
+// The table's actions of a fold win: the wait before its chips fly, and the next deal.
+constexpr int kFoldWinTag = 0x464F;
+constexpr int kFoldWinDealTag = 0x4644;
 
 // A chip label that waits hidden at the pot until its winner is paid.
 BidUi* winningsLabel(stage::Node& table, int seat, std::uint64_t amount) {
@@ -101,6 +107,7 @@ void HandAnnouncements::showWinner(std::unique_ptr<WinnerData> data) {
     seats_.showAllNormal();
     cards_.markWinner(data->seat, data->cards, !data->human);
     payOut(*data);
+    if (Settings::isShowAllHands()) showDownAll();
 
     const int type = data->handType >= 0 && data->handType <= 8 ? data->handType : 0;
     const char* hand = *layout::HAND_NAMES[type] ? layout::HAND_NAMES[type] : layout::HIGH_CARD;
@@ -122,16 +129,42 @@ void HandAnnouncements::foldWin(int seat, std::uint64_t amount, std::uint64_t st
         return;
     }
     foldWin_ = record(seat, amount, stackAfter, seat == TableSession::kHumanSeat);
-    table_.runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_DELAY),
-                                              stage::CallFunc::create([this] { showFoldWin(); })}));
+    if (hurried_) {
+        showFoldWin();
+        return;
+    }
+    stage::Action* wait = stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_DELAY),
+                                                   stage::CallFunc::create([this] { showFoldWin(); })});
+    wait->setTag(kFoldWinTag);
+    table_.runAction(wait);
 }
 
 void HandAnnouncements::showFoldWin() {
     std::unique_ptr<WinnerData> data = std::move(foldWin_);
     if (!data) return;
     payOut(*data);
-    table_.runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_NEXT_DEAL),
-                                              stage::CallFunc::create([this] { table_.newDeal(); })}));
+    dealAfterFoldWin();
+}
+
+void HandAnnouncements::dealAfterFoldWin() {
+    table_.stopActionByTag(kFoldWinDealTag);
+    const float wait = hurried_ ? table_shortcuts::SKIPPED_ANNOUNCEMENT : layout::FOLD_WIN_NEXT_DEAL;
+    stage::Action* deal = stage::Sequence::create(
+        {stage::DelayTime::create(wait), stage::CallFunc::create([this] { table_.newDeal(); })});
+    deal->setTag(kFoldWinDealTag);
+    table_.runAction(deal);
+}
+
+void HandAnnouncements::hurry() {
+    hurried_ = true;
+    queue_.hurry(table_shortcuts::SKIPPED_ANNOUNCEMENT);
+    // A fold win already waiting is paid now, or its next deal comes sooner.
+    if (foldWin_) {
+        table_.stopActionByTag(kFoldWinTag);
+        showFoldWin();
+    } else if (table_.getActionByTag(kFoldWinDealTag)) {
+        dealAfterFoldWin();
+    }
 }
 
 void HandAnnouncements::announceHeld() {
@@ -158,6 +191,14 @@ void HandAnnouncements::update(float dt) {
 
 void HandAnnouncements::skipWait() {
     if (queue_.isWaiting()) queue_.skip();
+}
+
+// Every opponent still in the hand shows its cards, once the winner is known.
+void HandAnnouncements::showDownAll() {
+    for (int seat = 1; seat < SeatWidgets::kSeats; ++seat) {
+        const PlayerGui* widget = seats_.at(seat);
+        if (widget && widget->getState() != PLAYER_OUT && !cards_.holeCards(seat).empty()) showDown(seat);
+    }
 }
 
 void HandAnnouncements::showDown(int seat) {

@@ -33,6 +33,11 @@ public:
     void update(float dt);
     // A touch on the table cuts the current wait short.
     void skipWait();
+    // The hand is skipped: its announcements (queued now or still to come) take their
+    // shortest pace, and the next deal follows them at once. Ends at the next deal.
+    void hurry();
+    void endHurry() { hurried_ = false; }
+    bool isHurried() const { return hurried_; }
 
     // The celebration comes when no other dialog is up; the table pauses only while it shows.
     void levelReached(int level, std::uint64_t bonus);
@@ -51,9 +56,12 @@ private:
     std::unique_ptr<WinnerData> record(int seat, std::uint64_t amount, std::uint64_t stackAfter, bool human);
     void showWinner(std::unique_ptr<WinnerData> data);
     void showFoldWin();
+    // The next deal after a fold win's chips have flown.
+    void dealAfterFoldWin();
     // The winner's widget lit and paid, its chips flying from the pot.
     void payOut(const WinnerData& data);
     void showDown(int seat);
+    void showDownAll();
 
     GameScene& table_;
     SeatWidgets& seats_;
@@ -63,6 +71,7 @@ private:
     bool heldFoldWin_ = false;             // the unseen hand was won by folds
     std::unique_ptr<WinnerData> foldWin_;  // the fold win waiting for its announcement
     std::deque<HeldLevelUp> heldLevelUps_;
+    bool hurried_ = false;
 };
 
 }  // namespace poker
