@@ -21,6 +21,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
+#include "stage/ui/ControlButton.h"
 #include "table/Experience.h"
 #include "widgets/PlayerGui.h"
 
@@ -96,7 +97,9 @@ bool TableShooter::shootAll() {
     leaveTable();
     const bool offer = offerFreeChips();
     leaveTable();
-    return hand && offer;
+    const bool skip = offerSkip();
+    leaveTable();
+    return hand && offer && skip;
 }
 
 void TableShooter::leaveTable() {
@@ -267,7 +270,40 @@ bool TableShooter::offerFreeChips() {
         return false;
     }
     run(1.0f);
-    return shoot("table-free-chips");
+    bool ok = shoot("table-free-chips");
+    // "Not now": the way back to chips stays on the table.
+    auto* offer = findDialog<poker::DialogGetFreeChips>(table_.get());
+    const stage::Size size = offer->getNoButton()->getContentSize();
+    tapAt(offer->getNoButton()->convertToWorldSpace(stage::Vec2(size.width * 0.5f, size.height * 0.5f)));
+    run(1.0f);
+    if (!table_->getGetChips().isShown()) {
+        std::fprintf(stderr, "table-shots: no Get chips button after Not now\n");
+        ok = false;
+    }
+    return shoot("table-get-chips") && ok;
+}
+
+// The human folds its first turn; the hand goes on without it and offers the skip.
+bool TableShooter::offerSkip() {
+    Settings::setMaxPlayers(kSeats);
+    poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    profile.cash = 5000;
+    poker::PlayersBuilder::getInstance()->save(profile);
+    if (!arrive()) {
+        std::fprintf(stderr, "table-shots: the third table was not built\n");
+        return false;
+    }
+    // Folded at its every turn until a hand goes on without it.
+    auto offered = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
+        return table_->getSkipHand().isShown();
+    };
+    if (!runUntil(offered, 120.0f)) {
+        std::fprintf(stderr, "table-shots: no skip button after the human's fold\n");
+        return false;
+    }
+    run(0.5f);
+    return shoot("table-skip");
 }
 
 }  // namespace tableshots

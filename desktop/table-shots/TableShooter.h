@@ -23,7 +23,7 @@ namespace tableshots {
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
     "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
-    "table-level-up", "table-free-chips",
+    "table-level-up", "table-free-chips", "table-get-chips", "table-skip",
 };
 
 class TableShooter {
@@ -40,6 +40,7 @@ private:
     bool playHand();
     bool shootSeatCards();
     bool offerFreeChips();
+    bool offerSkip();
     bool arrive();
     bool runUntil(const std::function<bool()>& done, float seconds);
     void run(float seconds);
