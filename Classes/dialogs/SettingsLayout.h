@@ -48,7 +48,7 @@ inline constexpr ToggleLook TOGGLES[SETTINGS_TOGGLE_COUNT] = {
     {"Unlimited time for move", {-400.0f, -40.0f}},
     {"Auto refill chips", {-400.0f, 8.0f}},
     {"Sound effects", {-80.0f, 8.0f}},
-    {"Show all hands at showdown", {-80.0f, -40.0f}},
+    {"Show all hands at showdown", {-400.0f, 56.0f}},
 };
 
 // The number of players: a linear picker with its label to the left.
