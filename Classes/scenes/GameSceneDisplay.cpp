@@ -10,6 +10,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "sound/SFX.h"
 #include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
@@ -134,6 +135,8 @@ void GameScene::offerFreeChips(int level) {
     if (!dialog) return;
     dialog->setListener(this);
     dialog->show();
+    // Scripts that drive the window wait for this line before they answer.
+    if (dialog->getParent() == this) stage::log("free chips offered: level %d", level);
 }
 
 void GameScene::tableMessage(poker::TableMessage message) {

@@ -4,6 +4,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/TableShortcutsLayout.h"
 #include "sound/SFX.h"
+#include "stage/base/Log.h"
 #include "stage/ui/ControlButton.h"
 #include "table/TableSession.h"
 
@@ -22,6 +23,8 @@ bool GetChipsButton::layOut() {
 }
 
 void GetChipsButton::show(bool shown) {
+    // Scripts that drive the window wait for this line before they click the button.
+    if (shown && !shown_) stage::log("get chips shown");
     shown_ = shown;
     if (!button_) return;
     button_->setVisible(shown);

@@ -39,7 +39,10 @@ void SkipHandButton::show(bool shown) {
 void SkipHandButton::update() {
     if (shown_ || usedThisHand_ || table_.hasLeft()) return;
     const TableSession* session = table_.getSession();
-    if (session && session->canSkipHand()) show(true);
+    if (!session || !session->canSkipHand()) return;
+    show(true);
+    // Scripts that drive the window wait for this line before they press S.
+    stage::log("skip offered: hand %lld", session->handsDealt());
 }
 
 void SkipHandButton::handStarting() {
