@@ -17,7 +17,7 @@ bool GetChipsButton::layOut() {
     if (!button_) return false;
     button_->setPosition(look::GET_CHIPS_AT);
     button_->addHandler(stage::ControlEvent::TouchUpInside, [this](stage::Node*, stage::ControlEvent) { press(); });
-    table_.addChild(button_);
+    table_.addChild(button_, look::Z_SHORTCUT);
     show(false);
     return true;
 }
@@ -29,7 +29,6 @@ void GetChipsButton::show(bool shown) {
     if (!button_) return;
     button_->setVisible(shown);
     button_->setEnabled(shown);
-    if (shown) table_.reorderChild(button_, static_cast<int>(table_.getChildrenCount()));
 }
 
 bool GetChipsButton::press() {

@@ -20,7 +20,7 @@ bool SkipHandButton::layOut() {
                                     [this](stage::Node*, stage::ControlEvent) { press(); });
     if (!button_) return false;
     table_buttons::dressAsAction(button_, look::SKIP_BUTTON_ANCHOR, look::SKIP_CAPTION, look::SKIP_PRESSED_IMAGE);
-    table_.addChild(button_);
+    table_.addChild(button_, look::Z_SHORTCUT);
     table_buttons::addKeyHint(button_, look::SKIP_KEY_HINT);
     table_buttons::setCaption(button_, look::SKIP_CAPTION, look::SKIP_CAPTION_SCALE);
     show(false);
@@ -32,8 +32,6 @@ void SkipHandButton::show(bool shown) {
     if (!button_) return;
     button_->setVisible(shown);
     button_->setEnabled(shown);
-    // Above the action buttons it covers, whatever was added since.
-    if (shown) table_.reorderChild(button_, static_cast<int>(table_.getChildrenCount()));
 }
 
 void SkipHandButton::update() {

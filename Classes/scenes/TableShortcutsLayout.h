@@ -10,6 +10,10 @@
 
 namespace table_shortcuts {
 
+// Above whatever the table brings to the top by its child count (the raise button, the
+// board message), below the dialogs (which take the largest z-order there is).
+inline constexpr int Z_SHORTCUT = 1 << 20;
+
 // Over the fold and raise buttons, which have nothing to do once the human has folded.
 inline constexpr stage::Vec2 SKIP_BUTTON_AT{1024, 0};
 inline constexpr stage::Vec2 SKIP_BUTTON_ANCHOR{1, 0};

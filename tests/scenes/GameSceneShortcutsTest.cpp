@@ -105,6 +105,42 @@ TEST_F(ShortcutsTest, SkipComesAfterTheHumansFoldPlaysTheHandOutAndGoesAtTheNext
     }
 }
 
+TEST_F(ShortcutsTest, ASkippedFoldWinIsPaidAtOnceAndTheNextDealFollowsSoon) {
+    struct Case {
+        const char* name;
+        bool skipBeforeTheWin;  // else during the fold win's wait
+    };
+    for (const Case& c : std::vector<Case>{{"skipped before the win", true}, {"skipped during its wait", false}}) {
+        SCOPED_TRACE(c.name);
+        Settings::setMaxPlayers(4);
+        holdAtHumanTurn();
+        key(layout::FOLD_KEY);  // queued: the game is held, the hand still in progress
+        frame();
+        ASSERT_TRUE(skip().isShown());
+        poker::Player* winner = computers().at(0);
+        const int seat = winner->id;
+        const long long hand = session().handsDealt();
+        if (c.skipBeforeTheWin) key(shortcuts::SKIP_KEY);
+        table->foldWinAnnounced(seat, 300, winner->cash + 300);
+        if (!c.skipBeforeTheWin) {
+            run(layout::FOLD_WIN_DELAY / 2);
+            EXPECT_NE(table->getSeat(seat)->getState(), poker::PLAYER_WINNER) << "still waiting";
+            key(shortcuts::SKIP_KEY);
+        }
+        frame();
+        EXPECT_EQ(table->getSeat(seat)->getState(), poker::PLAYER_WINNER) << "paid at once";
+        table->getGame()->resume();
+        const int framesAllowed = static_cast<int>((shortcuts::SKIPPED_ANNOUNCEMENT + 0.2f) / kFrame);
+        int framesTaken = 0;
+        for (; framesTaken < framesAllowed && session().handsDealt() == hand; ++framesTaken) frame();
+        EXPECT_GT(session().handsDealt(), hand) << "the next deal within the short delay";
+        table->releaseAllPlayersId();
+        table->removeFromParent();
+        table = nullptr;
+        frames(3);
+    }
+}
+
 TEST_F(ShortcutsTest, GetChipsStaysAfterNotNowUntilPressedAndRefills) {
     Settings::setMaxPlayers(3);
     Settings::setAutoRefill(false);
