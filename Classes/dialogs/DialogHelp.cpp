@@ -28,11 +28,6 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     setCrossShown(true);
     const stage::Size box = getBackground()->getContentSize();
 
-    LabelOptions label;
-    label.font = layout::PAGE_LABEL_FONT;
-    label.position = stage::Vec2(box.width * 0.5f, layout::PAGE_LABEL_Y);
-    pageLabel_ = createLabel(label);
-
     for (int tag = 0; tag < layout::PAGE_COUNT; ++tag) {
         pages_[tag] = stage::Node::create();
         if (!pages_[tag]) return false;
@@ -45,12 +40,17 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     createPage4();
     pageHeights_.fill(0.0f);
 
-    const float scale = dialog_layout::BUTTON_SCALE;
-    prevButton_ = createButton(layout::PREV_X, layout::BUTTONS_Y, layout::PREV, scale);
-    nextButton_ = createButton(box.width - layout::NEXT_FROM_RIGHT, layout::BUTTONS_Y, layout::NEXT, scale);
-    if (!pageLabel_ || !prevButton_ || !nextButton_) return false;
-    showPressedWhileDisabled(prevButton_, layout::PREV, scale);
-    showPressedWhileDisabled(nextButton_, layout::NEXT, scale);
+    PagerLayout pager;
+    pager.pageCount = layout::PAGE_COUNT;
+    pager.prev = layout::PREV;
+    pager.next = layout::NEXT;
+    pager.prevX = layout::PREV_X;
+    pager.nextFromRight = layout::NEXT_FROM_RIGHT;
+    pager.buttonsY = layout::BUTTONS_Y;
+    pager.labelFormat = layout::PAGE_LABEL_FORMAT;
+    pager.labelFont = layout::PAGE_LABEL_FONT;
+    pager.labelY = layout::PAGE_LABEL_Y;
+    if (!pager_.build(*this, pager, [this](int page) { showPage(page); })) return false;
 
     scrollView_ = stage::ScrollView::create(
         stage::Size(box.width - layout::VIEW_NARROWER, box.height - layout::VIEW_SHORTER), pages_[0].get());
@@ -61,7 +61,7 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     scrollView_->setBounceable(true);
     addDialogChild(scrollView_);
 
-    turnTo(0);
+    pager_.turnTo(0);
     return true;
 }
 
@@ -148,13 +148,10 @@ void DialogHelp::stackEntries(stage::Node* page) {
     }
 }
 
-void DialogHelp::showPage() {
-    scrollView_->setContainer(pages_[pageIndex_].get());
+void DialogHelp::showPage(int page) {
+    scrollView_->setContainer(pages_[page].get());
     scrollView_->updateInset();
     scrollView_->setContentOffset(scrollView_->minContainerOffset(), false);
-    char text[32];
-    std::snprintf(text, sizeof text, layout::PAGE_LABEL_FORMAT, pageIndex_ + 1, layout::PAGE_COUNT);
-    pageLabel_->setString(text);
 }
 
 DialogHelp::~DialogHelp() { stage::KeyDispatcher::shared().removeHandler(this); }
@@ -196,23 +193,9 @@ bool DialogHelp::onWheel(float steps) {
     return true;
 }
 
-void DialogHelp::turnTo(int index) {
-    pageIndex_ = index;
-    showPage();
-    prevButton_->setEnabled(pageIndex_ > 0);
-    nextButton_->setEnabled(pageIndex_ < layout::PAGE_COUNT - 1);
-}
-
 void DialogHelp::onButtonClicked(stage::Node* sender, stage::ControlEvent event) {
     BaseDialog::onButtonClicked(sender, event);
-    // The buttons are disabled at the ends; the bounds hold all the same.
-    if (sender == prevButton_ && pageIndex_ > 0) {
-        SFX::playClick();
-        turnTo(pageIndex_ - 1);
-    } else if (sender == nextButton_ && pageIndex_ < layout::PAGE_COUNT - 1) {
-        SFX::playClick();
-        turnTo(pageIndex_ + 1);
-    }
+    pager_.handleClick(sender);
 }
 
 }  // namespace poker

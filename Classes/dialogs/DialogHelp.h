@@ -16,6 +16,7 @@
 #include <array>
 
 #include "dialogs/BaseDialog.h"
+#include "dialogs/DialogPager.h"
 #include "dialogs/HelpLayout.h"
 #include "stage/base/Ref.h"
 #include "stage/input/KeyDispatcher.h"
@@ -47,8 +48,8 @@ public:
     // A node centred on the paragraphs' column (a hand sample by its five cards).
     void addNodeCenter(stage::Node* page, stage::Node* node);
 
-    // Puts the current page into the scroll view at its top and writes the page label.
-    void showPage();
+    // Puts `page` into the scroll view at its top.
+    void showPage(int page);
 
     // The cross, then the two page buttons.
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event) override;
@@ -60,12 +61,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    int getPageIndex() const { return pageIndex_; }
+    int getPageIndex() const { return pager_.page(); }
     stage::Node* getPage(int index) const;
     stage::ScrollView* getScrollView() const { return scrollView_; }
-    stage::BitmapLabel* getPageLabel() const { return pageLabel_; }
-    stage::ControlButton* getPrevButton() const { return prevButton_; }
-    stage::ControlButton* getNextButton() const { return nextButton_; }
+    stage::BitmapLabel* getPageLabel() const { return pager_.label(); }
+    stage::ControlButton* getPrevButton() const { return pager_.prevButton(); }
+    stage::ControlButton* getNextButton() const { return pager_.nextButton(); }
 
 protected:
     DialogHelp() = default;
@@ -76,15 +77,11 @@ private:
     void stackEntries(stage::Node* page);
     // Grows the page's height (by its tag) and its content size with it.
     void grow(stage::Node* page, float by);
-    void turnTo(int index);
 
     std::array<stage::Ref<stage::Node>, help_layout::PAGE_COUNT> pages_;
     std::array<float, help_layout::PAGE_COUNT> pageHeights_{};  // only while building
     stage::ScrollView* scrollView_ = nullptr;  // children of the background
-    stage::BitmapLabel* pageLabel_ = nullptr;
-    stage::ControlButton* prevButton_ = nullptr;
-    stage::ControlButton* nextButton_ = nullptr;
-    int pageIndex_ = 0;
+    DialogPager pager_;
 };
 
 }  // namespace poker

@@ -42,19 +42,18 @@ bool DialogStats::initWithParent(stage::Layer* parent) {
     building_ = 1;
     addFiguresPage();
 
-    const float width = getBackground()->getContentSize().width;
-    const float scale = dialog_layout::BUTTON_SCALE;
-    prevButton_ = createButton(layout::PREV_X, layout::BUTTONS_Y, layout::PREV, scale);
-    nextButton_ = createButton(width - layout::NEXT_FROM_RIGHT, layout::BUTTONS_Y, layout::NEXT, scale);
-    LabelOptions label;
-    label.font = dialog_layout::TEXT_FONT;
-    label.scale = layout::PAGE_LABEL_SCALE;
-    label.position = stage::Vec2(width * 0.5f, layout::BUTTONS_Y);
-    pageLabel_ = createLabel(label);
-    if (!prevButton_ || !nextButton_ || !pageLabel_) return false;
-    showPressedWhileDisabled(prevButton_, layout::PREV, scale);
-    showPressedWhileDisabled(nextButton_, layout::NEXT, scale);
-    turnTo(0);
+    PagerLayout pager;
+    pager.pageCount = layout::PAGE_COUNT;
+    pager.prev = layout::PREV;
+    pager.next = layout::NEXT;
+    pager.prevX = layout::PREV_X;
+    pager.nextFromRight = layout::NEXT_FROM_RIGHT;
+    pager.buttonsY = layout::BUTTONS_Y;
+    pager.labelFormat = layout::PAGE_LABEL_FORMAT;
+    pager.labelScale = layout::PAGE_LABEL_SCALE;
+    pager.labelY = layout::BUTTONS_Y;
+    if (!pager_.build(*this, pager, [this](int page) { showPage(page); })) return false;
+    pager_.turnTo(0);
     return true;
 }
 
@@ -137,28 +136,15 @@ const std::vector<stage::Node*>& DialogStats::getPageNodes(int page) const {
     return page >= 0 && page < layout::PAGE_COUNT ? pages_[page] : none;
 }
 
-void DialogStats::turnTo(int page) {
-    pageIndex_ = page;
+void DialogStats::showPage(int page) {
     for (int p = 0; p < layout::PAGE_COUNT; ++p) {
         for (stage::Node* node : pages_[p]) node->setVisible(p == page);
     }
-    char text[32];
-    std::snprintf(text, sizeof text, layout::PAGE_LABEL_FORMAT, page + 1, layout::PAGE_COUNT);
-    pageLabel_->setString(text);
-    prevButton_->setEnabled(page > 0);
-    nextButton_->setEnabled(page < layout::PAGE_COUNT - 1);
 }
 
 void DialogStats::onButtonClicked(stage::Node* sender, stage::ControlEvent event) {
     BaseDialog::onButtonClicked(sender, event);
-    // The buttons are disabled at the ends; the bounds hold all the same.
-    if (sender == prevButton_ && pageIndex_ > 0) {
-        SFX::playClick();
-        turnTo(pageIndex_ - 1);
-    } else if (sender == nextButton_ && pageIndex_ < layout::PAGE_COUNT - 1) {
-        SFX::playClick();
-        turnTo(pageIndex_ + 1);
-    }
+    pager_.handleClick(sender);
 }
 
 void DialogStats::addRow(float y, const char* caption, const char* value) {

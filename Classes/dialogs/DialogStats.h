@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dialogs/BaseDialog.h"
+#include "dialogs/DialogPager.h"
 #include "dialogs/StatsLayout.h"
 
 namespace poker {
@@ -33,10 +34,10 @@ public:
     void addRow(float y, const char* caption, const char* value);
 
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event) override;
-    int getPageIndex() const { return pageIndex_; }
-    stage::BitmapLabel* getPageLabel() const { return pageLabel_; }
-    stage::ControlButton* getPrevButton() const { return prevButton_; }
-    stage::ControlButton* getNextButton() const { return nextButton_; }
+    int getPageIndex() const { return pager_.page(); }
+    stage::BitmapLabel* getPageLabel() const { return pager_.label(); }
+    stage::ControlButton* getPrevButton() const { return pager_.prevButton(); }
+    stage::ControlButton* getNextButton() const { return pager_.nextButton(); }
     // The labels and cards of a page (0 or 1); empty for any other number.
     const std::vector<stage::Node*>& getPageNodes(int page) const;
 
@@ -49,14 +50,12 @@ private:
     // A caption right-aligned at captionX and a value left-aligned at valueX, on the page
     // being built.
     void addPair(float y, float captionX, float valueX, float scale, const char* caption, const std::string& value);
-    void turnTo(int page);
+    // Shows the labels and cards of `page` and hides the other's.
+    void showPage(int page);
 
     std::vector<stage::Node*> pages_[stats_layout::PAGE_COUNT];  // children of the background
     int building_ = 0;  // the page new labels go to
-    int pageIndex_ = 0;
-    stage::BitmapLabel* pageLabel_ = nullptr;
-    stage::ControlButton* prevButton_ = nullptr;
-    stage::ControlButton* nextButton_ = nullptr;
+    DialogPager pager_;
 };
 
 }  // namespace poker
