@@ -8,9 +8,11 @@
 //
 // Its work is split by concern into parts it owns and delegates to: TableFurniture (felt,
 // corner buttons, board message, panels), SeatWidgets (the seat widgets), TableCards (cards
-// and chip labels), TurnControls (the human's buttons, picker, timer and keys) and
-// HandAnnouncements (winners and level-ups). GameScene.cpp builds the table and runs its
-// life and input; GameSceneDisplay.cpp is the session's view.
+// and chip labels), TurnControls (the human's buttons, picker, timer and keys),
+// HandAnnouncements (winners and level-ups), SkipHandButton (skip to the next hand after
+// the human's fold) and GetChipsButton (the chips declined at an empty stack).
+// GameScene.cpp builds the table and runs its life and input; GameSceneDisplay.cpp is the
+// session's view.
 //
 // Ownership: the scene graph owns every widget, card and label; the parts only point at
 // them. The scene owns its session.
@@ -24,7 +26,8 @@
 //     has gone; the table pauses only while the celebration is actually on screen.
 //   - When the session cannot deal (fewer than two seats can play) the table says so on
 //     the board and asks again after the winner delay.
-//   - The free-chips offer is made once per visit after "Not now".
+//   - The free-chips offer is made once per visit after "Not now"; a "Get chips" button
+//     then stays on the table until the stack is refilled.
 //   - The raise tag switch is per table, not per process.
 //
 // Main thread only; the seats' threads reach the table only through the game's tick.
