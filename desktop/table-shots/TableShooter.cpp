@@ -237,6 +237,12 @@ bool TableShooter::playHand() {
     ok = shoot("table-main-pot") && ok;
     run(table_layout::WINNER_DELAY);
     ok = shoot("table-side-pot") && ok;
+    // The same showdown with "Show all hands at showdown": every hand still in turns up.
+    Settings::setShowAllHands(true);
+    table_->winnersAnnounced({winner(human, 1200, stack, 2, kTwoPairCards)});
+    run(table_layout::WINNER_DELAY + 0.8f);
+    ok = shoot("table-show-all") && ok;
+    Settings::setShowAllHands(false);
 
     // One more win brings the next level, its bonus paid at once.
     profile.score = profile.scoreNextLevel - 1;
