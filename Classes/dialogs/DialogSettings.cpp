@@ -44,6 +44,7 @@ bool DialogSettings::initWithParent(stage::Layer* parent) {
     }
 
     const bool on[layout::SETTINGS_TOGGLE_COUNT] = {Settings::isNoTimer(), Settings::isAutoRefill(), Settings::isSFX(),
+                                                    Settings::isHandName(), Settings::isWinChance(),
                                                     Settings::isShowAllHands()};
     std::vector<MenuEntry> entries;
     for (int i = 0; i < layout::SETTINGS_TOGGLE_COUNT; ++i) {
@@ -102,6 +103,10 @@ void DialogSettings::onMenuClicked(stage::MenuItem* sender) {
         Settings::setAutoRefill(ticked());
     } else if (sender == toggles_[layout::NO_TIMER]) {
         Settings::setNoTimer(ticked());
+    } else if (sender == toggles_[layout::HAND_NAME]) {
+        Settings::setHandName(ticked());
+    } else if (sender == toggles_[layout::WIN_CHANCE]) {
+        Settings::setWinChance(ticked());
     } else if (sender == toggles_[layout::SHOW_ALL_HANDS]) {
         Settings::setShowAllHands(ticked());
     } else {

@@ -111,6 +111,13 @@ public:
     // with no score, and every statistic reads as on a fresh installation.
     static void resetStats();
 
+    // The line under the human's cards (SettingsHandLine.cpp): the best hand's name, on
+    // unless switched off, and the chance to win beside it, off unless switched on.
+    static bool isHandName();
+    static void setHandName(bool on);
+    static bool isWinChance();
+    static void setWinChance(bool on);
+
     // "Opponents": every computer opponent plays Classic (the default) or its own style.
     // A stored value that is neither reads as Classic.
     static poker::OpponentsMode getOpponents();

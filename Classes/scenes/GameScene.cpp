@@ -20,6 +20,7 @@
 #include "stage/text/BitmapFontCache.h"
 #include "stage/text/BitmapLabel.h"
 #include "stage/render/TextureCache.h"
+#include "widgets/Card.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
 #include "widgets/PotGui.h"
@@ -44,6 +45,7 @@ GameScene::GameScene()
       furniture(*this),
       seats(*this),
       cards(*this, [this] { return isUnseen(); }),
+      handLine(*this, [this] { return humanCardsShown(); }),
       controls(*this),
       announcements(*this, seats, cards, layout::WINNER_DELAY),
       skipHand(*this, announcements),
@@ -79,7 +81,8 @@ bool GameScene::init() {
     setTouchEnabled(true);
     scheduleUpdate();
     const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
-    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels()) return false;
+    if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels() || !handLine.layOut()) return false;
+    session->addObserver(handLine.observer());
     if (!skipHand.layOut() || !getChips.layOut()) return false;
     preloadFirstUseAssets();
 
@@ -122,6 +125,7 @@ void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
+    handLine.update();
     skipHand.update();
 }
 
@@ -227,6 +231,7 @@ void GameScene::applySettingsDismissal() {
     // with the next deal.
     if (session) session->applySettings(handsPlayedAtSettings);
     seats.setTimerEnabled(!Settings::isNoTimer());
+    handLine.readSettings();
 }
 
 void GameScene::onButtonClicked(stage::Node* sender, stage::ControlEvent) {
@@ -247,6 +252,12 @@ void GameScene::openSettingsDialog() {
     pause();
     // The table waits only for a dialog that is really there.
     if (!openTableSettingsDialog(this, this)) resume();
+}
+
+// Both of the human's cards have appeared on the felt.
+bool GameScene::humanCardsShown() const {
+    const std::vector<poker::Card*>& hole = cards.holeCards(poker::TableSession::kHumanSeat);
+    return hole.size() == 2 && hole[1]->getOpacity() == 255;
 }
 
 stage::BitmapLabel* GameScene::getKeyHint(const stage::ControlButton* button) const {

@@ -41,6 +41,7 @@
 #include "profile/PlayerInfo.h"
 #include "scenes/GetChipsButton.h"
 #include "scenes/HandAnnouncements.h"
+#include "scenes/HandNameLine.h"
 #include "scenes/SeatCardOpener.h"
 #include "scenes/SeatWidgets.h"
 #include "scenes/SkipHandButton.h"
@@ -170,6 +171,7 @@ public:
     const std::vector<poker::BidUi*>& getRoundBids() const { return cards.roundBids(); }
     const std::vector<poker::Card*>& getBoardCards() const { return cards.boardCards(); }
     const std::vector<poker::Card*>& getHoleCards(int seat) const { return cards.holeCards(seat); }
+    const poker::HandNameLine& getHandLine() const { return handLine; }
     // The result of the hand played unseen, announced when the table comes on screen.
     const std::vector<poker::WinnerShown>& getPendingWinners() const { return announcements.heldWinners(); }
     const poker::WinnerPacing& getWinnerQueue() const { return announcements.queue(); }
@@ -195,6 +197,7 @@ private:
     void applySettingsDismissal();
     void retrySeatingLater();
     void offerFreeChips(int level);
+    bool humanCardsShown() const;
 
     float winnerDelay;
     float dealClock = 0;
@@ -203,6 +206,7 @@ private:
     poker::SeatWidgets seats;
     poker::SeatCardOpener seatCard;  // an opponent's figures, opened by a tap at its seat
     poker::TableCards cards;
+    poker::HandNameLine handLine;  // the human's best hand under the human's cards
     poker::TurnControls controls;
     poker::HandAnnouncements announcements;
     poker::SkipHandButton skipHand;  // after the human's fold

@@ -110,6 +110,15 @@ inline constexpr stage::Vec2 LEVEL_PANEL_AT{512, 585};
 inline constexpr float LEVEL_PANEL_SCALE = 0.8f;
 inline constexpr stage::Vec2 POT_PANEL_AT{512, 5};
 
+// The line under the human's cards naming the best hand (and the chance to win): its left
+// end (clear of the human's seat; it grows to the right, below the board's messages and
+// above the action buttons), its font and scale, and the gap before the percentage.
+inline constexpr const char* HAND_LINE_FONT = assets::FONTS.arial20bold.file;
+inline constexpr stage::Vec2 HAND_LINE_AT{165, 120};
+inline constexpr stage::Vec2 HAND_LINE_ANCHOR{0, 0.5f};
+inline constexpr float HAND_LINE_SCALE = 0.9f;
+inline constexpr const char* HAND_LINE_GAP = "  ";
+
 // --- Captions of the board -----------------------------------------------------------
 inline constexpr const char* NEXT_HAND_MESSAGE = "You will be dealt\nin the next available hand";
 inline constexpr const char* AVATAR_MESSAGE = "Avatar will be changed\nwhen you re-enter the room";

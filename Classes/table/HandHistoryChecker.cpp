@@ -20,6 +20,8 @@ struct SeatState {
     bool folded = false;
     bool allIn = false;
     bool acted = false;
+    bool hasStood = false;              // acted on this street
+    unsigned long long stoodAt = 0;     // the round's highest total it left standing then
 };
 
 class Checker {
@@ -112,9 +114,11 @@ private:
     void startStreet(int street) {
         street_ = street;
         highest_ = 0;
+        largestRaise_ = 0;
         for (SeatState& s : seats_) {
             s.round = 0;
             s.acted = false;
+            s.hasStood = false;
         }
         expected_ = roundComplete() ? -1 : nextAble(before(h_.button));
     }
@@ -163,6 +167,10 @@ private:
             problem(a.line, a.name + " moves out of turn; " + seats_[expected_].name + " was to act");
         if (!able(i)) return problem(a.line, a.name + " moves while folded or all-in");
         const unsigned long long need = highest_ - s.round;
+        const unsigned long long before = highest_;
+        if (a.kind == HistoryAction::Raise && s.hasStood && !(before > s.stoodAt && before - s.stoodAt >= raiseStep()))
+            problem(a.line, a.name + " raises, but the betting was not reopened to it since it acted at " +
+                                std::to_string(s.stoodAt));
         switch (a.kind) {
             case HistoryAction::Fold: s.folded = true; break;
             case HistoryAction::Check:
@@ -186,12 +194,30 @@ private:
             default: problem(a.line, "a blind after the hole cards"); break;
         }
         s.acted = true;
+        if (a.kind == HistoryAction::Bet || a.kind == HistoryAction::Raise) raiseSize(a, before, s.round);
+        s.hasStood = true;
+        s.stoodAt = std::max(before, s.round);
         if (s.round > highest_) {
             highest_ = s.round;
             for (std::size_t k = 0; k < seats_.size(); ++k)
                 if (static_cast<int>(k) != i) seats_[k].acted = false;
         }
         expected_ = roundComplete() ? -1 : nextAble(i);
+    }
+
+    // What a full raise adds now: the big blind or the round's largest full raise.
+    unsigned long long raiseStep() const { return std::max(h_.bigBlind, largestRaise_); }
+
+    // A bet or raise from `before` to `after` adds at least a full raise, unless it is an
+    // all-in; a short all-in stands but does not raise the step.
+    void raiseSize(const HistoryAction& a, unsigned long long before, unsigned long long after) {
+        const unsigned long long added = after > before ? after - before : 0;
+        if (added >= raiseStep()) {
+            largestRaise_ = added;
+        } else if (!a.allIn) {
+            problem(a.line, a.name + (a.kind == HistoryAction::Bet ? " bets " : " raises by ") + std::to_string(added) +
+                                ", less than the minimum raise of " + std::to_string(raiseStep()));
+        }
     }
 
     void moves() {
@@ -303,6 +329,7 @@ private:
     unsigned long long highest_ = 0;
     int expected_ = -1;
     int bigBlind_ = -1;
+    unsigned long long largestRaise_ = 0;  // the round's largest full raise
 };
 
 }  // namespace

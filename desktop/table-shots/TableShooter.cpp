@@ -93,6 +93,7 @@ bool TableShooter::shootAll() {
     }
     Settings::setMaxPlayers(kSeats);
     Settings::setNoTimer(true);  // the human's turn waits for the pictures
+    Settings::setWinChance(true);  // the line under the human's cards shows its figure
     const bool hand = playHand();
     leaveTable();
     const bool offer = offerFreeChips();

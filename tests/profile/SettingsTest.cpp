@@ -383,3 +383,41 @@ TEST_F(SettingsTest, SecondRunningCopyReadsTheSettingsAndKeepsItsChangesForTheRu
 }
 
 }  // namespace
+
+// The switches of the line under the human's cards: their defaults on a fresh
+// installation, each value stored under its own key and read back, and a stored value of
+// another kind read as the default.
+TEST(SettingsHandLineTest, TheHandLineSwitchesRoundTripUnderTheirKeys) {
+    struct Case {
+        const char* key;
+        bool fallback;
+        std::function<bool()> read;
+        std::function<void(bool)> write;
+    };
+    const Case cases[] = {
+        {"handname", true, [] { return Settings::isHandName(); }, [](bool on) { Settings::setHandName(on); }},
+        {"winchance", false, [] { return Settings::isWinChance(); }, [](bool on) { Settings::setWinChance(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
+        stage::Store& store = stage::Store::shared();
+        EXPECT_EQ(c.read(), c.fallback);
+        EXPECT_FALSE(store.contains(c.key));
+        for (bool on : {!c.fallback, c.fallback, !c.fallback}) {
+            c.write(on);
+            EXPECT_EQ(store.getBool(c.key, !on), on);
+            EXPECT_EQ(c.read(), on);
+        }
+        stage::Store::shared().openForApp(poker::GameStore::kAppName);
+        EXPECT_EQ(c.read(), !c.fallback) << "after the store was opened again";
+        store.setText(c.key, "maybe");
+        EXPECT_EQ(c.read(), c.fallback) << "a stored text";
+    }
+    // Each switch leaves the other alone.
+    stage::ScopedDataDir dataDir{poker::GameStore::kAppName};
+    Settings::setHandName(false);
+    EXPECT_FALSE(Settings::isWinChance());
+    Settings::setWinChance(true);
+    EXPECT_FALSE(Settings::isHandName());
+}

@@ -94,6 +94,13 @@ TEST(HandHistoryCheckerTest, AFaultInTheTextIsFound) {
         {"fold_win_uncalled", "Hero: bets 450", "Hero: dances", "unknown move"},
         {"fold_win_uncalled", "*** TURN *** [Kh 7d 2c] [9s]", "*** TURN *** [Kh 7d 3c] [9s]", "repeat the board"},
         {"fold_win_uncalled", "| Rake 0", "| Rake 5", "rake"},
+        // Raises and bets below the legal minimum: the big blind, or the round's largest
+        // raise when that is larger.
+        {"fold_win_uncalled", "Hero: raises 200 to 300\nAlice: folds\nBob: calls 200",
+         "Hero: raises 50 to 150\nAlice: folds\nBob: calls 50", "raises by 50, less than the minimum raise of 100"},
+        {"fold_win_uncalled", "Hero: bets 450\nBob: calls 450", "Hero: bets 60\nBob: calls 60",
+         "bets 60, less than the minimum raise of 100"},
+        {"fold_win_uncalled", "Bob: calls 200", "Bob: raises 150 to 450", "raises by 150, less than the minimum raise of 200"},
         {"two_side_pots", "raises 700 to 1000 and is all-in", "raises 700 to 1000", "unmarked"},
         {"two_side_pots", "Bob collected 6000 from side pot-1", "Bob collected 6000 from side pot-2", "pot 1 of 6000 pays 0"},
         {"two_side_pots", "Main pot 4000. Side pot-1 6000.", "Main pot 4000. Side pot-1 5000.", "do not add up"},
@@ -129,6 +136,53 @@ TEST(HandHistoryCheckerTest, TheSeatThatLeftMayFoldOutOfTurn) {
     const std::vector<HistoryCheck> checks = checkHandHistory(text);
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(joined(checks[0].problems), "");
+}
+
+// Four seats; Carol's all-in adds less than a full raise over Hero's raise: it stands, and
+// Hero and Bob, who had acted, may only call it.
+HandScript shortAllIn() {
+    HandScript h(20, {{0, "Hero", 10000, true}, {1, "Alice", 10000}, {2, "Bob", 10000}, {3, "Carol", 350}}, 0, 1, 2);
+    h.hole(0, "Ah Ad").hole(1, "3c 8s").hole(2, "Kc Qd").hole(3, "Jh Js");
+    h.call(3).bet(0, 300).fold(1).call(2).allIn(3).call(0).call(2);
+    h.street(FLOP, "Kh 7d 2c").check(2).check(0);
+    h.street(TURN, "9s").check(2).check(0);
+    h.street(RIVER, "4h").check(2).check(0);
+    h.shows(2, "Kc Qd").shows(0, "Ah Ad").shows(3, "Jh Js");
+    h.pot(0, 1100, {0, 1, 2, 3}, {{0, 1100}});
+    return h.end();
+}
+
+TEST(HandHistoryCheckerTest, AShortAllInStandsButDoesNotReopenTheRaising) {
+    const std::string text = handHistoryText(recorded(shortAllIn(), 20));
+    ASSERT_NE(text.find("Carol: raises 50 to 350 and is all-in"), std::string::npos) << text;
+    const std::vector<HistoryCheck> clean = checkHandHistory(text);
+    ASSERT_EQ(clean.size(), 1u);
+    EXPECT_EQ(joined(clean[0].problems), "");
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> edits;  // from, to
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        // Hero acted at 300; the total grew by 50 since, less than the step of 200.
+        {{{"Hero: calls 50", "Hero: raises 250 to 600"}}, "Hero raises, but the betting was not reopened"},
+        {{{"Bob: calls 50", "Bob: raises 300 to 650"}}, "Bob raises, but the betting was not reopened"},
+        // The same short raise with chips behind is no all-in: too small.
+        {{{"Seat 4: Carol (350 in chips)", "Seat 4: Carol (500 in chips)"},
+          {"Carol: raises 50 to 350 and is all-in", "Carol: raises 50 to 350"}},
+         "Carol raises by 50, less than the minimum raise of 200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string edited = text;
+        for (const auto& [from, to] : c.edits) {
+            const std::size_t at = edited.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            edited.replace(at, from.size(), to);
+        }
+        const std::vector<HistoryCheck> checks = checkHandHistory(edited);
+        ASSERT_EQ(checks.size(), 1u);
+        EXPECT_NE(joined(checks[0].problems).find(c.problem), std::string::npos) << joined(checks[0].problems);
+    }
 }
 
 TEST(HandHistoryCheckerTest, FinalStacksThatAreNotTheGamesAreReported) {
