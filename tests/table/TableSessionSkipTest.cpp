@@ -97,8 +97,9 @@ Outcome play(bool skip) {
                 break;
             }
             for (poker::Player* seat : session.game()->players) seat->clock = &clock;
-            session.startTurns();
+            // Read before the first seat's worker is asked to think.
             const int sleepsAtDeal = clock.sleeps();
+            session.startTurns();
             bool folded = false;
             int sleepsAtFold = 0;
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
