@@ -16,11 +16,13 @@
 #include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/TableShortcutsLayout.h"
 #include "sound/SFX.h"
 #include "stage/render/Image.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
+#include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 #include "table/Experience.h"
 #include "widgets/PlayerGui.h"
@@ -238,12 +240,6 @@ bool TableShooter::playHand() {
     ok = shoot("table-main-pot") && ok;
     run(table_layout::WINNER_DELAY);
     ok = shoot("table-side-pot") && ok;
-    // The same showdown with "Show all hands at showdown": every hand still in turns up.
-    Settings::setShowAllHands(true);
-    table_->winnersAnnounced({winner(human, 1200, stack, 2, kTwoPairCards)});
-    run(table_layout::WINNER_DELAY + 0.8f);
-    ok = shoot("table-show-all") && ok;
-    Settings::setShowAllHands(false);
 
     // One more win brings the next level, its bonus paid at once.
     profile.score = profile.scoreNextLevel - 1;
@@ -310,7 +306,23 @@ bool TableShooter::offerSkip() {
         return false;
     }
     run(0.5f);
-    return shoot("table-skip");
+    bool ok = shoot("table-skip");
+    // Skipped, with "Show all hands at showdown": the next showdown's winner, then every
+    // hand that reached it face up (a hand won by folds shows nothing and is passed by).
+    Settings::setShowAllHands(true);
+    stage::Stage::instance().injectKey(table_shortcuts::SKIP_KEY);
+    auto showdown = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
+        return table_->getBoardMessage()->getString().rfind("WINNER", 0) == 0;
+    };
+    if (!runUntil(showdown, 300.0f)) {
+        std::fprintf(stderr, "table-shots: no showdown after the skip\n");
+        ok = false;
+    }
+    run(0.5f);
+    ok = shoot("table-show-all") && ok;
+    Settings::setShowAllHands(false);
+    return ok;
 }
 
 }  // namespace tableshots

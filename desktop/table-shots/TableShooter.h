@@ -22,8 +22,8 @@ namespace tableshots {
 
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
-    "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot", "table-show-all",
-    "table-level-up", "table-free-chips", "table-get-chips", "table-skip",
+    "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
+    "table-level-up", "table-free-chips", "table-get-chips", "table-skip", "table-show-all",
 };
 
 class TableShooter {
