@@ -44,7 +44,8 @@ GameScene::GameScene()
       session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
       furniture(*this),
       seats(*this),
-      cards(*this, [this] { return isUnseen(); }),
+      // A skipped hand's chips fly as the unseen table's do: at once.
+      cards(*this, [this] { return isUnseen() || announcements.isHurried(); }),
       handLine(*this, [this] { return humanCardsShown(); }),
       controls(*this),
       announcements(*this, seats, cards, layout::WINNER_DELAY),
