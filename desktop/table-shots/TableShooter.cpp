@@ -25,6 +25,7 @@
 #include "stage/text/BitmapLabel.h"
 #include "stage/ui/ControlButton.h"
 #include "table/Experience.h"
+#include "widgets/Card.h"
 #include "widgets/PlayerGui.h"
 
 namespace tableshots {
@@ -307,19 +308,33 @@ bool TableShooter::offerSkip() {
     }
     run(0.5f);
     bool ok = shoot("table-skip");
-    // Skipped, with "Show all hands at showdown": the next showdown's winner, then every
-    // hand that reached it face up (a hand won by folds shows nothing and is passed by).
+    // Skipped hands with "Show all hands at showdown", until a showdown shows a hand of a
+    // weaker kind than the winner's face up (which only the setting turns over).
     Settings::setShowAllHands(true);
-    stage::Stage::instance().injectKey(table_shortcuts::SKIP_KEY);
     auto showdown = [this] {
-        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
-        return table_->getBoardMessage()->getString().rfind("WINNER", 0) == 0;
+        stage::Stage& stage = stage::Stage::instance();
+        if (table_->isHumanTurn()) stage.injectKey(table_layout::FOLD_KEY);
+        if (table_->getSkipHand().isShown()) stage.injectKey(table_shortcuts::SKIP_KEY);
+        if (table_->getBoardMessage()->getString().rfind("WINNER", 0) != 0) return false;
+        const poker::PlayerGui* winner = nullptr;
+        for (int seat = 0; seat < 9; ++seat) {
+            const poker::PlayerGui* widget = table_->getSeat(seat);
+            if (widget && widget->getState() == poker::PLAYER_WINNER) winner = widget;
+        }
+        for (int seat = 1; seat < 9 && winner; ++seat) {
+            const poker::PlayerGui* widget = table_->getSeat(seat);
+            const auto& cards = table_->getHoleCards(seat);
+            if (widget && widget != winner && widget->handRank != winner->handRank && !cards.empty() &&
+                !cards[0]->isFaceDown())
+                return true;
+        }
+        return false;
     };
     if (!runUntil(showdown, 300.0f)) {
-        std::fprintf(stderr, "table-shots: no showdown after the skip\n");
+        std::fprintf(stderr, "table-shots: no showdown with a weaker hand shown after skips\n");
         ok = false;
     }
-    run(0.5f);
+    run(0.3f);
     ok = shoot("table-show-all") && ok;
     Settings::setShowAllHands(false);
     return ok;
