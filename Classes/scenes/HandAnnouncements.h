@@ -36,7 +36,10 @@ public:
     // The hand is skipped: its announcements (queued now or still to come) take their
     // shortest pace, and the next deal follows them at once. Ends at the next deal.
     void hurry();
-    void endHurry() { hurried_ = false; }
+    void endHurry() {
+        hurried_ = false;
+        queue_.endHurry();
+    }
     bool isHurried() const { return hurried_; }
 
     // The celebration comes when no other dialog is up; the table pauses only while it shows.

@@ -34,6 +34,9 @@ public:
     void skip();
     // The rest of this hand's steps (queued now or later) at once and then every `delay`.
     void hurry(float delay);
+    // The hurried hand ended without a showdown to pace (a fold win): the next one paces
+    // as before.
+    void endHurry() { hurried_ = false; }
     bool isHurried() const { return hurried_; }
     bool isWaiting() const { return !queue_.empty(); }
     std::size_t pending() const { return queue_.size(); }

@@ -134,6 +134,9 @@ TEST_F(ShortcutsTest, ASkippedFoldWinIsPaidAtOnceAndTheNextDealFollowsSoon) {
         int framesTaken = 0;
         for (; framesTaken < framesAllowed && session().handsDealt() == hand; ++framesTaken) frame();
         EXPECT_GT(session().handsDealt(), hand) << "the next deal within the short delay";
+        // The next hand's announcements come at their normal pace.
+        EXPECT_FALSE(table->getAnnouncements().isHurried());
+        EXPECT_FALSE(table->getWinnerQueue().isHurried());
         table->releaseAllPlayersId();
         table->removeFromParent();
         table = nullptr;
