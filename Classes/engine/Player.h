@@ -8,8 +8,8 @@
 // seat; it sleeps between turns and ends when the seat is destroyed (see BaseThread). A
 // turn holds the game lock for the whole turn and reads the game only through `game`.
 // Fields written by the main thread while a turn runs are atomics (`timedOut`,
-// `answerAtOnce`, `hurried`); everything else is written only between turns, which the game lock and
-// the worker's wake-up order before the turn's reads.
+// `answerAtOnce`, `hurried`); everything else is written only between turns, which the
+// game lock and the worker's wake-up order before the turn's reads.
 
 #include <atomic>
 #include <functional>
