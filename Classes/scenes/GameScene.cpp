@@ -126,6 +126,9 @@ void GameScene::update(float dt) {
     // The human's clock waits while a dialog or the amount entry covers the table.
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
+    if (notices.hasPending() && !announcements.isAnnouncing() && !isUnseen()) {
+        furniture.showBoardMessage(notices.take(layout::NOTICE_LINES).c_str(), layout::NOTICE_STAY);
+    }
     handLine.update();
     skipHand.update();
 }
@@ -199,6 +202,7 @@ void GameScene::onDismiss(zq::ZQBaseDialog* dialog, int code) {
         applySettingsDismissal();
     } else if (dynamic_cast<poker::DialogLevelUp*>(dialog)) {
         if (tablePaused) resume();
+        if (!left) announcements.levelUpClosed();
     }
     // A level-up that waited for this dialog to go comes now.
     if (!left) announcements.showHeldLevelUp();

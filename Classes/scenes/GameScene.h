@@ -22,8 +22,11 @@
 //     the action was offered; a late press, a key or a timer after the turn does nothing.
 //   - The human's turn timer starts when the buttons are shown and waits while a dialog
 //     of the table or the amount entry is open; "unlimited time" also stops a running one.
-//   - A level-up that cannot be shown (another dialog is up) is held until that dialog
-//     has gone; the table pauses only while the celebration is actually on screen.
+//   - A level-up is held until the hand's announcements are over and no other dialog is
+//     up; the table pauses only while the celebration is actually on screen, and the next
+//     deal waits for it.
+//   - Seats that come and go are noticed on the board, but not over a hand's result:
+//     those notices wait for the next deal.
 //   - When the session cannot deal (fewer than two seats can play) the table says so on
 //     the board and asks again after the winner delay.
 //   - The free-chips offer is made once per visit after "Not now"; a "Get chips" button
@@ -47,6 +50,7 @@
 #include "scenes/SkipHandButton.h"
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
+#include "scenes/TableNotices.h"
 #include "scenes/TurnControls.h"
 #include "table/TableSession.h"
 #include "table/TableView.h"
@@ -104,6 +108,7 @@ public:
     void cardDealt(int seat, int card, bool faceUp, bool last) override;
     void humanToAct(const poker::HumanTurn& turn) override;
     void humanTurnClosed() override;
+    void humanTimedOut(poker::Action action) override;
     void bidShown(int seat, poker::Action action, std::uint64_t roundTotal) override;
     void potsCollected(const std::vector<std::uint64_t>& pots) override;
     void streetShown(poker::GameState street) override;
@@ -179,6 +184,8 @@ public:
     const poker::SkipHandButton& getSkipHand() const { return skipHand; }
     const poker::GetChipsButton& getGetChips() const { return getChips; }
     const poker::HandAnnouncements& getAnnouncements() const { return announcements; }
+    bool isAnnouncing() const { return announcements.isAnnouncing(); }
+    std::size_t pendingNoticeCount() const { return notices.pendingCount(); }
     bool isPickerOpen() const { return controls.isPickerOpen(); }
     bool isTablePaused() const { return tablePaused; }
     std::size_t heldLevelUpCount() const { return announcements.heldLevelUpCount(); }
@@ -211,6 +218,7 @@ private:
     poker::HandAnnouncements announcements;
     poker::SkipHandButton skipHand;  // after the human's fold
     poker::GetChipsButton getChips;  // at an empty stack after "Not now"
+    poker::TableNotices notices;  // seats coming and going, shown when the board is free
     bool tablePaused = false;
     bool left = false;              // left or thrown away: the table has stopped
     int handsPlayedAtSettings = 0;  // to tell a statistics reset in the settings dialog

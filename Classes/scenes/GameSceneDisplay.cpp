@@ -1,6 +1,7 @@
 // The scene as the session's view: what a hand shows, as the session tells it, handed to
 // the part that shows it. The timings are zero while the table plays unseen (no-human mode).
 
+#include <cstdio>
 #include <string>
 
 #include "common/ZQServerHelper.h"
@@ -18,14 +19,36 @@
 
 namespace layout = table_layout;
 
+namespace {
+
+std::string notice(const char* format, const std::string& name) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, name.c_str());
+    return text;
+}
+
+std::string waitingMessage(std::string notices) {
+    if (!notices.empty()) notices += '\n';
+    return notices + layout::WAITING_MESSAGE;
+}
+
+}  // namespace
+
 void GameScene::seatTaken(const poker::SeatShown& shown) {
-    if (seats.take(shown, isUnseen()) && shown.seat == poker::TableSession::kHumanSeat) {
+    if (!seats.take(shown, isUnseen())) return;
+    if (shown.seat == poker::TableSession::kHumanSeat) {
         lastSentScore = shown.profile.score;
+    } else if (!isUnseen() && !left) {
+        notices.post(notice(layout::SITS_DOWN_MESSAGE, shown.profile.name));
     }
 }
 
 void GameScene::seatLeft(int seat) {
     if (seatCard.openSeat() == seat) seatCard.close();
+    const poker::PlayerGui* widget = seats.at(seat);
+    if (widget && seat != poker::TableSession::kHumanSeat && !isUnseen() && !left) {
+        notices.post(notice(layout::LEAVES_MESSAGE, widget->getName()));
+    }
     seats.leave(seat);
 }
 void GameScene::seatSitsOut(int seat) { seats.sitOut(seat); }
@@ -37,6 +60,7 @@ void GameScene::noHumanModeChanged(bool on) {
 
 void GameScene::handStarting() {
     skipHand.handStarting();
+    announcements.handStarting();
     seats.clearForHand();
     dealClock = 0;
     cards.clear();
@@ -70,6 +94,10 @@ void GameScene::humanToAct(const poker::HumanTurn& turn) { controls.open(turn); 
 void GameScene::humanTurnClosed() {
     controls.close();
     controls.disable();
+}
+
+void GameScene::humanTimedOut(poker::Action action) {
+    showBoardMessage(action == poker::CHECK ? layout::TIMED_OUT_CHECK_MESSAGE : layout::TIMED_OUT_FOLD_MESSAGE);
 }
 
 void GameScene::bidShown(int seat, poker::Action action, std::uint64_t amount) {
@@ -142,8 +170,9 @@ void GameScene::offerFreeChips(int level) {
 void GameScene::tableMessage(poker::TableMessage message) {
     switch (message) {
         case poker::TableMessage::WAITING_FOR_PLAYERS:
-            // The session cannot deal a hand to fewer than two: say so, and ask again later.
-            showBoardMessage(layout::WAITING_MESSAGE);
+            // The session cannot deal a hand to fewer than two: say so (after who has just
+            // left, which is why), and ask again later.
+            showBoardMessage(waitingMessage(notices.take(layout::NOTICE_LINES - 1)).c_str());
             retrySeatingLater();
             break;
         case poker::TableMessage::AVATAR_CHANGED: showBoardMessage(layout::AVATAR_MESSAGE); break;

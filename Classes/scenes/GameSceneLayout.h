@@ -124,6 +124,28 @@ inline constexpr const char* NEXT_HAND_MESSAGE = "You will be dealt\nin the next
 inline constexpr const char* AVATAR_MESSAGE = "Avatar will be changed\nwhen you re-enter the room";
 inline constexpr const char* WAITING_MESSAGE = "Waiting for players";
 inline constexpr const char* WINNER_MESSAGE = "WINNER: %s\n%s\nPOT SIZE: %s";
+// With several pots each announcement names its pot.
+inline constexpr const char* WINNER_POT_MESSAGE = "WINNER: %s\n%s\n%s: %s";
+// A pot shared by several winners: the pot, the hand, then every share.
+inline constexpr const char* SPLIT_MESSAGE = "SPLIT POT: %s\n%s\n%s";
+inline constexpr const char* SPLIT_POT_MESSAGE = "SPLIT %s: %s\n%s\n%s";
+inline constexpr const char* MAIN_POT_NAME = "MAIN POT";
+inline constexpr const char* SIDE_POT_NAME = "SIDE POT %d";
+inline constexpr const char* SHARE_ITEM = "%s %s";
+inline constexpr const char* SHARE_SEPARATOR = " / ";
+inline constexpr int SHARES_PER_LINE = 2;  // a split among more goes on to another line
+inline constexpr const char* FOLD_WIN_MESSAGE = "%s wins %s";
+inline constexpr const char* FOLD_WIN_HUMAN_MESSAGE = "You win %s";  // to the player, whatever its name
+// The turn clock's move for the human, by the action it made.
+inline constexpr const char* TIMED_OUT_FOLD_MESSAGE = "Time's up: you fold";
+inline constexpr const char* TIMED_OUT_CHECK_MESSAGE = "Time's up: you check";
+// Short notices of the seats, one line each.
+inline constexpr const char* SITS_DOWN_MESSAGE = "%s sits down";
+inline constexpr const char* LEAVES_MESSAGE = "%s leaves the table";
+inline constexpr int NOTICE_LINES = 3;  // notices of one moment shown together, at most
+// A board message wider or taller than this (three lines of its font) is drawn smaller.
+inline constexpr float BOARD_MESSAGE_MAX_WIDTH = 700.0f;  // between the two lower side seats
+inline constexpr float BOARD_MESSAGE_MAX_HEIGHT = 144.0f;
 inline constexpr const char* STAGE_MESSAGES[4] = {"", "Flop", "Turn", "River"};
 
 // --- Timings (seconds) -------------------------------------------------------------
@@ -132,6 +154,7 @@ inline constexpr float PICKER_SLIDE = 0.2f;
 inline constexpr float BOARD_GROW = 0.5f;
 inline constexpr float BOARD_STAY = 8.0f;
 inline constexpr float BOARD_FADE = 0.5f;
+inline constexpr float NOTICE_STAY = 2.5f;  // a notice's stay, instead of BOARD_STAY
 inline constexpr float ARRIVAL_DIM_WAIT = 5.0f;
 inline constexpr float ARRIVAL_DIM_FADE = 0.5f;
 inline constexpr unsigned char ARRIVAL_DIM_OPACITY = 128;

@@ -32,6 +32,16 @@ constexpr float CHIP_FLIGHT_TOP = 480.0f;       // height of both control points
 constexpr float CHIP_FADE_SECONDS = 0.01f;
 constexpr float CHIP_STAGGER_DIVISOR = 5.0f;    // chip i waits i x flight / 5
 constexpr unsigned long long BONUS_CHIPS_PER_LEVEL = 1000;
+// The amount collected floats up under the chips plate, right-aligned with the chips
+// label, as the first chip lands; it stops short of the plate.
+constexpr const char* GAIN_FONT = assets::FONTS.arial35green.file;
+constexpr const char* GAIN_CAPTION = "+%s";
+constexpr stage::Vec2 GAIN_POSITION{718.0f, 500.0f};
+constexpr stage::Vec2 GAIN_ANCHOR{1.0f, 0.5f};
+constexpr float GAIN_SCALE = 0.8f;
+constexpr float GAIN_RISE = 24.0f;          // design units
+constexpr float GAIN_RISE_SECONDS = 1.2f;
+constexpr float GAIN_STAY_SECONDS = 0.6f;   // fully seen, before it fades during the rise
 
 constexpr const char* BUTTON_FONT = assets::FONTS.at40bold.file;
 constexpr const char* PLAY_IMAGE = assets::MENU.play;

@@ -28,6 +28,10 @@
 
 namespace layout = poker::menu_layout;
 
+namespace {
+constexpr const char* kCountUpKey = "bonus count-up";
+}  // namespace
+
 MenuScene* MenuScene::create() {
     stage::Ref<MenuScene> layer = stage::adopt(new MenuScene());
     if (!layer->init()) return nullptr;
@@ -233,16 +237,47 @@ void MenuScene::refreshProfile() {
 void MenuScene::onBonusClick(stage::Node*, stage::ControlEvent) {
     poker::PlayersBuilder* roster = poker::PlayersBuilder::getInstance();
     poker::PlayerInfo profile = roster->loadHumanPlayerInfo();
+    const std::uint64_t before = profile.cash;
     const std::uint64_t level = static_cast<std::uint64_t>(std::max(profile.level, 0));
     profile.cash = poker::addChips(profile.cash, poker::multiplyChips(level, layout::BONUS_CHIPS_PER_LEVEL));
     roster->save(profile);
     Settings::statsUpdateHighestChipsLevel(profile.cash);
-    chipsLabel_->setString(poker::formatNumberWithCommas(profile.cash));
-    flyChips();
+    countUp(before, profile.cash, flyChips());
     SFX::playMenuBonus();
 }
 
-void MenuScene::flyChips() {
+void MenuScene::countUp(std::uint64_t from, std::uint64_t to, float flight) {
+    const float firstLanding = layout::CHIP_FADE_SECONDS + flight;
+    const float lastLanding = (layout::CHIP_COUNT - 1) * flight / layout::CHIP_STAGGER_DIVISOR + firstLanding;
+    countUp_.emplace(from, to, layout::CHIP_FADE_SECONDS, lastLanding);
+    countUpClock_ = 0;
+    chipsLabel_->setString(poker::formatNumberWithCommas(from));
+    schedule(kCountUpKey, [this](float dt) {
+        countUpClock_ += dt;
+        chipsLabel_->setString(poker::formatNumberWithCommas(countUp_->at(countUpClock_)));
+        if (countUp_->isDone(countUpClock_)) unschedule(kCountUpKey);
+    });
+
+    if (gainLabel_) gainLabel_->removeFromParent();
+    char caption[64];
+    std::snprintf(caption, sizeof caption, layout::GAIN_CAPTION, poker::formatNumberWithCommas(to - from).c_str());
+    gainLabel_ = stage::BitmapLabel::create(caption, layout::GAIN_FONT);
+    if (!gainLabel_) return;
+    gainLabel_->setAnchorPoint(layout::GAIN_ANCHOR);
+    gainLabel_->setPosition(layout::GAIN_POSITION);
+    gainLabel_->setScale(layout::GAIN_SCALE);
+    gainLabel_->setVisible(false);
+    addChild(gainLabel_, static_cast<int>(getChildrenCount()));
+    gainLabel_->runAction(stage::Sequence::create(
+        {stage::DelayTime::create(firstLanding), stage::Show::create(),
+         stage::Spawn::create({stage::MoveBy::create(layout::GAIN_RISE_SECONDS, stage::Vec2(0, layout::GAIN_RISE)),
+                               stage::Sequence::create({stage::DelayTime::create(layout::GAIN_STAY_SECONDS),
+                                                        stage::FadeOut::create(layout::GAIN_RISE_SECONDS -
+                                                                               layout::GAIN_STAY_SECONDS)})}),
+         stage::CallFunc::create([this] { gainLabel_ = nullptr; }), stage::RemoveSelf::create()}));
+}
+
+float MenuScene::flyChips() {
     const stage::Vec2 start = bonusTimer_->getPosition();
     const stage::Vec2 end = layout::CHIP_FLIGHT_END;
     const float seconds = std::hypot(end.x - start.x, end.y - start.y) / layout::CHIP_FLIGHT_SPEED;
@@ -258,6 +293,7 @@ void MenuScene::flyChips() {
              stage::FadeIn::create(layout::CHIP_FADE_SECONDS), stage::BezierTo::create(seconds, path),
              stage::FadeOut::create(layout::CHIP_FADE_SECONDS)}));
     }
+    return seconds;
 }
 
 void MenuScene::setTouchEnabled(bool enabled) {

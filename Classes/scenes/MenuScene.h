@@ -24,6 +24,7 @@
 #include "common/BaseMenuScene.h"
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/ChipCountUp.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuDialogs.h"
 #include "stage/base/Ref.h"
@@ -75,6 +76,8 @@ public:
     stage::BitmapLabel* getChipsLabel() const { return chipsLabel_; }
     poker::LevelPanel* getLevelPanel() const { return levelPanel_; }
     stage::Sprite* getChip(int i) const { return chips_[i]; }
+    // The "+N" of the bonus just collected while it floats, else null.
+    stage::BitmapLabel* getGainLabel() const { return gainLabel_; }
 
 protected:
     MenuScene() = default;
@@ -90,7 +93,10 @@ private:
     void showLeaderboardOrAskNick();
     void rebuildTable();
     void refreshProfile();
-    void flyChips();
+    // Returns the seconds of one chip's flight.
+    float flyChips();
+    // The chips label counts from `from` to `to` with the flight; the gain floats up.
+    void countUp(std::uint64_t from, std::uint64_t to, float flight);
 
     stage::Ref<GameScene> table_;
     stage::ControlButton* playButton_ = nullptr;  // children from here on
@@ -105,4 +111,7 @@ private:
     stage::Sprite* chips_[3] = {nullptr, nullptr, nullptr};
     poker::LevelPanel* levelPanel_ = nullptr;
     long long lastClick_ = 0;
+    std::optional<poker::ChipCountUp> countUp_;  // while the bonus flies in
+    float countUpClock_ = 0;
+    stage::BitmapLabel* gainLabel_ = nullptr;     // a child while it floats
 };

@@ -45,7 +45,6 @@ void SkipHandButton::update() {
 
 void SkipHandButton::handStarting() {
     usedThisHand_ = false;
-    announcements_.endHurry();
     show(false);
 }
 

@@ -129,7 +129,7 @@ void TableCards::reveal(int seat, stage::Vec2 at) {
     }
 }
 
-void TableCards::markWinner(int seat, const std::vector<int>& winning, bool raise) {
+void TableCards::markWinners(const std::vector<int>& seats, const std::vector<int>& winning) {
     for (auto& cards : holeCards_) {
         for (Card* card : cards) card->setState(CARD_NORMAL);
     }
@@ -138,9 +138,12 @@ void TableCards::markWinner(int seat, const std::vector<int>& winning, bool rais
         const bool part = std::find(winning.begin(), winning.end(), card->getCard()) != winning.end();
         card->setState(part ? CARD_HIGHLIGHTED : CARD_DARK);
     };
-    for (Card* card : holeCards_[seat]) {
-        if (raise) table_.reorderChild(card, layout::Z_FLYING);
-        mark(card);
+    for (int seat : seats) {
+        if (seat < 0 || seat >= kSeats) continue;
+        for (Card* card : holeCards_[seat]) {
+            if (seat != 0) table_.reorderChild(card, layout::Z_FLYING);
+            mark(card);
+        }
     }
     for (Card* card : boardCards_) mark(card);
 }

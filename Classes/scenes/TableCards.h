@@ -42,9 +42,9 @@ public:
     void addBoard(GameState street, const std::vector<int>& cards);
     // A seat's cards turn face up and move above the seat at `seatAt`.
     void reveal(int seat, stage::Vec2 seatAt);
-    // The winner's cards and the board's cards of `winning` light up, the others go dark;
-    // `raise` lifts the seat's cards above the seats.
-    void markWinner(int seat, const std::vector<int>& winning, bool raise);
+    // The winners' cards and the board's cards of `winning` light up, the others go dark;
+    // an opponent winner's cards are lifted above the seats.
+    void markWinners(const std::vector<int>& seats, const std::vector<int>& winning);
 
     const std::vector<Card*>& holeCards(int seat) const { return holeCards_[seat]; }
     const std::vector<Card*>& boardCards() const { return boardCards_; }

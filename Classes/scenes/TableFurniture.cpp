@@ -59,16 +59,20 @@ bool TableFurniture::layOutPanels() {
     return true;
 }
 
-void TableFurniture::showBoardMessage(const char* text) {
+void TableFurniture::showBoardMessage(const char* text, float stay) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
     boardMessage_->setScale(0);
     boardMessage_->setString(text ? text : "");
     table_.reorderChild(boardMessage_, static_cast<int>(table_.getChildrenCount()) - 1);
     if (!text || !*text) return;
+    const stage::Size size = boardMessage_->getContentSize();
+    float scale = 1.0f;
+    if (size.width > layout::BOARD_MESSAGE_MAX_WIDTH) scale = layout::BOARD_MESSAGE_MAX_WIDTH / size.width;
+    if (size.height * scale > layout::BOARD_MESSAGE_MAX_HEIGHT) scale = layout::BOARD_MESSAGE_MAX_HEIGHT / size.height;
     boardMessage_->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, 1.0f)),
-         stage::DelayTime::create(layout::BOARD_STAY), stage::FadeOut::create(layout::BOARD_FADE)}));
+        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, scale)),
+         stage::DelayTime::create(stay < 0 ? layout::BOARD_STAY : stay), stage::FadeOut::create(layout::BOARD_FADE)}));
 }
 
 }  // namespace poker

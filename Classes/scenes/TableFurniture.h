@@ -26,8 +26,10 @@ public:
     bool layOut(table_buttons::Handler onClick);
     // The level and pot panels, over what the table has so far.
     bool layOutPanels();
-    // The message grows in the middle of the board, stays, and fades; empty clears it.
-    void showBoardMessage(const char* text);
+    // The message grows in the middle of the board, stays (`stay` seconds, the board's
+    // usual stay when negative), and fades; empty clears it. One wider than the felt's
+    // message width is drawn smaller.
+    void showBoardMessage(const char* text, float stay = -1.0f);
 
     stage::ControlButton* backButton() const { return back_; }
     stage::ControlButton* optionsButton() const { return options_; }

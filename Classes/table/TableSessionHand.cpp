@@ -82,6 +82,7 @@ void TableSession::showBid(int seat, Action action, unsigned long long roundTota
         // The stored human never holds chips it has bid, whenever the table is stopped.
         if (human && tookChips) storeIfHuman(seat);
     }
+    if (human && timedOut_) view_.humanTimedOut(action);
     if (human) timedOut_ = false;
     view_.bidShown(seat, action, roundTotal);
 }
@@ -148,7 +149,15 @@ void TableSession::showWinners(std::vector<Winner> winners) {
         pendingWinners_.push_back(shown);
     }
     payOut(true);
-    for (WinnerShown& shown : pendingWinners_) shown.stackAfter = stackOf(shown.seat);
+    const std::vector<PotResult>& results = game_->potResults();
+    for (WinnerShown& shown : pendingWinners_) {
+        shown.stackAfter = stackOf(shown.seat);
+        for (size_t pot = 0; pot < results.size(); ++pot) {
+            for (const auto& [seat, share] : results[pot].shares) {
+                if (seat == shown.seat) shown.pots.push_back(PotTaken{static_cast<int>(pot), share});
+            }
+        }
+    }
     view_.winnersAnnounced(pendingWinners_);
 }
 

@@ -34,6 +34,12 @@ struct HumanTurn {
     ActionButtonsPlan plan;
 };
 
+// One pot's part of a showdown winner's take.
+struct PotTaken {
+    int pot = 0;  // 0 the main pot, then the side pots in the order they arose
+    std::uint64_t amount = 0;
+};
+
 // One winner of a showdown, as announced.
 struct WinnerShown {
     int seat = 0;
@@ -43,6 +49,9 @@ struct WinnerShown {
     std::uint32_t handValue = 0;
     std::vector<int> cards;  // the cards that make the hand
     bool human = false;
+    // What it took from each pot, as paid (odd chips included), adding up to `amount`;
+    // empty when the pots are not known (then the take is announced as one).
+    std::vector<PotTaken> pots;
 };
 
 enum class TableMessage {
@@ -73,6 +82,8 @@ public:
     virtual void humanToAct(const HumanTurn&) {}
     // The human's turn has ended (moved, timed out or left): buttons off, clock stopped.
     virtual void humanTurnClosed() {}
+    // The turn clock made the human's move (CHECK or FOLD), just before its bid is shown.
+    virtual void humanTimedOut(Action) {}
     virtual void bidShown(int /*seat*/, Action, std::uint64_t /*roundTotal*/) {}
     // The round's bids went into the pots (amounts, main pot first).
     virtual void potsCollected(const std::vector<std::uint64_t>& /*pots*/) {}

@@ -33,11 +33,7 @@ namespace tableshots {
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 600;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr long kSeed = 20240611;
 constexpr int kSeats = 6;
-// A point of the table where nothing takes touches.
-constexpr stage::Vec2 kFelt{600.0f, 140.0f};
 // Cards of the announced hands (suit * 13 + rank, ranks from the deuce).
 const std::vector<int> kTwoPairCards = {12, 25, 11, 24, 10};
 const std::vector<int> kPairCards = {9, 22, 7, 32, 44};
@@ -56,13 +52,6 @@ poker::WinnerShown winner(const poker::Player* player, unsigned long long amount
     return w;
 }
 
-template <class D>
-D* findDialog(stage::Node* table) {
-    for (stage::Node* child : table->getChildren()) {
-        if (auto* d = dynamic_cast<D*>(child)) return d;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -103,7 +92,11 @@ bool TableShooter::shootAll() {
     leaveTable();
     const bool skip = offerSkip();
     leaveTable();
-    return hand && offer && skip;
+    Settings::setAutoRefill(true);
+    const bool results = shootResults();
+    leaveTable();
+    const bool menu = shootMenuBonus();
+    return hand && offer && skip && results && menu;
 }
 
 void TableShooter::leaveTable() {
@@ -242,6 +235,10 @@ bool TableShooter::playHand() {
     run(table_layout::WINNER_DELAY);
     ok = shoot("table-side-pot") && ok;
 
+    // The side pot's hand is dealt away before the next one is told.
+    if (!runUntil([this] { return !table_->isAnnouncing(); }, table_layout::WINNER_DELAY + 1.0f))
+        fail("the showdown's next deal never came");
+
     // One more win brings the next level, its bonus paid at once.
     profile.score = profile.scoreNextLevel - 1;
     poker::Experience::addPoints(profile, true);
@@ -254,8 +251,11 @@ bool TableShooter::playHand() {
     // Stored as the session would, so the next table starts from this level.
     profile.cash = stack;
     poker::PlayersBuilder::getInstance()->save(profile);
+    // The celebration comes once the hand's announcement has had its time.
+    if (!runUntil([this] { return findDialog<poker::DialogLevelUp>(table_.get()) != nullptr; },
+                  2 * table_layout::WINNER_DELAY + 1.0f))
+        fail("no level-up dialog");
     run(1.0f);
-    if (!findDialog<poker::DialogLevelUp>(table_.get())) fail("no level-up dialog");
     ok = shoot("table-level-up") && ok;
     return ok;
 }

@@ -10,6 +10,7 @@
 #include "engine/BaseThread.h"
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 class Scene;
@@ -20,10 +21,29 @@ class GameScene;
 
 namespace tableshots {
 
+inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr long kSeed = 20240611;
+// A point of the table where nothing takes touches.
+inline constexpr stage::Vec2 kFelt{600.0f, 140.0f};
+
+// The first child of `parent` that is a D, or null.
+template <class D>
+D* findDialog(stage::Node* parent) {
+    for (stage::Node* child : parent->getChildren()) {
+        if (auto* d = dynamic_cast<D*>(child)) return d;
+    }
+    return nullptr;
+}
+
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
     "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
     "table-level-up", "table-free-chips", "table-get-chips", "table-skip", "table-show-all",
+    // The results as a player reads them (TableShooterResults.cpp).
+    "result-pots-first", "result-pots-last", "result-split-pot", "result-split-side-pot", "result-split-three",
+    "result-fold-win",
+    "result-level-up-waits", "result-level-up", "result-time-up", "result-sits-down", "menu-bonus-flight",
+    "menu-bonus-landed",
 };
 
 class TableShooter {
@@ -41,6 +61,10 @@ private:
     bool shootSeatCards();
     bool offerFreeChips();
     bool offerSkip();
+    // At a new table held at the human's turn: each kind of result as the session tells it.
+    bool shootResults();
+    // The menu collecting its bonus: mid-flight and as the chips land.
+    bool shootMenuBonus();
     bool arrive();
     bool runUntil(const std::function<bool()>& done, float seconds);
     void run(float seconds);

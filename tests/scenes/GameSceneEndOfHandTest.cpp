@@ -77,27 +77,51 @@ TEST_F(TableTest, AHumanBidLeavesTheStoredProfileAtOnce) {
     EXPECT_EQ(storedHuman().cash, 0u);
 }
 
-TEST_F(TableTest, ALevelUpShowsItsDialogAndPausesTheTableUntilClosed) {
+// The celebration never hides who won: it opens once the hand's last announcement has had
+// its time, pauses the table, and the next hand is dealt when it is closed.
+TEST_F(TableTest, ALevelUpOpensAfterTheLastAnnouncementAndTheNextDealWaitsForIt) {
     Settings::setMaxPlayers(3);
     holdAtHumanTurn();
-    // As the session tells it: the level first, then the winners.
+    poker::Player* opponent = computers().at(0);
+    const long long dealt = table->getSession()->handsDealt();
+    // As the session tells it: the level first, then the winners (a side pot and the main).
     table->levelReached(2, 2000);
-    table->winnersAnnounced({winner(human(), 100, 1)});
+    poker::WinnerShown side = winner(human(), 300, 1);
+    side.pots = {{1, 300}};
+    poker::WinnerShown main = winner(opponent, 500, 2);
+    main.pots = {{0, 500}};
+    table->winnersAnnounced({main, side});
+    EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
+    EXPECT_FALSE(table->isTablePaused());
+    EXPECT_EQ(table->heldLevelUpCount(), 1u);
+
+    run(layout::WINNER_DELAY + 0.2f);
+    EXPECT_TRUE(startsWith(table->getBoardMessage()->getString(), "WINNER: " + table->getSeat(0)->getName()));
+    EXPECT_FALSE(findDialog<poker::DialogLevelUp>()) << "not over the first announcement";
+    run(layout::WINNER_DELAY);
+    const std::string last = table->getBoardMessage()->getString();
+    EXPECT_TRUE(startsWith(last, "WINNER: " + table->getSeat(opponent->id)->getName()));
+    EXPECT_FALSE(findDialog<poker::DialogLevelUp>()) << "not over the last announcement";
+
+    run(layout::WINNER_DELAY);
     auto* dialog = findDialog<poker::DialogLevelUp>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getLevelLabel()->getString(), "2");
     EXPECT_EQ(dialog->getBonusLabel()->getString(), "2,000");
     EXPECT_TRUE(table->isTablePaused());
-    // The pacing waits while the celebration is up; its first half second ignores touches.
-    run(layout::WINNER_DELAY + 1.0f);
-    EXPECT_FALSE(startsWith(table->getBoardMessage()->getString(), "WINNER"));
-    EXPECT_TRUE(table->isTablePaused());
+    EXPECT_EQ(table->getSession()->handsDealt(), dealt) << "the next deal waits for the celebration";
+    run(layout::WINNER_DELAY);
+    EXPECT_EQ(table->getSession()->handsDealt(), dealt);
+
     tap(kEmptyFelt);
     run(0.5f);
     EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
     EXPECT_FALSE(table->isTablePaused());
+    EXPECT_EQ(table->getSession()->handsDealt(), dealt + 1);
 }
 
+// Another dialog up when the announcements end: the hand goes on without the celebration,
+// which comes when that dialog has gone.
 TEST_F(TableTest, ALevelUpWhileAnotherDialogIsUpWaitsForItWithoutPausing) {
     Settings::setMaxPlayers(3);
     closeLevelUps = false;
@@ -105,11 +129,14 @@ TEST_F(TableTest, ALevelUpWhileAnotherDialogIsUpWaitsForItWithoutPausing) {
     backend.backKey();
     frames(30);
     ASSERT_TRUE(findDialog<poker::DialogLeaveTable>());
+    const long long dealt = table->getSession()->handsDealt();
     table->levelReached(2, 2000);
     table->winnersAnnounced({winner(human(), 100, 1)});
+    run(2 * layout::WINNER_DELAY + 0.5f);
     EXPECT_FALSE(findDialog<poker::DialogLevelUp>());
     EXPECT_FALSE(table->isTablePaused());
     EXPECT_EQ(table->heldLevelUpCount(), 1u);
+    EXPECT_EQ(table->getSession()->handsDealt(), dealt + 1);
     tapButton(findDialog<poker::DialogLeaveTable>()->getNoButton());
     frames(30);
     EXPECT_TRUE(findDialog<poker::DialogLevelUp>());

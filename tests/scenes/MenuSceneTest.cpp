@@ -85,6 +85,15 @@ protected:
     RecordingHost::Installed host;
 };
 
+// The chips a label with thousands commas shows.
+std::uint64_t chipsOf(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c != ',') digits += c;
+    }
+    return digits.empty() ? 0 : std::stoull(digits);
+}
+
 TEST_F(MenuSceneTest, CollectingTheBonusAtLevel3AddsExactly3000Chips) {
     saveProfile(3, 5000);
     Settings::setBonusTime(0);
@@ -97,12 +106,34 @@ TEST_F(MenuSceneTest, CollectingTheBonusAtLevel3AddsExactly3000Chips) {
     tap(menu->getBonusTimer());
     EXPECT_EQ(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo().cash, 8000u);
     EXPECT_EQ(Settings::statsHighestChipsLevel(), 8000u);
-    EXPECT_EQ(menu->getChipsLabel()->getString(), "8,000");
     EXPECT_EQ(Settings::getBonusTime(), 3600);
     EXPECT_TRUE(menu->getBonusTimer()->isCounting());
     EXPECT_FALSE(menu->getBonusTimer()->isEnabled());
     for (int i = 0; i < poker::menu_layout::CHIP_COUNT; ++i)
         EXPECT_GT(menu->getChip(i)->getNumberOfRunningActions(), 0u) << "chip " << i << " flies";
+
+    // The label counts up with the flight, never down, and ends on the stored chips; the
+    // gain floats up once the chips land.
+    std::uint64_t shown = 5000;
+    bool between = false;
+    for (int i = 0; i < 300 && menu->getChipsLabel()->getString() != "8,000"; ++i) {
+        frame();
+        const std::uint64_t now = chipsOf(menu->getChipsLabel()->getString());
+        EXPECT_GE(now, shown);
+        between = between || (now > 5000 && now < 8000);
+        shown = now;
+    }
+    EXPECT_EQ(menu->getChipsLabel()->getString(), "8,000");
+    EXPECT_TRUE(between) << "the label passed through the amounts between";
+    ASSERT_NE(menu->getGainLabel(), nullptr);
+    EXPECT_EQ(menu->getGainLabel()->getString(), "+3,000");
+    EXPECT_TRUE(menu->getGainLabel()->isVisible());
+    const float y = menu->getGainLabel()->getPositionY();
+    frames(20);
+    ASSERT_NE(menu->getGainLabel(), nullptr);
+    EXPECT_GT(menu->getGainLabel()->getPositionY(), y) << "it floats up";
+    run(poker::menu_layout::GAIN_RISE_SECONDS);
+    EXPECT_EQ(menu->getGainLabel(), nullptr) << "gone after its rise";
 
     // The counting button takes no second grant.
     tap(menu->getBonusTimer());
@@ -121,6 +152,7 @@ TEST_F(MenuSceneTest, TheBonusIntoAStackNearTheTopOfTheRangeStopsThere) {
         tap(menu->getBonusTimer());
         EXPECT_EQ(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo().cash, poker::MAX_CHIPS) << stack;
         EXPECT_EQ(Settings::statsHighestChipsLevel(), poker::MAX_CHIPS) << stack;
+        run(2.0f);  // the count-up with the flying chips
         EXPECT_EQ(menu->getChipsLabel()->getString(), poker::formatNumberWithCommas(poker::MAX_CHIPS)) << stack;
         menu->removeFromParent();
     }

@@ -11,7 +11,7 @@ std::vector<std::unique_ptr<WinnerData>> records(int n) {
     std::vector<std::unique_ptr<WinnerData>> out;
     for (int i = 0; i < n; ++i) {
         out.push_back(std::make_unique<WinnerData>());
-        out.back()->seat = i;
+        out.back()->pot = i;
     }
     return out;
 }
@@ -31,7 +31,7 @@ TEST(WinnerPacing, AnnouncementsComeOneDelayApartThenTheNextDeal) {
     auto [f1, s1] = runUntilDue(pacing);
     EXPECT_NEAR(f1, 300, 1);
     ASSERT_TRUE(s1.record);
-    EXPECT_EQ(s1.record->seat, 0);
+    EXPECT_EQ(s1.record->pot, 0);
     EXPECT_FALSE(s1.record->last);
     auto [f2, s2] = runUntilDue(pacing);
     EXPECT_NEAR(f2, 300, 1);

@@ -31,6 +31,7 @@ public:
         ++humanTurns;
     }
     void humanTurnClosed() override { turn.reset(); }
+    void humanTimedOut(poker::Action action) override { timedOut.push_back(action); }
     void winnersAnnounced(const std::vector<poker::WinnerShown>& shown) override {
         winners = shown;
         handOver = true;
@@ -69,6 +70,7 @@ public:
     bool handOver = false;
     std::optional<poker::HumanTurn> turn;
     int humanTurns = 0;
+    std::vector<poker::Action> timedOut;  // the clock's moves for the human
     std::vector<poker::WinnerShown> winners;
     std::optional<FoldWin> foldWinner;
     std::optional<poker::PlayerInfo> humanProfile;
