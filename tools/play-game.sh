@@ -85,10 +85,10 @@ shot menu-again 1
 click 512 65
 shot table 1.5
 
-# An opponent's seat card: a click at the first seated opponent's seat on the left opens
-# it, a second click there closes it.
+# An opponent's seat card: a click at the first seated opponent's seat, clockwise from the
+# left (the seating is random), opens it, a second click there closes it.
 cards=0
-for seat in "82 372" "220 485" "377 490"; do
+for seat in "82 372" "220 485" "377 490" "512 490" "650 490" "800 485" "945 372" "940 180"; do
   click $seat
   if [ "$(lines "seat card: ")" -gt 0 ]; then
     cards=1
@@ -151,21 +151,24 @@ if [[ "$offered" == *RAISE* || "$offered" == *BET* ]]; then
   await_turn
 fi
 shot hand4-turn2 0.8
+# Skip to the next hand: once a fold leaves the hand going on without the human, the
+# button shows ("skip offered", counted from before the fold: earlier folds offered it
+# too) and the key S plays the rest at once ("skip: hand N"). A fold that ended its hand
+# offers nothing: the human then folds the next hand's first turn.
+skip_offers=$(lines "skip offered:")
 xdotool key f
 await_act
 shot hand4-folded 1
-# Skip to the next hand: once a fold leaves the hand going on without the human, the
-# button shows ("skip offered") and the key S plays the rest at once ("skip: hand N").
-# A fold that ended its hand offers nothing: the human folds the next hand's first turn.
 for try in 1 2 3 4 5 6; do
   deadline=$((SECONDS + 3))
-  until [ "$(lines "skip offered:")" -gt 0 ] || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
-  [ "$(lines "skip offered:")" -gt 0 ] && break
+  until [ "$(lines "skip offered:")" -gt "$skip_offers" ] || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+  [ "$(lines "skip offered:")" -gt "$skip_offers" ] && break
   await_turn
+  skip_offers=$(lines "skip offered:")
   xdotool key f
   await_act
 done
-[ "$(lines "skip offered:")" -gt 0 ] || fail "no fold offered the skip in six hands"
+[ "$(lines "skip offered:")" -gt "$skip_offers" ] || fail "no fold offered the skip in six hands"
 shot skip-offered 0.3
 xdotool key s
 wait_log "skip: hand" 0 5
