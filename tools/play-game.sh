@@ -266,7 +266,8 @@ pid=
 if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the game's log"; fi
 db="$data/nineseats.db"
 [ -f "$db" ] || fail "no store at $db"
-stored() { sqlite3 "$db" "SELECT value FROM kv WHERE key = '$1'"; }
+# A read waits up to 2 s for a write of the running game to end.
+stored() { sqlite3 -cmd '.timeout 2000' "$db" "SELECT value FROM kv WHERE key = '$1'"; }
 bigBlind=$(stored minimumBid)
 nick=$(stored nickname)
 hands=$(stored stats_hands_played)
@@ -281,8 +282,8 @@ opponents=$(stored stats_opponents_json)
 echo "play-game: stored opponents' figures ${opponents:0:120}..."
 [[ "$opponents" == *'"hands":"'* ]] || fail "no opponent's figures were stored"
 # A short second visit with no chips and automatic refill off: "Not now" to the free
-# chips, then the Get chips button on the table takes them; the stored stack is the
-# level's chips.
+# chips, then the Get chips button on the table takes them; the stack stored as they come
+# is the level's chips.
 level=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["level"])' "$(stored player0)")
 # The profile with no chips, its quotes doubled for SQL.
 broke=$(python3 -c 'import json, sys; p = json.loads(sys.argv[1]); p["cash"] = "0"; print(json.dumps(p, separators=(",", ":"), ensure_ascii=False).replace("'"'"'", "'"'"''"'"'"))' "$(stored player0)")
@@ -300,6 +301,9 @@ wait_log "get chips shown" 0 10
 shot get-chips-button 0.8
 click 330 95
 wait_log "get chips: " 0 5
+# Read at once: the stack is stored as the chips come, and the next deal may soon take a
+# blind from it.
+cash=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["cash"])' "$(stored player0)")
 shot got-chips 1
 xdotool key Escape
 shot leave-question-broke 1
@@ -314,7 +318,6 @@ done
 wait "$pid" || fail "the second visit ended with status $?"
 pid=
 if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the second visit's log"; fi
-cash=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["cash"])' "$(stored player0)")
 echo "play-game: Get chips at level $level: stored chips '$cash'"
 [ "$cash" = "$((level * 1000))" ] || fail "Get chips did not store $((level * 1000)) chips (got '$cash')"
 echo "play-game: passed in ${SECONDS} s; screenshots in $shots"
