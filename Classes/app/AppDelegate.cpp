@@ -1,6 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "assets/AssetNames.h"
+
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 #include <string>
 
@@ -36,6 +39,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // background their pictures are only sized here: the decoder pool fills them in while
     // the logo shows, so the logo's first frame waits for nothing but its own images.
     stage::TextureCache& textures = stage::TextureCache::shared();
+    // The table's small pictures come from the generator's atlases: a handful of textures
+    // (kNoAtlasesEnv set draws each from its own file, for comparing the two).
+    if (!std::getenv(kNoAtlasesEnv)) textures.setAtlasIndex(assets::ATLAS.index);
     textures.setDeferredDecoding(true);
     stage::Scene* menu = MenuScene::scene();
     textures.setDeferredDecoding(false);

@@ -18,6 +18,8 @@ public:
     static constexpr float kDesignWidth = 1024.0f;
     static constexpr float kDesignHeight = 600.0f;
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Set (to anything), every picture is drawn from its own file instead of the atlases.
+    static constexpr const char* kNoAtlasesEnv = "NINESEATS_NO_ATLASES";
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -70,6 +70,7 @@ inline std::vector<std::string> everyAssetPath() {
                                   DIALOG.buttonPressed, DIALOG.checkOff, DIALOG.checkOn, DIALOG.form, DIALOG.formInner,
                                   DIALOG.levelUp});
     addGroup<LogoPaths>(named, {LOGO.label, LOGO.studios, LOGO.bottom});
+    addGroup<AtlasPaths, 1>(named, {ATLAS.index});  // the folder is no file
     addGroup<SoundPaths>(named, {SOUNDS.deal, SOUNDS.click, SOUNDS.timer, SOUNDS.win, SOUNDS.newLevel, SOUNDS.allIn,
                                  SOUNDS.bet, SOUNDS.fold, SOUNDS.raise, SOUNDS.warning, SOUNDS.bonus, SOUNDS.music});
     std::vector<FontFile> fonts;

@@ -137,6 +137,15 @@ struct LogoPaths {
 };
 inline constexpr LogoPaths LOGO;
 
+// Atlases the generator packs the table's small pictures into, and their index (each
+// picture's page and rectangle), read by the texture cache: the pictures keep their own
+// names above, and their own files too.
+struct AtlasPaths {
+    const char* index = "atlas/index.txt";
+    const char* folder = "atlas/";  // the pages: atlas/<sheet>-<n>.png
+};
+inline constexpr AtlasPaths ATLAS;
+
 // Sounds: effects and the background music.
 struct SoundPaths {
     const char* deal = "sfx/deal.wav";

@@ -1,12 +1,23 @@
 #include "engine/BaseThread.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "stage/base/Log.h"
 
 namespace poker {
 
+namespace {
+
+// Looks at the clock once per this many yields while waiting for a run.
+constexpr int kYieldsPerClockCheck = 8;
+
+}  // namespace
+
 std::atomic<BaseThread::Launcher> BaseThread::launcher_{&pthread_create};
+std::atomic<long long> BaseThread::spinNanoseconds_{0};
 
 BaseThread::~BaseThread() { stopThread(); }
 
@@ -25,33 +36,40 @@ int BaseThread::noThread(pthread_t*, const pthread_attr_t*, void* (*)(void*), vo
 
 bool BaseThread::runsOnCallingThread() { return launcher_.load() == &BaseThread::noThread; }
 
-bool BaseThread::startThread() {
+void BaseThread::setSpinBeforeSleep(std::chrono::nanoseconds spin) {
+    spinNanoseconds_.store(spin.count() > 0 ? spin.count() : 0);
+}
+
+std::chrono::nanoseconds BaseThread::spinBeforeSleep() { return std::chrono::nanoseconds(spinNanoseconds_.load()); }
+
+bool BaseThread::startThread(bool answersAtOnce) {
     const Launcher launch = launcher_.load();
     if (launch == &BaseThread::noThread) return false;
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (stopping_) return false;
-    if (!hasWorker_) {
-        // Made under the lock: the new worker's first look at the flags waits for it, and
-        // finds the run already requested.
-        pthread_t thread{};
-        if (launch(&thread, nullptr, &BaseThread::internalThreadFunc, this) != 0) return false;
-        thread_ = thread;
-        hasWorker_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (control_.load() & kStopBit) return false;
+        if (!hasWorker_) {
+            // No run is under way without a worker, so the new worker starts counting from
+            // the runs done so far and finds this run asked for.
+            pthread_t thread{};
+            if (launch(&thread, nullptr, &BaseThread::internalThreadFunc, this) != 0) return false;
+            thread_ = thread;
+            hasWorker_ = true;
+        }
+        spinFor_.store(answersAtOnce, std::memory_order_relaxed);
+        // Publishes everything written before the request to the worker's run.
+        control_.fetchAdd(kRunStep);
     }
-    requested_ = true;
-    lock.unlock();
-    wake_.notify_one();
     return true;
 }
 
 void BaseThread::stopThread() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!hasWorker_) return;
-    stopping_ = true;
     hasWorker_ = false;
     const pthread_t thread = thread_;
+    control_.fetchOr(kStopBit);
     lock.unlock();
-    wake_.notify_one();
     if (pthread_equal(thread, pthread_self())) {
         // Destroyed from its own run: the worker cannot wait for itself. It leaves the loop
         // when the run returns; it must not touch the object then, so this is a defect of
@@ -61,13 +79,31 @@ void BaseThread::stopThread() {
         return;
     }
     pthread_join(thread, nullptr);
-    std::lock_guard<std::mutex> relock(mutex_);
-    stopping_ = false;
+    // A later request may make a new worker.
+    control_.fetchAnd(~kStopBit);
 }
 
 bool BaseThread::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return settled_.wait_until(lock, deadline, [this] { return !requested_ && !running_; });
+    std::uint32_t done = finished_.load();
+    if (runCount(done) == runCount(runsAsked(control_.load()))) return true;
+    const long long spin = spinFor_.load(std::memory_order_relaxed) ? spinNanoseconds_.load() : 0;
+    if (spin > 0) {
+        // Yields rather than spins on the CPU: when the worker shares this CPU it runs at
+        // once, and its end needs no wake-up call, since this thread does not sleep.
+        const auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::nanoseconds(spin));
+        for (int yields = 1;; ++yields) {
+            sched_yield();
+            done = finished_.load();
+            if (runCount(done) == runCount(runsAsked(control_.load()))) return true;
+            if (yields % kYieldsPerClockCheck == 0 && std::chrono::steady_clock::now() >= until) break;
+        }
+    }
+    for (;;) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        finished_.sleepWhile(done, deadline);
+        done = finished_.load();
+        if (runCount(done) == runCount(runsAsked(control_.load()))) return true;
+    }
 }
 
 bool BaseThread::hasWorker() {
@@ -76,24 +112,21 @@ bool BaseThread::hasWorker() {
 }
 
 void BaseThread::workerLoop() {
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::uint32_t taken = finished_.load();
     for (;;) {
-        wake_.wait(lock, [this] { return requested_ || stopping_; });
+        const std::uint32_t control = control_.load();
         // A run asked for before the stop is still made: its caller counts on an answer.
-        if (!requested_) break;
-        requested_ = false;
-        running_ = true;
-        lock.unlock();
-        threadEntry();
-        lock.lock();
-        running_ = false;
-        // Notified unlocked, so a waiter that wakes at once does not block on the mutex
-        // again. The object outlives this: its destructor joins the worker first.
-        lock.unlock();
-        settled_.notify_all();
-        lock.lock();
+        if (runCount(runsAsked(control)) != runCount(taken)) {
+            ++taken;
+            threadEntry();
+            // Publishes the run's writes to the waiters. The object outlives this: its
+            // destructor joins the worker first.
+            finished_.store(runCount(taken));
+            continue;
+        }
+        if (control & kStopBit) break;
+        control_.sleepWhile(control);
     }
-    settled_.notify_all();
 }
 
 }  // namespace poker

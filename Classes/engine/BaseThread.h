@@ -1,8 +1,15 @@
 #pragma once
 // An object with one worker thread of its own that runs its threadEntry() each time it is
 // asked to (startThread). The thread is made on the first request and lives until the
-// object goes: it sleeps on a condition variable between runs, so a computer seat costs one
-// thread for as long as it sits at the table, not one per turn.
+// object goes: it sleeps on a futex between runs, so a computer seat costs one thread for
+// as long as it sits at the table, not one per turn.
+//
+// The hand-off is two counters on wake words (see WakeWord): runs asked for, runs done.
+// Asking wakes the worker only when it sleeps; a run's end wakes only the threads that
+// sleep in waitUntilIdle. A waiter may first yield for a short, bounded time instead of
+// sleeping when the run was asked for as one that answers at once (no think time) and the
+// process allows it (setSpinBeforeSleep, off unless a caller turns it on: the game never
+// does, self-play does).
 //
 // Lifetime: stopThread() ends the worker and waits for it. A derived class calls it first
 // thing in its destructor (threadEntry() is virtual, and must not run on a half-destroyed
@@ -12,10 +19,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 #include <pthread.h>
+
+#include "engine/WakeWord.h"
 
 namespace poker {
 
@@ -47,6 +56,13 @@ public:
     // The launcher now installed is noThread.
     static bool runsOnCallingThread();
 
+    // How long waitUntilIdle may yield, process-wide, before it sleeps on a run that answers
+    // at once; zero (the default): it sleeps at once. Meant for threads that share one CPU:
+    // the yield hands the CPU to the worker, which then ends its run without a wake-up call
+    // (about a third of a turn's hand-off cost).
+    static void setSpinBeforeSleep(std::chrono::nanoseconds spin);
+    static std::chrono::nanoseconds spinBeforeSleep();
+
     // Blocks until no run is requested or running, or until `deadline`; true when idle.
     // Idle means threadEntry() has returned, with whatever it released on the way out.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
@@ -55,26 +71,31 @@ public:
 
 protected:
     // Asks the worker to run threadEntry() once, making the worker when there is none.
-    // False when there is no worker and none could be made (or noThread is installed):
-    // nothing will run then.
-    bool startThread();
+    // `answersAtOnce`: the run has no think time, so a waiter may spin for it. False when
+    // there is no worker and none could be made (or noThread is installed): nothing will
+    // run then.
+    bool startThread(bool answersAtOnce = false);
     // Ends the worker after the run it is on, if any, and waits until it has exited.
     // Harmless without a worker, and when called again.
     void stopThread();
 
 private:
     void workerLoop();
+    // Runs asked for and runs done are counted modulo 2^31.
+    static constexpr std::uint32_t kStopBit = 1;
+    static constexpr std::uint32_t kRunStep = 2;
+    static std::uint32_t runsAsked(std::uint32_t control) { return control >> 1; }
+    static std::uint32_t runCount(std::uint32_t count) { return count & 0x7fffffffu; }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;     // the worker waits here for a run or the stop
-    std::condition_variable settled_;  // waitUntilIdle waits here for the end of a run
+    std::mutex mutex_;  // guards making and ending the worker
     pthread_t thread_{};
     bool hasWorker_ = false;
-    bool requested_ = false;  // a run is asked for and not yet begun
-    bool running_ = false;    // threadEntry() is on the worker now
-    bool stopping_ = false;
+    WakeWord control_;   // runs asked for times kRunStep, plus kStopBit while the worker must end
+    WakeWord finished_;  // runs done
+    std::atomic<bool> spinFor_{false};  // the run asked for last answers at once
 
     static std::atomic<Launcher> launcher_;
+    static std::atomic<long long> spinNanoseconds_;
 };
 
 }  // namespace poker

@@ -47,18 +47,40 @@ const std::array<BoardPairValues::Pair, BoardPairValues::kPairCount>& BoardPairV
     return table;
 }
 
-BoardPairValues::BoardPairValues(StdDeck_CardMask board)
-    : board_(board), values_(static_cast<size_t>(kCards * kCards), 0), ordered_(static_cast<size_t>(kPairCount), 0) {
+const BoardPairValues::BandOrder& BoardPairValues::bandOrder() {
+    static_assert(kBandGroups == OpponentModel::kBands + 1, "one group per band and one for no band");
+    static const BandOrder table = [] {
+        BandOrder made{};
+        const std::array<Pair, kPairCount>& all = pairs();
+        size_t next = 0;
+        for (int group = 0; group < kBandGroups; ++group) {
+            made.begin[static_cast<size_t>(group)] = static_cast<int>(next);
+            for (size_t i = 0; i < all.size(); ++i) {
+                const int band = all[i].band < 0 ? OpponentModel::kBands : all[i].band;
+                if (band != group) continue;
+                made.index[next] = static_cast<std::uint16_t>(i);
+                made.groupOfSlot[all[i].slot] = static_cast<std::int8_t>(group);
+                ++next;
+            }
+        }
+        made.begin[kBandGroups] = static_cast<int>(next);
+        return made;
+    }();
+    return table;
+}
+
+BoardPairValues::BoardPairValues(StdDeck_CardMask board) : board_(board), values_{}, byBand_{} {
     const int boardSize = handeval::numCards(board);
     const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
     const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
     const std::array<Pair, kPairCount>& all = pairs();
-    for (size_t i = 0; i < all.size(); ++i) {
-        const Pair& p = all[i];
+    const BandOrder& order = bandOrder();
+    for (size_t j = 0; j < byBand_.size(); ++j) {
+        const Pair& p = all[order.index[j]];
         if (p.bits & board.bits) continue;
         const std::uint32_t value = partial ? boardHand.valueWith(p.low, p.high)
                                             : handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
-        ordered_[i] = value;
+        byBand_[j] = value;
         values_[p.slot] = value;
     }
 }

@@ -35,17 +35,29 @@ public:
     static constexpr int kPairCount = 52 * 51 / 2;
     static const std::array<Pair, kPairCount>& pairs();
 
+    // The same pairs grouped by band, the bands in order and the pairs without one last,
+    // each group in the order of pairs(): a seat's standing against every pair is a count
+    // per band, made by one branch-free pass over this order.
+    static constexpr int kBandGroups = 4;  // OpponentModel's bands and "no band"
+    struct BandOrder {
+        std::array<std::uint16_t, kPairCount> index;  // each pair's place in pairs()
+        std::array<int, kBandGroups + 1> begin;       // where each group starts; the last: the end
+        std::array<std::int8_t, 52 * 52> groupOfSlot; // the group of the pair low * 52 + high
+    };
+    static const BandOrder& bandOrder();
+
     StdDeck_CardMask board() const { return board_; }
-    // The values in the order of pairs(); 0 for a pair that shares a card with the board.
-    const std::uint32_t* orderedValues() const { return ordered_.data(); }
+    // The values in the order of bandOrder(); 0 for a pair that shares a card with the board.
+    const std::uint32_t* bandOrderedValues() const { return byBand_.data(); }
     // The value of the pair (low, high), low < high, both off the board; 0 for a pair that
     // shares a card with the board.
     std::uint32_t value(int low, int high) const { return values_[static_cast<size_t>(low * 52 + high)]; }
 
 private:
     StdDeck_CardMask board_;
-    std::vector<std::uint32_t> values_;   // by position low * 52 + high
-    std::vector<std::uint32_t> ordered_;  // in the order of pairs()
+    // Held in place: a board's values are one allocation, made once a street.
+    std::array<std::uint32_t, 52 * 52> values_;    // by position low * 52 + high
+    std::array<std::uint32_t, kPairCount> byBand_;  // in the order of bandOrder()
 };
 
 }  // namespace poker

@@ -84,6 +84,10 @@ std::vector<Player*> Game::getActivePlayers() {
     return active;
 }
 
+size_t Game::activeSeatCount() const {
+    return static_cast<size_t>(std::count_if(players.begin(), players.end(), [](const Player* seat) { return seat->isActive(); }));
+}
+
 unsigned long long Game::getPossibleMinBid() { return minBid; }
 
 unsigned long long Game::getMinRaiseTotal(Player* player) {
@@ -178,14 +182,19 @@ Player* Game::isAllPlayersFoldExceptOne() {
 Player* Game::findNextPlayer(Player* from) { return findNextPlayerAfter(from ? from->id : -1); }
 
 Player* Game::findNextPlayerAfter(int seat) {
-    const std::vector<Player*> sorted = sortedById(players);
-    for (Player* p : sorted) {
-        if (p->isActive() && p->id > seat) return p;
+    // The lowest active seat number above `seat`, else the lowest at all; of two seats with
+    // one number the first in the list, as a stable sort by number would give.
+    Player* above = nullptr;
+    Player* lowest = nullptr;
+    for (Player* p : players) {
+        if (!p->isActive()) continue;
+        if (p->id > seat) {
+            if (!above || p->id < above->id) above = p;
+        } else if (!lowest || p->id < lowest->id) {
+            lowest = p;
+        }
     }
-    for (Player* p : sorted) {
-        if (p->isActive() && p->id <= seat) return p;
-    }
-    return nullptr;
+    return above ? above : lowest;
 }
 
 void Game::switchToNextPlayer() {
@@ -424,7 +433,8 @@ Bid Game::applyBid(Bid bid, bool acted) {
 
 bool Game::isBiddingDone() {
     const unsigned long long max = getMaxBid();
-    for (Player* seat : getActivePlayers()) {
+    for (Player* seat : players) {
+        if (!seat->isActive()) continue;
         auto own = std::find_if(bids.begin(), bids.end(), [seat](const Bid& b) { return b.player == seat; });
         if (own == bids.end()) return false;
         if (state == PREFLOP && (seat == smallBlind || seat == bigBlind)) {
@@ -527,7 +537,7 @@ void Game::update(float /*dt*/) {
         showdown();
         return;
     }
-    const size_t canAct = getActivePlayers().size();
+    const size_t canAct = activeSeatCount();
     if (done) {
         if (canAct > 1 && streetBefore != RIVER) {
             nextTurn();

@@ -151,6 +151,8 @@ private:
 
     Bid putBid(Bid bid);
     bool isBiddingDone();
+    // The seats that can still act (getActivePlayers().size(), without making the list).
+    size_t activeSeatCount() const;
     void nextGameState();
     Player* findNextPlayer(Player* from);
     Player* findNextPlayerAfter(int seat);

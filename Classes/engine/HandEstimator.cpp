@@ -1,5 +1,6 @@
 #include "engine/HandEstimator.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/BoardPairValues.h"
@@ -23,15 +24,43 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
       mine_(holeCards | board),
       myValue_(handeval::evaluate(mine_, handeval::numCards(mine_))),
       values_(BoardPairValues::of(board)) {
-    const auto& all = BoardPairValues::pairs();
-    const std::uint32_t* theirs = values_->orderedValues();
-    const std::uint64_t mine = mine_.bits;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i].bits & mine) continue;
-        ++pairCount_;
-        const int band = all[i].band < 0 ? kNoBand : all[i].band;
-        aheadByBand_[band] += myValue_ > theirs[i];
-        tiedByBand_[band] += myValue_ == theirs[i];
+    static_assert(BoardPairValues::kBandGroups == kNoBand + 1, "the estimator counts the same groups");
+    const BoardPairValues::BandOrder& order = BoardPairValues::bandOrder();
+    const std::uint32_t* theirs = values_->bandOrderedValues();
+    const std::uint32_t me = myValue_;
+    // Every pair off the board first, in one branch-free pass the compiler can vectorise: a
+    // pair that shares a card with the board has the value 0 there.
+    for (int group = 0; group <= kNoBand; ++group) {
+        int count = 0;
+        int ahead = 0;
+        int tied = 0;
+        const int end = order.begin[static_cast<size_t>(group) + 1];
+        for (int j = order.begin[static_cast<size_t>(group)]; j < end; ++j) {
+            const std::uint32_t v = theirs[j];
+            const int off = v != 0;
+            count += off;
+            ahead += off & (me > v);
+            tied += off & (me == v);
+        }
+        pairCount_ += count;
+        aheadByBand_[group] = ahead;
+        tiedByBand_[group] = tied;
+    }
+    // Then the pairs off the board that hold one of the seat's cards are taken out again.
+    for (int card = 0; card < kCards; ++card) {
+        if (!handeval::containsCard(holeCards, card) || handeval::containsCard(board, card)) continue;
+        for (int other = 0; other < kCards; ++other) {
+            if (other == card || handeval::containsCard(board, other)) continue;
+            // A pair of two of the seat's cards is taken out once, from its lower card.
+            if (other < card && handeval::containsCard(holeCards, other)) continue;
+            const int low = std::min(card, other);
+            const int high = std::max(card, other);
+            const std::uint32_t v = values_->value(low, high);
+            const int group = order.groupOfSlot[static_cast<size_t>(low * kCards + high)];
+            --pairCount_;
+            aheadByBand_[group] -= me > v;
+            tiedByBand_[group] -= me == v;
+        }
     }
 }
 
@@ -39,12 +68,11 @@ const std::vector<HandEstimator::OpponentPair>& HandEstimator::pairs() const {
     if (pairsMade_) return pairs_;
     pairsMade_ = true;
     const auto& all = BoardPairValues::pairs();
-    const std::uint32_t* theirs = values_->orderedValues();
     pairs_.reserve(static_cast<size_t>(pairCount_));
     for (size_t i = 0; i < all.size(); ++i) {
         const BoardPairValues::Pair& p = all[i];
         if (p.bits & mine_.bits) continue;
-        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, theirs[i]),
+        pairs_.push_back(OpponentPair{p.low, p.high, standing(myValue_, values_->value(p.low, p.high)),
                                       static_cast<std::uint8_t>(p.band < 0 ? kNoBand : p.band), p.slot, p.bits});
     }
     for (int card = 0; card < kCards; ++card) {

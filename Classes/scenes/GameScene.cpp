@@ -8,6 +8,7 @@
 #include "dialogs/DialogLevelUp.h"
 #include "profile/Settings.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/ScenePictures.h"
 #include "scenes/TableButtons.h"
 #include "scenes/TableSettingsDialog.h"
 #include "stage/actions/Actions.h"
@@ -30,7 +31,6 @@ namespace layout = table_layout;
 namespace {
 
 constexpr const char* kSource = "Classes/scenes/GameScene";
-constexpr const char* kPreloadKey = "preload first-use pictures";
 
 GameScene::SceneMaker& menuSceneMaker() {
     static GameScene::SceneMaker maker;
@@ -97,15 +97,11 @@ bool GameScene::init() {
 
 void GameScene::preloadFirstUseAssets() {
     for (const char* path : layout::PRELOADED_FONTS) stage::BitmapFontCache::shared().font(path);
-    // The pictures are decoded off the main thread from the next frame on, so neither the
-    // table's build (before the program's first frame) nor a frame waits for them; one
-    // needed before its decode has finished is read at once. A missing file only means
-    // that its first use loads (and logs) it.
-    schedule(kPreloadKey, [this](float) {
-        unschedule(kPreloadKey);
-        for (const char* path : layout::PRELOADED_TEXTURES)
-            stage::TextureCache::shared().addImageAsync(path, nullptr, {});
-    });
+    // Every picture the table can show is decoded off the main thread now (at the
+    // program's start, from its first frame on) and uploaded a few per frame while the
+    // table waits off screen, so no frame of play decodes one; one needed before its
+    // decode has finished waits for it. A missing file only means that its first use logs it.
+    stage::TextureCache::shared().preload(scene_pictures::table());
 }
 
 // A dark veil over the table for its first seconds on screen, with the human's seat and

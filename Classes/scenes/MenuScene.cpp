@@ -17,6 +17,7 @@
 #include "scenes/BonusTimer.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuTable.h"
+#include "scenes/ScenePictures.h"
 #include "scenes/WallClock.h"
 #include "sound/SFX.h"
 #include "stage/actions/Actions.h"
@@ -24,6 +25,7 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/scene/TransitionTileFade.h"
+#include "stage/render/TextureCache.h"
 #include "widgets/LevelPanel.h"
 
 namespace layout = poker::menu_layout;
@@ -59,6 +61,9 @@ bool MenuScene::init() {
     setShelfEnabled(true);
     if (!layOut(poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo())) return false;
     table_ = poker::MenuTable::build();
+    // The dialogs' pictures and the rest of the menu's, off the main thread (at the
+    // program's start, from its first frame on), so that opening a dialog decodes nothing.
+    stage::TextureCache::shared().preload(scene_pictures::menu());
     return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include "../scenes/TableRig.h"
 #include "app/AppLauncher.h"
+#include "stage/base/BigAllocations.h"
 #include "scenes/MenuScene.h"
 #include "stage/headless/HeadlessBackend.h"
 
@@ -43,7 +44,11 @@ double residentMb() {
 }
 
 // Bytes malloc has handed out and not had back, in MiB.
-double heapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// Blocks in use from the arenas and those mapped on their own (the big ones).
+double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 template <class T>
 T* onScreen() {
@@ -65,6 +70,7 @@ T* stepUntilOnScreen(stage::HeadlessBackend& backend) {
 }
 
 void BM_AppResidentMemory(benchmark::State& state) {
+    stage::keepBigAllocationsMapped();  // as the desktop program does once its logo is up
     if (benchtable::assetDir().empty()) {
         state.SkipWithError("no generated assets beside the build (the 'assets' target)");
         return;

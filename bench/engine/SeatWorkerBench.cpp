@@ -1,6 +1,7 @@
 // The hand-off of one turn to a seat's worker thread and back, with nothing decided: what
 // every computer decision costs on top of its arithmetic. Measured with the threads on one
-// CPU and batch-scheduled, as self-play runs them, and free.
+// CPU and batch-scheduled, as self-play runs them (sleeping or yielding while the worker
+// runs), and free.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -15,10 +16,11 @@ class IdleWorker : public poker::BaseThread {
 public:
     ~IdleWorker() override { stopThread(); }
     void threadEntry() override {}
-    bool run() { return startThread(); }
+    bool run(bool answersAtOnce) { return startThread(answersAtOnce); }
 };
 
-void roundTrips(benchmark::State& state, bool oneCpu) {
+// `yieldWait`: the waiter yields to the worker instead of sleeping (self-play's setting).
+void roundTrips(benchmark::State& state, bool oneCpu, bool yieldWait = false) {
     // The benchmark's thread is set back afterwards; the worker is made under the setting.
     const int policy = sched_getscheduler(0);
     cpu_set_t previous;
@@ -31,16 +33,19 @@ void roundTrips(benchmark::State& state, bool oneCpu) {
         CPU_SET(sched_getcpu(), &set);
         sched_setaffinity(0, sizeof set, &set);
     }
+    const std::chrono::nanoseconds spin = poker::BaseThread::spinBeforeSleep();
+    if (yieldWait) poker::BaseThread::setSpinBeforeSleep(std::chrono::microseconds(100));
     {
         IdleWorker worker;
         const auto far = std::chrono::steady_clock::now() + std::chrono::hours(1);
         for (auto _ : state) {
-            if (!worker.run() || !worker.waitUntilIdle(far)) {
+            if (!worker.run(yieldWait) || !worker.waitUntilIdle(far)) {
                 state.SkipWithError("the worker did not run");
                 break;
             }
         }
     }
+    poker::BaseThread::setSpinBeforeSleep(spin);
     sched_param normal{};
     sched_setscheduler(0, policy, &normal);
     sched_setaffinity(0, sizeof previous, &previous);
@@ -48,6 +53,9 @@ void roundTrips(benchmark::State& state, bool oneCpu) {
 
 void BM_SeatWorkerRoundTripOneCpuBatch(benchmark::State& state) { roundTrips(state, true); }
 BENCHMARK(BM_SeatWorkerRoundTripOneCpuBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SeatWorkerRoundTripOneCpuBatchYield(benchmark::State& state) { roundTrips(state, true, true); }
+BENCHMARK(BM_SeatWorkerRoundTripOneCpuBatchYield)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SeatWorkerRoundTripAnyCpu(benchmark::State& state) { roundTrips(state, false); }
 BENCHMARK(BM_SeatWorkerRoundTripAnyCpu)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -4,9 +4,10 @@
 // plays unseen, as the menu prepares it), brought on screen, then played hand after hand
 // with the human seat answering by keys (check when it costs nothing, call every tenth
 // hand, fold otherwise), a level-up celebration closed and free chips taken as a player
-// would. Each frame's main-thread time is taken around the backend's step, with what
-// happened in it (a deal, a street, a showdown, a newcomer, textures loaded) so that the
-// slowest frame can be explained.
+// would. Each frame's main-thread CPU time (the calling thread's own clock, so that other
+// programs on the machine do not count) is taken around the backend's step, with what
+// happened in it (a deal, a street, a showdown, a newcomer, textures loaded, pictures
+// decoded on the main thread, draw calls) so that the slowest frame can be explained.
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,10 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+
+#include "assets/AssetNames.h"
 #include "common/ZQBaseDialog.h"
 #include "dialogs/DialogGetFreeChips.h"
 #include "dialogs/DialogLevelUp.h"
@@ -61,12 +66,29 @@ inline std::string assetDir() {
     return fs::exists(assets / "manifest.txt") ? assets.string() : std::string();
 }
 
+// The calling thread's CPU time in milliseconds.
+inline double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Page faults the calling thread has taken (minor ones: memory touched for the first time).
+inline long threadPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // What one frame did, for the slowest frames.
 struct FrameNote {
-    double ms = 0.0;
+    double ms = 0.0;  // main-thread CPU
     int hand = 0;
     bool deal = false, street = false, showdown = false, newcomer = false;
+    bool turn = false;  // the seat to act changed (a turn was answered)
     std::size_t texturesLoaded = 0;
+    std::size_t decodes = 0;  // pictures decoded on the main thread
+    long pageFaults = 0;
     std::string loadedPaths;  // the assets whose textures this frame loaded
     std::string describe() const {
         std::string out;
@@ -78,14 +100,18 @@ struct FrameNote {
         add(deal, "deal");
         add(street, "street");
         add(showdown, "showdown");
+        add(turn, "turn");
         add(newcomer, "newcomer");
         add(texturesLoaded > 0, "texture-load");
+        add(decodes > 0, "decode");
         if (out.empty()) out = "plain";
+        if (decodes > 0) out += " " + std::to_string(decodes) + " decoded";
+        if (pageFaults > 0) out += ", " + std::to_string(pageFaults) + " page faults";
         return loadedPaths.empty() ? out : out + " (" + loadedPaths + ")";
     }
 };
 
-// Mean, p99 and max of a run's frame times, and the notes of the slowest frames.
+// Mean and percentiles of a run's frame times, and the notes of the slowest frames.
 struct FrameStats {
     std::vector<FrameNote> frames;
     double mean() const {
@@ -100,6 +126,15 @@ struct FrameStats {
         std::sort(ms.begin(), ms.end());
         return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
     }
+    std::size_t countOver(double ms) const {
+        return static_cast<std::size_t>(
+            std::count_if(frames.begin(), frames.end(), [ms](const FrameNote& f) { return f.ms > ms; }));
+    }
+    std::size_t decodes() const {
+        std::size_t n = 0;
+        for (const FrameNote& f : frames) n += f.decodes;
+        return n;
+    }
     std::vector<FrameNote> slowest(std::size_t n) const {
         std::vector<FrameNote> sorted = frames;
         std::sort(sorted.begin(), sorted.end(), [](const FrameNote& a, const FrameNote& b) { return a.ms > b.ms; });
@@ -108,18 +143,28 @@ struct FrameStats {
     }
 };
 
+// The middle of `values` (0 when empty).
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 // Store, audio and asset root for a benchmark's life; the stage is reset on both ends.
+// With `atlases`, pictures the generator packed are drawn from their atlases, as in the game.
 class GameWorld {
 public:
-    GameWorld() {
+    explicit GameWorld(bool atlases = true) {
         poker::NO_HUMAN_MODE = false;
         SFX::setTableSilent(false);
         stage::Stage::instance().reset();
         stage::Audio::shared().setBackend(std::make_unique<stage::HeadlessAudioBackend>());
         stage::FileUtils::setAssetRoot(assetDir());
+        stage::TextureCache::shared().setAtlasIndex(atlases ? assets::ATLAS.index : "");
         poker::seedRandom48(kSeed);
     }
     ~GameWorld() {
+        stage::TextureCache::shared().setAtlasIndex("");
         stage::Stage::instance().reset();
         stage::Audio::shared().setBackend(nullptr);
         stage::FileUtils::setAssetRoot("");
@@ -152,16 +197,22 @@ public:
         poker::Game* game = table_->getGame();
         if (pace_) pace_(game);
         const poker::Player* dealer = game->dealer;
+        const poker::Player* current = game->current;
         const poker::GameState state = game->state;
         const std::size_t seats = game->players.size();
         const std::size_t textures = stage::TextureCache::shared().size();
         const bool winnersBefore = winnersShown();
-        const auto start = std::chrono::steady_clock::now();
+        const std::size_t decodes = stage::TextureCache::shared().mainThreadDecodeCount();
+        const long faults = threadPageFaults();
+        const double start = threadCpuMs();
         step_(kFrame);
         FrameNote note;
-        note.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        note.ms = threadCpuMs() - start;
+        note.pageFaults = threadPageFaults() - faults;
+        note.decodes = stage::TextureCache::shared().mainThreadDecodeCount() - decodes;
         game = table_->getGame();
         note.deal = game->dealer != dealer;
+        note.turn = game->current != current;
         if (note.deal) ++hands_;
         note.hand = hands_;
         note.street = game->state != state;
@@ -290,18 +341,27 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
 };
 
-// Builds a table as the menu does (first hand unseen), lets that hand end, and puts the
-// table on `scene`. Null when it cannot be built or the hand does not end.
-inline stage::Ref<GameScene> arriveAt(stage::Scene* scene, const TablePlayer::Step& step, TurnMode& turns) {
+// Builds a table as the menu does (first hand unseen), lets that hand end and the table's
+// preloaded pictures arrive (the menu shows for seconds before the player can sit down,
+// the logo alone for three), and puts the table on `scene`. Null when it cannot be built
+// or the hand does not end. `unseen`, if given, gets the main-thread CPU of those frames.
+inline stage::Ref<GameScene> arriveAt(stage::Scene* scene, const TablePlayer::Step& step, TurnMode& turns,
+                                      std::vector<double>* unseen = nullptr) {
     GameScene::setMenuSceneMaker([] { return stage::Scene::create(); });
     stage::Ref<GameScene> table = GameScene::create();
     if (!table) return nullptr;
-    for (int i = 0; i < static_cast<int>(kArrivalSeconds / kFrame) && table->getPendingWinners().empty(); ++i) {
+    stage::TextureCache& cache = stage::TextureCache::shared();
+    auto arrived = [&] { return !table->getPendingWinners().empty() && cache.preloadingCount() == 0; };
+    for (int i = 0; i < static_cast<int>(kArrivalSeconds / kFrame) && !arrived(); ++i) {
         turns.noWait(table->getGame());
         turns.pace(table->getGame());
+        const double start = threadCpuMs();
         step(kFrame);
+        if (unseen) unseen->push_back(threadCpuMs() - start);
+        // The frames run faster than the wall clock: give the decoders a moment.
+        if (cache.preloadingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (table->getPendingWinners().empty()) return nullptr;
+    if (!arrived()) return nullptr;
     scene->addChild(table.get());
     step(kFrame);
     return table;

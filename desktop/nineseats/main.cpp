@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "stage/base/BigAllocations.h"
 #include "app/AppLauncher.h"
 #include "common/StartUp.h"
 #include "common/ZQServerHelper.h"
@@ -152,6 +153,14 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
 
     stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
     times->watch();
+    // Big blocks mapped on their own once the logo is on screen (before it, reusing the
+    // freed blocks of its own pictures' decoding makes the first frame come sooner): the
+    // callback runs before each frame's drawing, so its second run follows the first frame.
+    stage::Scheduler::shared().schedule(times.get(), "big blocks mapped", [&times, calls = 0](float) mutable {
+        if (++calls < 2) return;
+        stage::keepBigAllocationsMapped();
+        stage::Scheduler::shared().unschedule(times.get(), "big blocks mapped");
+    });
     const stage::Size pixels = backend->windowSize();
     // The phone's host creates its drawing surface here; the hook launches the application.
     zq::StartUp::surfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));

@@ -5,7 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/AppDelegate.h"
+#include "assets/AssetNames.h"
 #include "stage/base/FileUtils.h"
+#include "stage/render/TextureCache.h"
 
 namespace shots {
 
@@ -37,6 +40,8 @@ void PictureRun::printUsage(const char* program, bool pages) {
 bool PictureRun::prepare(const char* name, const std::filesystem::path& folder) {
     const char* env = std::getenv(stage::FileUtils::kAssetsEnv);
     if (!env || !*env) stage::FileUtils::setAssetRoot(NINESEATS_ASSET_DIR);
+    // The pictures as the game draws them: from the atlases, unless asked not to.
+    if (!std::getenv(AppDelegate::kNoAtlasesEnv)) stage::TextureCache::shared().setAtlasIndex(assets::ATLAS.index);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {

@@ -1,5 +1,6 @@
 #include "stage/headless/HeadlessBackend.h"
 
+#include <algorithm>
 
 #include "stage/scene/Stage.h"
 
@@ -22,6 +23,21 @@ TextureHandle HeadlessBackend::createTexture(int width, int height, const std::u
     return handle;
 }
 
+TextureHandle HeadlessBackend::createTextureForRows(int width, int height) {
+    if (width < 1 || height < 1) return 0;
+    const TextureHandle handle = nextTexture_++;
+    textures_.emplace(handle, Image(width, height));
+    return handle;
+}
+
+bool HeadlessBackend::updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !rgba || firstRow < 0 || rows < 1 || firstRow + rows > it->second.height()) return false;
+    const std::size_t row = static_cast<std::size_t>(it->second.width()) * 4;
+    std::copy(rgba, rgba + row * static_cast<std::size_t>(rows), it->second.pixels().begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(firstRow)));
+    return true;
+}
+
 void HeadlessBackend::destroyTexture(TextureHandle texture) { textures_.erase(texture); }
 
 const Image* HeadlessBackend::textureImage(TextureHandle texture) const {
@@ -32,9 +48,13 @@ const Image* HeadlessBackend::textureImage(TextureHandle texture) const {
 void HeadlessBackend::beginFrame(Color4B clearColor) {
     current_.clearColor = clearColor;
     current_.calls.clear();
+    currentCounts_ = {};
 }
 
 void HeadlessBackend::drawTriangles(const DrawBatch& batch) {
+    ++currentCounts_.calls;
+    if (currentCounts_.calls == 1 || batch.texture != lastTexture_) ++currentCounts_.textureSwitches;
+    lastTexture_ = batch.texture;
     if (!recording_) return;
     DrawCall call;
     call.texture = batch.texture;
@@ -48,6 +68,7 @@ void HeadlessBackend::drawTriangles(const DrawBatch& batch) {
 
 void HeadlessBackend::endFrame() {
     std::swap(last_, current_);
+    lastCounts_ = currentCounts_;
     ++frames_;
 }
 

@@ -48,6 +48,8 @@ public:
     Size windowSize() const override { return window_; }
     TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(TextureHandle texture) override;
+    TextureHandle createTextureForRows(int width, int height) override;
+    bool updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) override;
     void beginFrame(Color4B clearColor) override;
     void drawTriangles(const DrawBatch& batch) override;
     void endFrame() override;
@@ -82,6 +84,13 @@ public:
     // Off: frames are counted but draw calls are not copied (benchmarks).
     void setRecording(bool on) { recording_ = on; }
     const Frame& lastFrame() const { return last_; }
+    // Batches of the last frame drawn, and how many of them used another texture than the
+    // batch before (the first counts): kept with recording off too.
+    struct DrawCounts {
+        int calls = 0;
+        int textureSwitches = 0;
+    };
+    DrawCounts lastFrameCounts() const { return lastCounts_; }
     std::uint64_t frameCount() const { return frames_; }
     bool isTextInputActive() const { return textInput_; }
     std::size_t liveTextureCount() const { return textures_.size(); }
@@ -100,6 +109,9 @@ private:
     TextureHandle nextTexture_ = 1;
     Frame current_;
     Frame last_;
+    DrawCounts currentCounts_;
+    DrawCounts lastCounts_;
+    TextureHandle lastTexture_ = 0;
     std::uint64_t frames_ = 0;
 };
 

@@ -31,6 +31,23 @@ public:
     // Returns 0 when the texture cannot be made.
     virtual TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureHandle texture) = 0;
+    // Uploading in bands of rows, so that a big picture can be spread over frames: a
+    // texture of that size whose pixels are given later by updateTextureRows. 0 when the
+    // backend cannot (pictures are then uploaded whole).
+    virtual TextureHandle createTextureForRows(int width, int height) {
+        (void)width;
+        (void)height;
+        return 0;
+    }
+    // Rows [firstRow, firstRow + rows) of a texture made by createTextureForRows, its
+    // width * 4 bytes a row; false when they cannot be written.
+    virtual bool updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) {
+        (void)texture;
+        (void)firstRow;
+        (void)rows;
+        (void)rgba;
+        return false;
+    }
 
     // One frame: clear, the batches in order, present.
     virtual void beginFrame(Color4B clearColor) = 0;

@@ -30,10 +30,36 @@ Texture* Texture::createPending(int width, int height, const std::string& name) 
     return adopt(new Texture(0, backend->generation(), width, height, name)).autorelease();
 }
 
+Texture* Texture::createForRows(int width, int height, const std::string& name) {
+    Backend* backend = Backend::current();
+    if (!backend || width <= 0 || height <= 0) return nullptr;
+    const TextureHandle handle = backend->createTextureForRows(width, height);
+    if (handle == 0) return nullptr;
+    return adopt(new Texture(handle, backend->generation(), width, height, name)).autorelease();
+}
+
+bool Texture::uploadRows(int firstRow, int rows, const std::uint8_t* rgba) {
+    Backend* backend = Backend::current();
+    if (!backend || atlas_ || handle_ == 0 || backend->generation() != backendGeneration_) return false;
+    return backend->updateTextureRows(handle_, firstRow, rows, rgba);
+}
+
+Texture* Texture::createRegion(Texture* atlas, const PixelRect& rect, const std::string& name) {
+    if (!atlas || atlas->atlas_ || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
+        rect.x + rect.w > atlas->width_ || rect.y + rect.h > atlas->height_) {
+        return nullptr;
+    }
+    Texture* region = adopt(new Texture(0, atlas->backendGeneration_, rect.w, rect.h, name)).autorelease();
+    region->atlas_ = atlas;
+    region->region_ = rect;
+    return region;
+}
+
 Texture::Texture(TextureHandle handle, std::uint64_t backendGeneration, int width, int height, std::string name)
     : handle_(handle), backendGeneration_(backendGeneration), width_(width), height_(height), name_(std::move(name)) {}
 
 bool Texture::reload(int width, int height, const std::uint8_t* rgba) {
+    if (atlas_) return false;
     Backend* backend = Backend::current();
     if (!backend || width <= 0 || height <= 0 || !rgba) return false;
     const TextureHandle handle = backend->createTexture(width, height, rgba);
@@ -48,7 +74,7 @@ bool Texture::reload(int width, int height, const std::uint8_t* rgba) {
 
 Texture::~Texture() {
     Backend* backend = Backend::current();
-    if (backend && backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
+    if (backend && handle_ != 0 && backend->generation() == backendGeneration_) backend->destroyTexture(handle_);
 }
 
 }  // namespace stage

@@ -133,9 +133,16 @@ Vertex DrawList::finish(const MeshVertex& v) const {
     return {out.x, out.y, color, v.uv.x, v.uv.y};
 }
 
-void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& uv, Color4B tintColor,
+void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& regionUv, Color4B tintColor,
                         BlendFunc blend) {
     if (frames_.empty() || (texture && !texture->isLoaded())) return;
+    Rect uv = regionUv;
+    if (texture && texture->getAtlas()) {
+        const Vec2 near = texture->mapUv(regionUv.origin);
+        const Vec2 far = texture->mapUv(Vec2(regionUv.maxX(), regionUv.maxY()));
+        uv = Rect(near.x, near.y, far.x - near.x, far.y - near.y);
+        texture = texture->getAtlas();  // the coordinates are the atlas's from here on
+    }
     if (effects_.empty()) {
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
@@ -165,8 +172,17 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& u
     drawQuad(texture, corners, blend);
 }
 
-void DrawList::drawQuad(const Texture* texture, const MeshVertex corners[4], BlendFunc blend) {
+void DrawList::drawQuad(const Texture* texture, const MeshVertex regionCorners[4], BlendFunc blend) {
     if (frames_.empty() || (texture && !texture->isLoaded())) return;
+    MeshVertex mapped[4];
+    const MeshVertex* corners = regionCorners;
+    if (texture && texture->getAtlas()) {
+        for (int i = 0; i < 4; ++i) {
+            mapped[i] = regionCorners[i];
+            mapped[i].uv = texture->mapUv(regionCorners[i].uv);
+        }
+        corners = mapped;
+    }
     const TextureHandle handle = texture ? texture->getHandle() : 0;
     if (!effects_.empty()) {
         int columns = 1, rows = 1;
@@ -214,6 +230,12 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
                              int indexCount, BlendFunc blend) {
     if (frames_.empty() || vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0) return;
     if (texture && !texture->isLoaded()) return;  // its pixels are still being decoded
+    std::vector<MeshVertex> mapped;
+    if (texture && texture->getAtlas()) {
+        mapped.assign(vertices, vertices + vertexCount);
+        for (MeshVertex& v : mapped) v.uv = texture->mapUv(v.uv);
+        vertices = mapped.data();
+    }
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) {
             // A bad index would make the backend read past the run.

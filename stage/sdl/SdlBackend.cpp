@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "stage/base/Application.h"
+#include "stage/sdl/FrameCpuLog.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Stage.h"
 
@@ -187,6 +188,35 @@ TextureHandle SdlBackend::createTexture(int width, int height, const std::uint8_
     return handle;
 }
 
+TextureHandle SdlBackend::createTextureForRows(int width, int height) {
+    if (!renderer_ || width < 1 || height < 1) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture %dx%d: %s", width, height, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureHandle handle = nextHandle();
+    textures_.emplace(handle, texture);
+    return handle;
+}
+
+bool SdlBackend::updateTextureRows(TextureHandle handle, int firstRow, int rows, const std::uint8_t* rgba) {
+    auto it = textures_.find(handle);
+    int width = 0, height = 0;
+    if (it == textures_.end() || !rgba || SDL_QueryTexture(it->second, nullptr, nullptr, &width, &height) != 0 ||
+        firstRow < 0 || rows < 1 || firstRow + rows > height) {
+        return false;
+    }
+    const SDL_Rect band{0, firstRow, width, rows};
+    if (SDL_UpdateTexture(it->second, &band, rgba, width * 4) != 0) {
+        platformLog(LogPriority::Error, kLogTag, "SDL texture upload: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void SdlBackend::destroyTexture(TextureHandle handle) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
@@ -245,6 +275,7 @@ void SdlBackend::endFrame() {
         captured_ = readRenderer();
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 double SdlBackend::clockSeconds() const {
@@ -433,6 +464,7 @@ void SdlBackend::run() {
     double statsFrom = last;
     double slept = 0.0;  // how long the loop chose to wait for the frame now due
     int statsFrames = 0;
+    FrameCpuLog cpuLog;  // written when the loop ends, if asked for
     while (pumpEvents() && !stage.hasEnded()) {
         const double start = now();
         // With the statistics switch on, the frame rate goes to the log now and then.
@@ -448,7 +480,12 @@ void SdlBackend::run() {
         const double dt = std::min(start - last, slept + kLongestFrame);
         last = start;
         slept = 0.0;
+        const std::uint64_t presented = presented_;
+        const double cpu = cpuLog.active() ? FrameCpuLog::threadCpuMs() : 0.0;
         stage.advance(static_cast<float>(dt));
+        if (cpuLog.active() && presented_ != presented) {
+            cpuLog.record(FrameCpuLog::threadCpuMs() - cpu, FrameCpuLog::runningSceneKind());
+        }
         if (stage.hasEnded()) break;
         const double interval = std::max(stage.getAnimationInterval(), 0.001);
         const double due = stage.secondsUntilDue();

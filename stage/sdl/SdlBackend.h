@@ -73,6 +73,8 @@ public:
     Size windowSize() const override;
     TextureHandle createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(TextureHandle texture) override;
+    TextureHandle createTextureForRows(int width, int height) override;
+    bool updateTextureRows(TextureHandle texture, int firstRow, int rows, const std::uint8_t* rgba) override;
     void beginFrame(Color4B clearColor) override;
     void drawTriangles(const DrawBatch& batch) override;
     void endFrame() override;
@@ -136,6 +138,7 @@ private:
     bool foreground_ = true;
     std::function<void(bool)> onForeground_;
     bool software_ = false;                // the renderer is SDL's software one
+    std::uint64_t presented_ = 0;          // frames presented
     std::vector<Vertex> snapped_;          // scratch for software drawing
 };
 

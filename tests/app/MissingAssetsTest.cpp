@@ -6,13 +6,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameAssetsFixture.h"
 #include "TurnsOnCallingThread.h"
 #include "app/AppLauncher.h"
+#include "assets/AssetNames.h"
 #include "app/LogoScene.h"
 #include "common/StartUp.h"
 #include "engine/Game.h"
@@ -52,6 +55,7 @@ protected:
         fs::remove_all(copy);
         fs::copy(NINESEATS_ASSET_DIR, copy, fs::copy_options::recursive);
         for (const std::string& path : GetParam().removed) ASSERT_TRUE(fs::remove(copy / path)) << path;
+        dropFromAtlasIndex(GetParam().removed);
         stage::FileUtils::setAssetRoot(copy.string());
         zq::StartUp::resetForTesting();
         AppLauncher::resetForTesting();
@@ -68,6 +72,18 @@ protected:
         stage::BitmapFontCache::shared().clear();
         GameAssetsTest::TearDown();
         fs::remove_all(copy);
+    }
+    // A picture gone from the tree is gone from the atlases too: its line of the index.
+    void dropFromAtlasIndex(const std::vector<std::string>& removed) {
+        const fs::path index = copy / assets::ATLAS.index;
+        std::ifstream in(index);
+        std::string kept;
+        for (std::string line; std::getline(in, line);) {
+            const std::string picture = line.substr(0, line.find('\t'));
+            if (std::find(removed.begin(), removed.end(), picture) == removed.end()) kept += line + '\n';
+        }
+        in.close();
+        std::ofstream(index, std::ios::trunc) << kept;
     }
     int linesNaming(const std::string& path) const {
         int n = 0;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "AtlasPacker.h"
 #include "Canvas.h"
 #include "PngEncoder.h"
 
@@ -36,7 +37,9 @@ void AssetWriter::writeText(const std::string& path, const std::string& text) {
 }
 
 void AssetWriter::writePng(const std::string& path, const Canvas& image) {
-    writeBytes(path, PngEncoder::encode(image.width(), image.height(), image.toRgba8()));
+    const std::vector<std::uint8_t> rgba = image.toRgba8();
+    if (packer_) packer_->offer(path, image.width(), image.height(), rgba);
+    writeBytes(path, PngEncoder::encode(image.width(), image.height(), rgba));
 }
 
 void AssetWriter::removeStale(const std::string& path) {

@@ -9,6 +9,7 @@
 
 namespace assetgen {
 
+class AtlasPacker;
 class Canvas;
 
 // Writes files under the asset root and remembers every path written, for the manifest.
@@ -17,6 +18,8 @@ class Canvas;
 class AssetWriter {
 public:
     explicit AssetWriter(std::filesystem::path root);
+    // Pictures written from now on are offered to `packer` as well (borrowed).
+    void setAtlasPacker(AtlasPacker* packer) { packer_ = packer; }
 
     void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
     void writeText(const std::string& path, const std::string& text);
@@ -41,6 +44,7 @@ private:
 
     std::mutex lock_;  // written_ and errors_
     std::filesystem::path root_;
+    AtlasPacker* packer_ = nullptr;
     std::set<std::string> written_;
     std::vector<std::string> errors_;
 };

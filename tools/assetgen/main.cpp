@@ -4,7 +4,8 @@
 // drawn: one that is not is an error, so a name without a drawing fails the build. The groups (fonts, cards, avatars, table, menu, dialogs, logo, effects,
 // music) run on threads of their own; every file depends only on its own drawing, so the
 // bytes are the same whatever the order. Naming groups draws only those and writes no
-// manifest, for quick looks while drawing.
+// manifest, for quick looks while drawing. A whole run also packs the table's small
+// pictures into atlases (AtlasPacker) after the groups have drawn them.
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "AssetWriter.h"
+#include "AtlasPacker.h"
 #include "assets/AssetList.h"
 #include "AvatarPainter.h"
 #include "BitmapFontBuilder.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetWriter out(argv[1]);
+    AtlasPacker atlases;
+    if (only.empty()) out.setAtlasPacker(&atlases);
     CardPainter cards(text);
 
     const std::vector<Group> groups = {
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
     for (const Group& g : groups)
         if (only.empty() || only.count(g.name) > 0) running.emplace_back(g.produce);
     for (std::thread& t : running) t.join();
+    if (only.empty()) atlases.writeAll(out);
 
     if (only.empty()) {
         for (const std::string& path : assets::everyAssetPath())

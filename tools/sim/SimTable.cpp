@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/BaseThread.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "engine/PlayingStyle.h"
@@ -17,6 +18,9 @@ namespace {
 // A hand that has not ended after this long is stuck (slow-speed decisions take
 // milliseconds, and there are no think times).
 constexpr std::chrono::seconds kHandDeadline{120};
+// How long the loop yields to a deciding seat before it sleeps: a fast decision takes a few
+// microseconds; a slow-speed one can take milliseconds, and is slept through.
+constexpr std::chrono::microseconds kYieldToSeat{100};
 // Passes of the scheduler between two looks at the clock.
 constexpr int kPassesPerClockCheck = 4096;
 
@@ -76,6 +80,8 @@ void SimTable::keepThreadsOnThisCpu() {
     if (sched_setscheduler(0, SCHED_BATCH, &batch) != 0) std::perror("nineseats-sim: sched_setscheduler");
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
+    // The caller waits for a seat by yielding to it, not by sleeping (see BaseThread).
+    poker::BaseThread::setSpinBeforeSleep(kYieldToSeat);
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
