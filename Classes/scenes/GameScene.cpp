@@ -123,7 +123,7 @@ void GameScene::update(float dt) {
     controls.holdTimer(zq::ZQBaseDialog::hasDialogOn(this) || stage::Stage::instance().isTextInputOpen());
     announcements.update(dt);
     if (notices.hasPending() && !announcements.isAnnouncing() && !isUnseen()) {
-        furniture.showBoardMessage(notices.take(layout::NOTICE_LINES).c_str(), layout::NOTICE_STAY);
+        showBoardMessage(notices.take(layout::NOTICE_LINES).c_str(), layout::NOTICE_STAY);
     }
     handLine.update();
     skipHand.update();

@@ -148,7 +148,8 @@ public:
 
     // --- For the scene's parts ----------------------------------------------------------
     void onButtonClicked(stage::Node* sender, stage::ControlEvent event);
-    void showBoardMessage(const char* text);
+    // `stay` seconds on the board; the board's usual stay when negative.
+    void showBoardMessage(const char* text, float stay = -1.0f);
     bool hasLeft() const { return left; }
     // The table plays unseen (no-human mode).
     bool isUnseen() const { return session && session->noHumanMode(); }

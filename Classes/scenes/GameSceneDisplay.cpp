@@ -184,4 +184,11 @@ void GameScene::retrySeatingLater() {
         {stage::DelayTime::create(winnerDelay), stage::CallFunc::create([this] { newDeal(); })}));
 }
 
-void GameScene::showBoardMessage(const char* text) { furniture.showBoardMessage(text); }
+void GameScene::showBoardMessage(const char* text, float stay) {
+    // The round's bets and the human's hand line stay readable: the message narrows or
+    // rises to pass them.
+    std::vector<stage::Rect> lying = cards.betBoxes();
+    const stage::BitmapLabel* line = handLine.label();
+    if (line && line->isVisible() && !line->getString().empty()) lying.push_back(line->getBoundingBox());
+    furniture.showBoardMessage(text, lying, stay);
+}

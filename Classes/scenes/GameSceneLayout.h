@@ -32,13 +32,17 @@ inline constexpr const char* PRELOADED_FONTS[] = {
     assets::FONTS.arial50brown.file,       assets::FONTS.arial35green.file,       assets::FONTS.numbers80.file,
 };
 
-// Seat 0 is the human's; the seats run clockwise from the lower left.
+// Seat 0 is the human's; the seats run clockwise from the lower left. A bet label (its
+// left end at the bet point, growing to the right) stays clear of every card and of the
+// other labels up to amounts like "123.5M": the human's lies right of the fanned second
+// card and below the board, seat 1's between its cards and the flop, seats 7 and 8 between
+// the river and their cards.
 inline constexpr SeatPoints SEAT_POSITIONS[9] = {
-    {{90, 180}, {210, 190}, {230, 190}, {280, 215}},  {{82, 372}, {200, 290}, {220, 290}, {270, 265}},
-    {{220, 485}, {290, 360}, {310, 360}, {295, 303}}, {{377, 490}, {390, 365}, {410, 365}, {380, 305}},
+    {{90, 180}, {210, 190}, {230, 190}, {290, 192}},  {{82, 372}, {200, 290}, {220, 290}, {256, 265}},
+    {{220, 485}, {290, 360}, {310, 360}, {285, 305}}, {{377, 490}, {390, 365}, {410, 365}, {380, 305}},
     {{512, 490}, {495, 365}, {515, 365}, {490, 305}}, {{650, 490}, {620, 365}, {640, 365}, {590, 305}},
-    {{800, 485}, {720, 365}, {740, 365}, {670, 305}}, {{945, 372}, {805, 295}, {825, 295}, {700, 267}},
-    {{940, 180}, {805, 207}, {825, 207}, {700, 235}},
+    {{800, 485}, {720, 365}, {740, 365}, {680, 305}}, {{945, 372}, {805, 295}, {825, 295}, {682, 267}},
+    {{940, 180}, {805, 207}, {825, 207}, {682, 235}},
 };
 inline constexpr int SEAT_COUNT = 9;
 
@@ -61,7 +65,14 @@ inline constexpr const char* BACK_PRESSED_IMAGE = assets::TABLE.backPressed;
 inline constexpr const char* OPTIONS_IMAGE = assets::TABLE.options;
 inline constexpr const char* OPTIONS_PRESSED_IMAGE = assets::TABLE.optionsPressed;
 inline constexpr const char* BOARD_FONT = assets::FONTS.arial40yellowShadow.file;
-inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 165};
+// The board message (street word, winner line, the table's notes) hangs from its top
+// edge just under the board cards, within a box clear of the human's seat and its hints on
+// the left (and as wide again to the right), down to just above the pot panel as it stands
+// when the message comes; a message too big for the box shrinks to fit it.
+inline constexpr stage::Vec2 BOARD_MESSAGE_AT{512, 202};
+inline constexpr stage::Vec2 BOARD_MESSAGE_ANCHOR{0.5f, 1.0f};
+inline constexpr float BOARD_MESSAGE_WIDTH = 410;
+inline constexpr float BOARD_MESSAGE_GAP = 3;  // from the pot panel and from what it passes
 inline constexpr const char* ACTION_FONT = assets::FONTS.clarendon30yellow.file;
 inline constexpr const char* ACTION_PRESSED_FONT = assets::FONTS.clarendon30dim.file;
 
@@ -110,11 +121,13 @@ inline constexpr stage::Vec2 LEVEL_PANEL_AT{512, 585};
 inline constexpr float LEVEL_PANEL_SCALE = 0.8f;
 inline constexpr stage::Vec2 POT_PANEL_AT{512, 5};
 
-// The line under the human's cards naming the best hand (and the chance to win): its left
-// end (clear of the human's seat; it grows to the right, below the board's messages and
-// above the action buttons), its font and scale, and the gap before the percentage.
+// The line naming the human's best hand (and the chance to win): its left end, under the
+// human's seat and above the call button's tall face; it grows to the right, shrinking when
+// longer than HAND_LINE_MAX_WIDTH, so that it ends before the pot panel with four pots
+// open. Its font and scale, and the gap before the percentage.
 inline constexpr const char* HAND_LINE_FONT = assets::FONTS.arial20bold.file;
-inline constexpr stage::Vec2 HAND_LINE_AT{165, 120};
+inline constexpr stage::Vec2 HAND_LINE_AT{24, 97};
+inline constexpr float HAND_LINE_MAX_WIDTH = 272;
 inline constexpr stage::Vec2 HAND_LINE_ANCHOR{0, 0.5f};
 inline constexpr float HAND_LINE_SCALE = 0.9f;
 inline constexpr const char* HAND_LINE_GAP = "  ";
@@ -133,7 +146,9 @@ inline constexpr const char* MAIN_POT_NAME = "MAIN POT";
 inline constexpr const char* SIDE_POT_NAME = "SIDE POT %d";
 inline constexpr const char* SHARE_ITEM = "%s %s";
 inline constexpr const char* SHARE_SEPARATOR = " / ";
-inline constexpr int SHARES_PER_LINE = 2;  // a split among more goes on to another line
+// One share a line: two long names side by side would be wider than the board message's
+// box between the human's cards and the right-hand seats' cards.
+inline constexpr int SHARES_PER_LINE = 1;
 inline constexpr const char* FOLD_WIN_MESSAGE = "%s wins %s";
 inline constexpr const char* FOLD_WIN_HUMAN_MESSAGE = "You win %s";  // to the player, whatever its name
 // The turn clock's move for the human, by the action it made.
@@ -143,9 +158,6 @@ inline constexpr const char* TIMED_OUT_CHECK_MESSAGE = "Time's up: you check";
 inline constexpr const char* SITS_DOWN_MESSAGE = "%s sits down";
 inline constexpr const char* LEAVES_MESSAGE = "%s leaves the table";
 inline constexpr int NOTICE_LINES = 3;  // notices of one moment shown together, at most
-// A board message wider or taller than this (three lines of its font) is drawn smaller.
-inline constexpr float BOARD_MESSAGE_MAX_WIDTH = 700.0f;  // between the two lower side seats
-inline constexpr float BOARD_MESSAGE_MAX_HEIGHT = 144.0f;
 inline constexpr const char* STAGE_MESSAGES[4] = {"", "Flop", "Turn", "River"};
 
 // --- Timings (seconds) -------------------------------------------------------------
@@ -172,7 +184,11 @@ inline constexpr float WINNINGS_FLIGHT = 1.0f;
 inline constexpr float FOLD_WIN_DELAY = 2.0f;
 inline constexpr float FOLD_WIN_NEXT_DEAL = 1.5f;
 inline constexpr float SHOWDOWN_CARD_MOVE = 0.2f;
-inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 15};
+// A seat's shown cards lie on its avatar, smaller than in play, between the top of the
+// name and chips strip (the widget's centre - 21) and the foot of the risen hand name
+// (centre + 56), so that all three stay readable.
+inline constexpr stage::Vec2 SHOWDOWN_CARD_OFFSET{30, 18};
+inline constexpr float SHOWDOWN_CARD_SCALE = 0.5f;
 inline constexpr float NEWCOMER_FADE = 0.5f;
 inline constexpr float LEAVE_TRANSITION = 0.5f;
 

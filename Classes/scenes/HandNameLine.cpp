@@ -73,8 +73,17 @@ void HandNameLine::update() {
         chance_ = result->chance;
     }
     const std::string text = compose();
-    if (label_->getString() != text) label_->setString(text);
+    if (label_->getString() != text) {
+        label_->setString(text);
+        fit(*label_);
+    }
     label_->setVisible(!text.empty());
+}
+
+void HandNameLine::fit(stage::BitmapLabel& label) {
+    const float width = label.getContentSize().width * layout::HAND_LINE_SCALE;
+    label.setScale(width > layout::HAND_LINE_MAX_WIDTH ? layout::HAND_LINE_SCALE * layout::HAND_LINE_MAX_WIDTH / width
+                                                       : layout::HAND_LINE_SCALE);
 }
 
 std::string HandNameLine::compose() const {

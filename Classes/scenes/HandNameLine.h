@@ -44,6 +44,9 @@ public:
     // the line as it now reads.
     void update();
 
+    // The line's scale for its text: the layout's, or less for a line longer than the
+    // room it has.
+    static void fit(stage::BitmapLabel& label);
     // The words on the line now; empty when the line is not shown.
     std::string shownText() const;
     stage::BitmapLabel* label() const { return label_; }

@@ -67,6 +67,9 @@ void SeatWidgets::clearForHand() {
         if (!widget) continue;
         table_.reorderChild(widget, 0);
         widget->reset();
+        // A player who taps through the arrival is dealt within the hints' five seconds:
+        // they would lie under the cards and the bets.
+        widget->hidePlayerInfoLabels();
     }
 }
 

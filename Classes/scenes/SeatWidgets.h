@@ -35,7 +35,7 @@ public:
     bool take(const SeatShown& shown, bool unseen);
     void leave(int seat);
     void sitOut(int seat);
-    // Every widget back to the back of the table, roles and states cleared.
+    // Every widget back to the back of the table, roles, states and first-visit hints cleared.
     void clearForHand();
     void showRole(int seat, PlayerRole role);
     int dealer() const { return dealerSeat_; }

@@ -84,6 +84,17 @@ void TableCards::showBid(int seat, std::uint64_t amount) {
     label->runAction(stage::Sequence::create(steps));
 }
 
+std::vector<stage::Rect> TableCards::betBoxes() const {
+    std::vector<stage::Rect> boxes;
+    for (const BidUi* label : roundBids_) {
+        const stage::Size size = label->getContentSize();
+        const stage::Vec2 at = layout::SEAT_POSITIONS[label->getSeat()].bet;
+        const stage::Vec2 anchor = label->getAnchorPoint();
+        boxes.emplace_back(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
+    }
+    return boxes;
+}
+
 bool TableCards::collectBids() {
     const bool any = !roundBids_.empty();
     for (BidUi* label : roundBids_) {
@@ -125,7 +136,10 @@ void TableCards::reveal(int seat, stage::Vec2 at) {
     for (std::size_t i = 0; i < holeCards_[seat].size(); ++i) {
         Card* card = holeCards_[seat][i];
         if (card->isFaceDown()) card->rotate();
-        if (i < 2) card->runAction(stage::MoveTo::create(layout::SHOWDOWN_CARD_MOVE, targets[i]));
+        if (i < 2) {
+            card->runAction(stage::Spawn::create({stage::MoveTo::create(layout::SHOWDOWN_CARD_MOVE, targets[i]),
+                                                  stage::ScaleTo::create(layout::SHOWDOWN_CARD_MOVE, layout::SHOWDOWN_CARD_SCALE)}));
+        }
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // The round's labels fly into the pot. False when there were none.
     bool collectBids();
     void addBoard(GameState street, const std::vector<int>& cards);
-    // A seat's cards turn face up and move above the seat at `seatAt`.
+    // A seat's cards turn face up and move, shrinking, onto the seat at `seatAt`, clear of
+    // its name, chips and hand name.
     void reveal(int seat, stage::Vec2 seatAt);
     // The winners' cards and the board's cards of `winning` light up, the others go dark;
     // an opponent winner's cards are lifted above the seats.
@@ -49,6 +50,8 @@ public:
     const std::vector<Card*>& holeCards(int seat) const { return holeCards_[seat]; }
     const std::vector<Card*>& boardCards() const { return boardCards_; }
     const std::vector<BidUi*>& roundBids() const { return roundBids_; }
+    // Where the round's labels lie on the table, those still on their way included.
+    std::vector<stage::Rect> betBoxes() const;
 
 private:
     float seen(float seconds) const { return instant_() ? 0.0f : seconds; }

@@ -1,5 +1,7 @@
 #include "scenes/TableFurniture.h"
 
+#include <algorithm>
+
 #include "profile/PlayersBuilder.h"
 #include "scenes/GameSceneLayout.h"
 #include "stage/actions/Actions.h"
@@ -37,6 +39,7 @@ bool TableFurniture::layOut(table_buttons::Handler onClick) {
 
     boardMessage_ = stage::BitmapLabel::create("", layout::BOARD_FONT, 0.0f, stage::TextAlign::Center);
     if (!boardMessage_) return false;
+    boardMessage_->setAnchorPoint(layout::BOARD_MESSAGE_ANCHOR);
     boardMessage_->setPosition(layout::BOARD_MESSAGE_AT);
     table_.addChild(boardMessage_);
     return true;
@@ -59,19 +62,44 @@ bool TableFurniture::layOutPanels() {
     return true;
 }
 
-void TableFurniture::showBoardMessage(const char* text, float stay) {
+stage::Rect TableFurniture::boardMessageBox(const std::vector<stage::Rect>& lying) const {
+    float bottom = 0;
+    if (potGui_) bottom = potGui_->getPositionY() + potGui_->getContentSize().height + layout::BOARD_MESSAGE_GAP;
+    const float top = layout::BOARD_MESSAGE_AT.y, middle = layout::BOARD_MESSAGE_AT.x;
+    float half = layout::BOARD_MESSAGE_WIDTH * 0.5f;
+    // What lies in the lower half of the box lifts its foot; what lies higher narrows it.
+    for (const stage::Rect& box : lying) {
+        if (box.maxY() <= bottom || box.minY() >= top) continue;
+        if (box.maxX() <= middle - half || box.minX() >= middle + half) continue;
+        if (box.maxY() <= (bottom + top) * 0.5f) {
+            bottom = box.maxY() + layout::BOARD_MESSAGE_GAP;
+        } else if (box.maxX() <= middle) {
+            half = std::min(half, middle - box.maxX() - layout::BOARD_MESSAGE_GAP);
+        } else if (box.minX() >= middle) {
+            half = std::min(half, box.minX() - middle - layout::BOARD_MESSAGE_GAP);
+        }
+    }
+    half = std::max(0.0f, half);
+    return stage::Rect(middle - half, bottom, 2 * half, std::max(0.0f, top - bottom));
+}
+
+float TableFurniture::boardMessageScale(const stage::Rect& box) const {
+    const stage::Size size = boardMessage_->getContentSize();
+    float scale = 1.0f;
+    if (size.width > box.size.width) scale = box.size.width / size.width;
+    if (size.height * scale > box.size.height) scale = box.size.height / size.height;
+    return scale;
+}
+
+void TableFurniture::showBoardMessage(const char* text, const std::vector<stage::Rect>& lying, float stay) {
     boardMessage_->stopAllActions();
     boardMessage_->setOpacity(255);
     boardMessage_->setScale(0);
     boardMessage_->setString(text ? text : "");
     table_.reorderChild(boardMessage_, static_cast<int>(table_.getChildrenCount()) - 1);
     if (!text || !*text) return;
-    const stage::Size size = boardMessage_->getContentSize();
-    float scale = 1.0f;
-    if (size.width > layout::BOARD_MESSAGE_MAX_WIDTH) scale = layout::BOARD_MESSAGE_MAX_WIDTH / size.width;
-    if (size.height * scale > layout::BOARD_MESSAGE_MAX_HEIGHT) scale = layout::BOARD_MESSAGE_MAX_HEIGHT / size.height;
     boardMessage_->runAction(stage::Sequence::create(
-        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, scale)),
+        {stage::EaseBackOut::create(stage::ScaleTo::create(layout::BOARD_GROW, boardMessageScale(boardMessageBox(lying)))),
          stage::DelayTime::create(stay < 0 ? layout::BOARD_STAY : stay), stage::FadeOut::create(layout::BOARD_FADE)}));
 }
 

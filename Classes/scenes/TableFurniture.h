@@ -5,6 +5,9 @@
 // keeps pointers to them.
 
 #include "scenes/TableButtons.h"
+#include <vector>
+
+#include "stage/base/Geometry.h"
 
 namespace stage {
 class BitmapLabel;
@@ -26,10 +29,15 @@ public:
     bool layOut(table_buttons::Handler onClick);
     // The level and pot panels, over what the table has so far.
     bool layOutPanels();
-    // The message grows in the middle of the board, stays (`stay` seconds, the board's
-    // usual stay when negative), and fades; empty clears it. One wider than the felt's
-    // message width is drawn smaller.
-    void showBoardMessage(const char* text, float stay = -1.0f);
+    // The message grows under the board cards, stays (`stay` seconds, the board's usual
+    // stay when negative), and fades; empty clears it. It grows to full size, or less when
+    // it would not fit the box, which also keeps clear of `lying` (boxes in the table's
+    // space, such as the bets on the felt).
+    void showBoardMessage(const char* text, const std::vector<stage::Rect>& lying = {}, float stay = -1.0f);
+    // Where a message may stand now: under the board, above the pot panel as it stands,
+    // clear of `lying`: raised above what lies in its lower half, narrowed about the
+    // middle to pass what lies higher.
+    stage::Rect boardMessageBox(const std::vector<stage::Rect>& lying = {}) const;
 
     stage::ControlButton* backButton() const { return back_; }
     stage::ControlButton* optionsButton() const { return options_; }
@@ -38,6 +46,8 @@ public:
     PotGui* potGui() const { return potGui_; }
 
 private:
+    float boardMessageScale(const stage::Rect& box) const;
+
     stage::Node& table_;
     stage::ControlButton* back_ = nullptr;
     stage::ControlButton* options_ = nullptr;

@@ -90,7 +90,8 @@ bool PlayerGui::buildParts() {
     ringSprite_->setVisible(false);
     ringSprite_->runAction(stage::RepeatForever::create(stage::RotateBy::create(seat::RING_TURN_SECONDS, seat::RING_TURN_DEGREES)));
 
-    sayLabel_ = stage::BitmapLabel::create("", seat::SAY_FONT, form.width, stage::TextAlign::Center);
+    // One line, never wrapped: `say` shrinks a long hand name instead.
+    sayLabel_ = stage::BitmapLabel::create("", seat::SAY_FONT, 0, stage::TextAlign::Center);
     if (!sayLabel_) return false;
     sayLabel_->setAnchorPoint(Vec2(0.5f, 0));
 
@@ -186,6 +187,8 @@ void PlayerGui::say(const char* text) {
     const stage::Size form = getContentSize();
     sayLabel_->setVisible(false);
     sayLabel_->setString(text ? text : "");
+    const float width = sayLabel_->getContentSize().width;
+    sayLabel_->setScale(width > seat::SAY_MAX_WIDTH ? seat::SAY_MAX_WIDTH / width : 1.0f);
     sayLabel_->setPosition(form.width * 0.5f, form.height * 0.5f);
     sayLabel_->setOpacity(255);
     sayLabel_->setVisible(true);
@@ -242,8 +245,12 @@ void PlayerGui::stopTimer() {
 // --- Player hints ------------------------------------------------------------------------
 
 void PlayerGui::addHint(stage::Node* hint) {
-    addChild(hint);
+    addChild(hint, 0, seat::HINT_TAG);
     hint->runAction(stage::Sequence::create({stage::DelayTime::create(seat::HINT_SECONDS), stage::RemoveSelf::create()}));
+}
+
+void PlayerGui::hidePlayerInfoLabels() {
+    while (getChildByTag(seat::HINT_TAG)) removeChildByTag(seat::HINT_TAG);
 }
 
 void PlayerGui::showPlayerInfoLabels() {
@@ -264,7 +271,8 @@ void PlayerGui::showPlayerInfoLabels() {
         chipsArrow->setPosition(seat::HINT_LEFT_CHIPS_ARROW);
         chipsArrow->setRotation(seat::HINT_LEFT_CHIPS_ROTATION);
         chipsHint->setAnchorPoint(Vec2(0, 1));
-        chipsHint->setPosition(seat::HINT_LEFT_CHIPS_ARROW + Vec2(seat::HINT_LEFT_CHIPS_SHIFT_X, -arrow.height));
+        chipsHint->setPosition(seat::HINT_LEFT_CHIPS_ARROW +
+                               Vec2(seat::HINT_LEFT_CHIPS_SHIFT_X, seat::HINT_LEFT_CHIPS_LIFT - arrow.height));
     } else {
         avatarArrow->setFlippedX(true);
         avatarArrow->setAnchorPoint(Vec2(1, 0.5f));

@@ -47,7 +47,8 @@ public:
     void setState(PlayerState state);
     void updateTexture(const char* path);
     void setAvatarDark(bool dark);
-    // The speech bubble; nothing while the seat is unseen.
+    // The speech bubble, on one line shrunk to the form's frame when it is wider; nothing
+    // while the seat is unseen.
     void say(const char* text);
     // Whether the table plays this seat unseen (no-human mode): then `say` leaves the
     // bubble as it is. Off when made; the table sets it.
@@ -62,6 +63,8 @@ public:
     void reset();
     // "Your avatar" and "Your chips" with arrows, for five seconds.
     void showPlayerInfoLabels();
+    // The hints gone before their time (the seat's first hand is dealt); none shown is fine.
+    void hidePlayerInfoLabels();
 
     const std::string& getName() const { return name_; }
     PlayerState getState() const { return state_; }

@@ -46,15 +46,35 @@ stage::BitmapLabel* PotGui::createLabel(const char* caption, std::uint64_t amoun
     return stage::BitmapLabel::create(text, pot::FONT);
 }
 
+float PotGui::listWidth() const {
+    const float columns = static_cast<float>(expanded_ ? columns_ : 1);
+    return columns * maxLabelWidth_ + (columns - 1) * pot::COLUMN_GAP + pot::SIDE_MARGIN;
+}
+
+int PotGui::rows() const {
+    const int pots = static_cast<int>(labels_.size()) - 1;
+    return pots <= 0 ? 1 : 1 + (pots + columns_ - 1) / columns_;
+}
+
+// Line 0 (the total) is centred at the bottom; pot k = index - 1 stands in row 1 + k / columns
+// and column k % columns.
 void PotGui::placeLabel(stage::BitmapLabel* label, std::size_t index) {
     label->setAnchorPoint(stage::Vec2(0.5f, 0));
-    label->setPosition((maxLabelWidth_ + pot::SIDE_MARGIN) * 0.5f, pot::FIRST_LINE_Y + pot::LINE_STEP * static_cast<float>(index));
+    if (index == 0) {
+        label->setPosition(listWidth() * 0.5f, pot::FIRST_LINE_Y);
+        return;
+    }
+    const std::size_t k = index - 1, columns = static_cast<std::size_t>(columns_);
+    const float column = static_cast<float>(k % columns), row = static_cast<float>(1 + k / columns);
+    label->setPosition(pot::SIDE_MARGIN * 0.5f + column * (maxLabelWidth_ + pot::COLUMN_GAP) + maxLabelWidth_ * 0.5f,
+                       pot::FIRST_LINE_Y + pot::LINE_STEP * row);
 }
 
 void PotGui::reset() {
     for (stage::BitmapLabel* label : labels_) removeChild(label, true);
     labels_.clear();
     maxLabelWidth_ = 0;
+    columns_ = 1;
     setPreferredSize(backgroundSize());
     setZOrder(0);
 }
@@ -77,6 +97,8 @@ void PotGui::updatePots(std::vector<std::uint64_t> pots) {
     if (std::any_of(lines.begin(), lines.end(), [](const auto& l) { return !l; })) return;
 
     for (const auto& line : lines) maxLabelWidth_ = std::max(maxLabelWidth_, line->getContentSize().width);
+    const int potLines = static_cast<int>(lines.size()) - 1;
+    columns_ = std::clamp((potLines + pot::POT_ROWS - 1) / pot::POT_ROWS, 1, pot::MAX_COLUMNS);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         placeLabel(lines[i].get(), i);
         lines[i]->setVisible(false);
@@ -93,21 +115,26 @@ void PotGui::updatePots(std::vector<std::uint64_t> pots) {
 
 void PotGui::expand() {
     if (maxLabelWidth_ == 0) return;
-    updateSize(static_cast<float>(labels_.size()) * pot::LINE_STEP + pot::EXPANDED_EXTRA);
-    for (stage::BitmapLabel* label : labels_) label->setVisible(true);
     expanded_ = true;
+    updateSize(static_cast<float>(rows()) * pot::LINE_STEP + pot::EXPANDED_EXTRA);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        placeLabel(labels_[i], i);
+        labels_[i]->setVisible(true);
+    }
 }
 
 void PotGui::collapse() {
     if (maxLabelWidth_ == 0) return;
+    expanded_ = false;
     updateSize(backgroundSize().height);
+    // The closed panel is one column wide, its total line in the middle.
+    placeLabel(labels_[0], 0);
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setVisible(i == 0);
     setZOrder(0);
-    expanded_ = false;
 }
 
 void PotGui::updateSize(float height) {
-    setPreferredSize(stage::Size(std::max(maxLabelWidth_ + pot::SIDE_MARGIN, backgroundSize().width), height));
+    setPreferredSize(stage::Size(std::max(listWidth(), backgroundSize().width), height));
 }
 
 void PotGui::onClick(stage::Node*, stage::ControlEvent) {

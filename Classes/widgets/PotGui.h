@@ -1,6 +1,7 @@
 #pragma once
 // The pot panel at the bottom of the table: a stretchable plate listing the total pot
-// and, with side pots, the main pot and every side pot above it. Many pots collapse to
+// and, with side pots, the main pot and every side pot above it, in rows of two side by
+// side so that the list stays low on the table. Many pots collapse to
 // the total alone; a tap opens or closes the list (an open list comes to the front of
 // its parent). While winners are paid the panel shows the shrinking total only.
 //
@@ -40,6 +41,8 @@ public:
     // The lines, bottom one (the total) first.
     const std::vector<stage::BitmapLabel*>& getLabels() const { return labels_; }
     float getMaxLabelWidth() const { return maxLabelWidth_; }
+    // The columns the pot lines stand in (1 for a single pot or none).
+    int getColumns() const { return columns_; }
     bool isExpanded() const { return expanded_; }
     std::uint64_t getTotal() const { return total_; }
 
@@ -49,9 +52,12 @@ protected:
 private:
     stage::Size backgroundSize() const;
     void placeLabel(stage::BitmapLabel* label, std::size_t index);
+    float listWidth() const;
+    int rows() const;
 
     std::vector<stage::BitmapLabel*> labels_;  // children
     float maxLabelWidth_ = 0;
+    int columns_ = 1;
     bool expanded_ = false;
     std::uint64_t total_ = 0;
 };

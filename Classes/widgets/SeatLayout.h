@@ -72,8 +72,12 @@ inline constexpr stage::Vec2 ROLE_ICON_POSITION(120, 55);
 inline constexpr stage::Vec2 TIMER_ICON_POSITION(120, 125);
 inline constexpr stage::Vec2 TIMER_LABEL_POSITION(22, 22);
 
-// The speech bubble rises from the middle, stays, then fades.
-inline constexpr stage::Vec2 SAY_RISE(0, 60);
+// The speech bubble rises from the middle, stays, then fades. It is one line, shrunk when
+// wider than the form's visible frame, so that the top row's seats (135 apart) keep
+// their hand names apart.
+inline constexpr float SAY_MAX_WIDTH = 128;
+// Risen, the top row's bubbles end just under the level bar.
+inline constexpr stage::Vec2 SAY_RISE(0, 56);
 inline constexpr float SAY_RISE_SECONDS = 0.5f;
 inline constexpr float SAY_STAY_SECONDS = 10;
 inline constexpr float SAY_FADE_SECONDS = 1;
@@ -92,15 +96,20 @@ inline constexpr std::array<int, 8> AVATARS_FACING_RIGHT = {1, 2, 3, 4, 10, 11, 
 inline constexpr std::array<int, 3> AVATARS_FACING_LEFT = {7, 8, 9};
 
 // --- Player hints ------------------------------------------------------------------------
-inline constexpr const char* HINT_AVATAR = "Your avatar";
+// On two lines, so that beside the human's seat it ends before the board message's box.
+inline constexpr const char* HINT_AVATAR = "Your\navatar";
 inline constexpr const char* HINT_CHIPS = "Your chips";
 inline constexpr float HINT_SECONDS = 5;
+inline constexpr int HINT_TAG = 0x41A7;  // every part of the hints
 inline constexpr float HINT_AVATAR_GAP = 5;
 // Seats 0 ... 3 (hints to the right of the seat).
 inline constexpr stage::Vec2 HINT_LEFT_AVATAR_ARROW(110, 90);
 inline constexpr stage::Vec2 HINT_LEFT_CHIPS_ARROW(45, 28);
 inline constexpr float HINT_LEFT_CHIPS_ROTATION = 45;
 inline constexpr float HINT_LEFT_CHIPS_SHIFT_X = 15;
+// Lifted from under the arrow so that the human's "Your chips" clears the call and check
+// buttons below the seat.
+inline constexpr float HINT_LEFT_CHIPS_LIFT = 5;
 // Seats 4 ... 8 (hints to the left of the seat).
 inline constexpr stage::Vec2 HINT_RIGHT_AVATAR_ARROW(40, 90);
 inline constexpr stage::Vec2 HINT_RIGHT_CHIPS_ARROW(45, 20);

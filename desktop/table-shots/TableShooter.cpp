@@ -1,5 +1,6 @@
 #include "table-shots/TableShooter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "table/Experience.h"
 #include "widgets/Card.h"
 #include "widgets/PlayerGui.h"
+#include "widgets/PotGui.h"
 
 namespace tableshots {
 
@@ -52,6 +54,15 @@ poker::WinnerShown winner(const poker::Player* player, unsigned long long amount
     return w;
 }
 
+// The worst case for text over text: every seat taken by a name of ten wide letters, three
+// side pots, the human all in, a showdown among the top-row seats with long hand names.
+constexpr int kFullTable = 9;
+constexpr const char* kWideName = "WMWMWMWMWM";
+const std::vector<std::uint64_t> kFourPots = {1234500, 876500, 543200, 98700};
+constexpr std::uint64_t kAllInStack = 1987650;
+// The top row's hand types (seats 2 ... 6) and the winner of each pot, last side pot first.
+constexpr int kTopRowHands[5] = {3, 8, 7, 6, 4};
+constexpr int kPotWinners[4] = {3, 5, 2, 4};
 
 }  // namespace
 
@@ -96,7 +107,9 @@ bool TableShooter::shootAll() {
     const bool results = shootResults();
     leaveTable();
     const bool menu = shootMenuBonus();
-    return hand && offer && skip && results && menu;
+    const bool worst = shootWorstCase();
+    leaveTable();
+    return hand && offer && skip && results && menu && worst;
 }
 
 void TableShooter::leaveTable() {
@@ -338,6 +351,98 @@ bool TableShooter::offerSkip() {
     ok = shoot("table-show-all") && ok;
     Settings::setShowAllHands(false);
     return ok;
+}
+
+}  // namespace tableshots
+
+namespace tableshots {
+
+// Three moments of a full table with the longest names: the arrival, its first-visit hints
+// up while the result of the hand played unseen is announced; the river's betting with the
+// human all in, the street word on the board and the three side pots' list opened; and the
+// first announcement of the showdown among the top row that follows. The hand the table
+// deals is stopped after its deal; the screen is then told the rest as the session would
+// tell it. (The hints go when the human is dealt in, so the later two show none.)
+bool TableShooter::shootWorstCase() {
+    Settings::setMaxPlayers(kFullTable);
+    Settings::setAutoRefill(true);
+    poker::PlayerInfo stored = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    stored.cash = kAllInStack;
+    poker::PlayersBuilder::getInstance()->save(stored);
+    if (!arrive()) {
+        std::fprintf(stderr, "table-shots: the full table was not built\n");
+        return false;
+    }
+    // The arrival: the hints are up while the result of the hand played unseen is
+    // announced, at once for a player who taps the felt.
+    for (int seat = 0; seat < kFullTable; ++seat) {
+        if (poker::PlayerGui* widget = table_->getSeat(seat)) widget->setName(kWideName);
+    }
+    run(0.5f);
+    tapAt(kFelt);
+    run(table_layout::BOARD_GROW + 0.2f);
+    bool ok = shoot("table-worst-arrival");
+    // The first deal to all nine seats (newcomers sit a hand out first); the human checks
+    // or calls until then.
+    auto allDealt = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::CHECK_OR_CALL_KEY);
+        for (int seat = 0; seat < kFullTable; ++seat) {
+            if (!table_->getSeat(seat) || table_->getHoleCards(seat).size() != 2) return false;
+        }
+        return true;
+    };
+    if (!runUntil(allDealt, 300.0f)) {
+        std::fprintf(stderr, "table-shots: no deal to all nine seats\n");
+        return false;
+    }
+    for (int seat = 0; seat < kFullTable; ++seat) table_->getSeat(seat)->setName(kWideName);
+    run(5.0f);  // the deal of nine seats and the fan of the human's cards
+    table_->getGame()->pause();
+    std::vector<int> used;
+    for (int seat = 0; seat < kFullTable; ++seat) {
+        poker::PlayerGui* widget = table_->getSeat(seat);
+        if (!widget) {
+            std::fprintf(stderr, "table-shots: seat %d is empty at the full table\n", seat);
+            return false;
+        }
+        widget->setName(kWideName);
+        for (const poker::Card* card : table_->getHoleCards(seat)) used.push_back(card->getCard());
+    }
+    std::vector<int> board;
+    for (int card = 51; card >= 0 && board.size() < 5; --card) {
+        if (std::find(used.begin(), used.end(), card) == used.end()) board.push_back(card);
+    }
+    table_->potsCollected(kFourPots);
+    run(table_layout::POT_WAIT + table_layout::POT_FLIGHT + 0.1f);  // the live hand's bets reach the pot
+    table_->boardCardsShown(poker::FLOP, {board[0], board[1], board[2]});
+    table_->boardCardsShown(poker::TURN, {board[3]});
+    table_->boardCardsShown(poker::RIVER, {board[4]});
+    table_->streetShown(poker::RIVER);
+    table_->stackShown(0, 0);
+    table_->bidShown(0, poker::ALL_IN, kAllInStack);
+    table_->bidShown(2, poker::CALL, kAllInStack);
+    table_->bidShown(8, poker::RAISE, 2 * kAllInStack);
+    table_->bidShown(1, poker::CALL, kAllInStack);
+    table_->bidShown(7, poker::ALL_IN, kAllInStack / 2);
+    run(0.8f);
+    poker::PotGui* pot = table_->getPotGui();
+    if (!pot->isExpanded()) tapAt(pot->convertToWorldSpace(stage::Vec2(pot->getContentSize().width * 0.5f, 20.0f)));
+    run(0.1f);
+    ok = shoot("table-worst-river") && ok;
+
+    table_->potsCollected(kFourPots);
+    for (int i = 0; i < 5; ++i) table_->handRankShown(2 + i, kTopRowHands[i]);
+    std::vector<poker::WinnerShown> winners;
+    for (int i = 0; i < 4; ++i) {
+        poker::Player* player = table_->getGame()->getPlayer(kPotWinners[i]);
+        if (!player) return false;
+        const std::uint64_t amount = kFourPots[static_cast<std::size_t>(3 - i)];
+        winners.push_back(winner(player, amount, player->cash + amount, kTopRowHands[kPotWinners[i] - 2],
+                                 {board[0], board[1], board[2], board[3], board[4]}));
+    }
+    table_->winnersAnnounced(winners);
+    run(table_layout::WINNER_DELAY + 0.5f);
+    return shoot("table-worst-showdown") && ok;
 }
 
 }  // namespace tableshots

@@ -44,6 +44,8 @@ inline constexpr const char* SHOT_NAMES[] = {
     "result-fold-win",
     "result-level-up-waits", "result-level-up", "result-time-up", "result-sits-down", "menu-bonus-flight",
     "menu-bonus-landed",
+    // A full table with the longest names (shootWorstCase).
+    "table-worst-arrival", "table-worst-river", "table-worst-showdown",
 };
 
 class TableShooter {
@@ -65,6 +67,8 @@ private:
     bool shootResults();
     // The menu collecting its bonus: mid-flight and as the chips land.
     bool shootMenuBonus();
+    // A full table with the longest names, at its arrival, its river and its showdown.
+    bool shootWorstCase();
     bool arrive();
     bool runUntil(const std::function<bool()>& done, float seconds);
     void run(float seconds);

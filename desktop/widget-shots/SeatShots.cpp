@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
+#include "scenes/GameSceneLayout.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/BidUi.h"
@@ -21,21 +22,7 @@ constexpr const char* CAPTION_FONT = assets::FONTS.arial20bold.file;
 constexpr stage::Vec2 POT_PANEL_POSITION(512, 5);
 
 // Where the table stands each seat widget and its bet label.
-struct SeatPlace {
-    stage::Vec2 widget;
-    stage::Vec2 bet;
-};
-constexpr std::array<SeatPlace, 9> SEAT_PLACES = {{
-    {{90, 180}, {280, 215}},
-    {{82, 372}, {270, 265}},
-    {{220, 485}, {295, 303}},
-    {{377, 490}, {380, 305}},
-    {{512, 490}, {490, 305}},
-    {{650, 490}, {590, 305}},
-    {{800, 485}, {670, 305}},
-    {{945, 372}, {700, 267}},
-    {{940, 180}, {700, 235}},
-}};
+constexpr const auto& SEAT_PLACES = table_layout::SEAT_POSITIONS;
 
 // One seat of the table page.
 struct SeatShow {
@@ -172,11 +159,12 @@ stage::Scene* potPage() {
         std::uint64_t paid;  // taken out after the pots (0: nothing)
     };
     const Panel panels[] = {
-        {"one pot", {180, 40}, {1500}, false, 0},
-        {"side pots", {512, 40}, {12345, 2500, 800}, false, 0},
-        {"four pots, opened", {844, 40}, {4000, 3000, 2000, 1000}, true, 0},
-        {"four pots, closed", {180, 330}, {4000, 3000, 2000, 1000}, false, 0},
-        {"paying out", {512, 330}, {4000, 3000}, false, 5000},
+        // The open lists of three and four pots stand two side by side: one half each.
+        {"side pots", {256, 40}, {12345, 2500, 800}, false, 0},
+        {"four pots, opened", {768, 40}, {4000, 3000, 2000, 1000}, true, 0},
+        {"one pot", {110, 330}, {1500}, false, 0},
+        {"four pots, closed", {330, 330}, {4000, 3000, 2000, 1000}, false, 0},
+        {"paying out", {560, 330}, {4000, 3000}, false, 5000},
         {"near 2^64", {844, 330}, {MAX_CHIPS, MAX_CHIPS - 1}, false, 0},
     };
     for (const Panel& p : panels) {

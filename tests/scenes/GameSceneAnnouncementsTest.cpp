@@ -77,7 +77,7 @@ TEST_F(AnnouncementsTest, ASplitPotIsToldOnceWithEachShare) {
     table->winnersAnnounced({winner(human(), 4, {{0, 301}}), winner(a, 4, {{0, 302}})});
     EXPECT_EQ(table->getWinnerQueue().pending(), 2u) << "one announcement and the next deal";
     run(layout::WINNER_DELAY + 0.1f);
-    EXPECT_EQ(board(), "SPLIT POT: 603\nStraight\n" + name(human()) + " 301 / " + name(a) + " 302");
+    EXPECT_EQ(board(), "SPLIT POT: 603\nStraight\n" + name(human()) + " 301\n" + name(a) + " 302");
     EXPECT_EQ(table->getSeat(human()->id)->getState(), poker::PLAYER_WINNER);
     EXPECT_EQ(table->getSeat(a->id)->getState(), poker::PLAYER_WINNER);
     EXPECT_EQ(table->getWinnerQueue().pending(), 1u);
@@ -89,7 +89,7 @@ TEST_F(AnnouncementsTest, ASplitSidePotIsToldOnceBeforeTheMainPot) {
     table->potsCollected({900, 600});
     table->winnersAnnounced({winner(a, 3, {{0, 900}}), winner(human(), 2, {{1, 300}}), winner(b, 2, {{1, 300}})});
     const std::vector<std::string> said = announcements(2);
-    EXPECT_EQ(said[0], "SPLIT SIDE POT 1: 600\nTwo pair\n" + name(human()) + " 300 / " + name(b) + " 300");
+    EXPECT_EQ(said[0], "SPLIT SIDE POT 1: 600\nTwo pair\n" + name(human()) + " 300\n" + name(b) + " 300");
     EXPECT_EQ(said[1], "WINNER: " + name(a) + "\nThree of a kind\nMAIN POT: 900");
 }
 
@@ -137,20 +137,21 @@ TEST_F(AnnouncementsTest, TheHumansFoldWinIsSaidToThePlayer) {
     EXPECT_EQ(board(), "You win 150");
 }
 
-// A split among three long names takes two lines of shares and is drawn smaller, within
-// the felt's message width and three lines' height, and still readable.
+// A split among three long names takes a line for each share and is drawn smaller, within
+// the board message's box, and still readable.
 TEST_F(AnnouncementsTest, AWideSplitMessageIsDrawnSmallerToFit) {
     poker::Player* a = computers()[0];
     poker::Player* b = computers()[1];
     for (const poker::Player* p : {human(), a, b}) table->getSeat(p->id)->setName("WWWWWWWWWW");
+    table->potsCollected({300000});  // the round's bets go to the pot before the showdown
     table->winnersAnnounced({winner(human(), 4, {{0, 100000}}), winner(a, 4, {{0, 100000}}), winner(b, 4, {{0, 100000}})});
     run(layout::WINNER_DELAY + 1.0f);  // the message has grown
     const stage::BitmapLabel* message = table->getBoardMessage();
     ASSERT_TRUE(startsWith(message->getString(), "SPLIT POT: 300,000"));
-    ASSERT_GT(message->getContentSize().width, layout::BOARD_MESSAGE_MAX_WIDTH) << "the case needs a wide message";
+    ASSERT_GT(message->getContentSize().width, layout::BOARD_MESSAGE_WIDTH) << "the case needs a wide message";
     EXPECT_TRUE(contains(message->getString(), " 100,000\nWWWWWWWWWW 100,000")) << "the third share on its own line";
-    EXPECT_LE(message->getContentSize().width * message->getScaleX(), layout::BOARD_MESSAGE_MAX_WIDTH + 0.5f);
-    EXPECT_LE(message->getContentSize().height * message->getScaleY(), layout::BOARD_MESSAGE_MAX_HEIGHT + 0.5f);
+    EXPECT_LE(message->getContentSize().width * message->getScaleX(), layout::BOARD_MESSAGE_WIDTH + 0.5f);
+    EXPECT_LE(message->getPositionY(), layout::BOARD_MESSAGE_AT.y) << "it hangs under the board";
     EXPECT_GT(message->getScaleX(), 0.5f);
 }
 

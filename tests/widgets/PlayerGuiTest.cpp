@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "SeatFixture.h"
+#include "WorldBox.h"
 #include "profile/NumberFormat.h"
+#include "widgets/SeatLayout.h"
 
 namespace {
 
@@ -222,7 +225,7 @@ TEST_F(SeatTest, SpeechBubbleRisesStaysAndFades) {
     EXPECT_EQ(bubble->getString(), "RAISE");
     EXPECT_EQ(bubble->getPosition(), centre);
     run(0.5f);
-    EXPECT_NEAR(bubble->getPositionY(), centre.y + 60, 0.01);
+    EXPECT_NEAR(bubble->getPositionY(), centre.y + 56, 0.01);
     run(10.5f);
     EXPECT_GT(bubble->getOpacity(), 0);
     // A new word restarts from the middle.
@@ -231,11 +234,42 @@ TEST_F(SeatTest, SpeechBubbleRisesStaysAndFades) {
     EXPECT_EQ(bubble->getOpacity(), 255);
     run(11.6f);
     EXPECT_EQ(bubble->getOpacity(), 0);
-    EXPECT_NEAR(bubble->getPositionY(), centre.y + 60, 0.01);
+    EXPECT_NEAR(bubble->getPositionY(), centre.y + 56, 0.01);
 
     gui->say("FOLD");
     gui->setState(poker::PLAYER_TURN);
     EXPECT_FALSE(bubble->isVisible()) << "the turn hides the bubble";
+}
+
+// Every word the table says at a seat stands on one line within the seat's frame: a long
+// hand name shrinks to the frame's width, a short word keeps its size.
+TEST_F(SeatTest, BubbleFitsItsSeatOnOneLine) {
+    const char* words[] = {"Three of a kind", "Straight flush", "Four of a kind", "Full House", "Two pair",
+                           "High card",       "ALL IN",         "CHECK",          "FOLD"};
+    for (int seat : {2, 4, 8}) {
+        PlayerGui* gui = addSeat(seat);
+        ASSERT_NE(gui, nullptr);
+        const stage::Rect form = worldBox(gui);
+        const float frame = poker::seat::SAY_MAX_WIDTH;
+        ASSERT_LE(frame, form.size.width);
+        for (const char* word : words) {
+            SCOPED_TRACE(std::string("seat ") + std::to_string(seat) + ": " + word);
+            gui->say(word);
+            run(0.6f);
+            stage::BitmapLabel* bubble = gui->getSayLabel();
+            const float lineHeight = static_cast<float>(bubble->getFont()->lineHeight());
+            EXPECT_FLOAT_EQ(bubble->getContentSize().height, lineHeight) << "one line";
+            const stage::Rect box = worldBox(bubble);
+            EXPECT_GE(box.minX(), form.midX() - frame / 2 - 0.01f);
+            EXPECT_LE(box.maxX(), form.midX() + frame / 2 + 0.01f);
+            if (bubble->getContentSize().width <= frame) {
+                EXPECT_FLOAT_EQ(bubble->getScale(), 1.0f) << "a word that fits keeps its size";
+            } else {
+                EXPECT_NEAR(box.size.width, frame, 0.5f) << "a long word shrinks just to the frame";
+            }
+        }
+        gui->removeFromParent();
+    }
 }
 
 // An unseen seat leaves the previous bubble as it is; a seen one speaks again.
@@ -281,7 +315,7 @@ TEST_F(SeatTest, HintsStandBesideTheSeatForFiveSeconds) {
         EXPECT_EQ(avatarArrow->getPosition(), c.avatarArrow);
         EXPECT_EQ(avatarArrow->getAnchorPoint(), c.avatarArrowAnchor);
         EXPECT_EQ(avatarArrow->isFlippedX(), c.arrowFlipped);
-        EXPECT_EQ(avatarHint->getString(), "Your avatar");
+        EXPECT_EQ(avatarHint->getString(), "Your\navatar");
         EXPECT_EQ(chipsHint->getString(), "Your chips");
         EXPECT_EQ(chipsArrow->getRotation(), c.chipsRotation);
         run(4.9f);
@@ -289,6 +323,28 @@ TEST_F(SeatTest, HintsStandBesideTheSeatForFiveSeconds) {
         run(0.2f);
         EXPECT_EQ(gui->getChildrenCount(), bare) << "seat " << c.seat;
     }
+}
+
+// The hints can go before their five seconds, all four parts at once; hiding none, or
+// hiding after they went by themselves, leaves the seat as it is.
+TEST_F(SeatTest, HintsCanBeHiddenEarly) {
+    PlayerGui* gui = addSeat(0);
+    ASSERT_NE(gui, nullptr);
+    const std::size_t bare = gui->getChildrenCount();
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    gui->showPlayerInfoLabels();
+    run(1.0f);
+    ASSERT_EQ(gui->getChildrenCount(), bare + 4);
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    EXPECT_TRUE(gui->getAvatarSprite()->getParent() == gui && gui->getNameView()->getParent() == gui);
+    run(5.0f);
+    EXPECT_EQ(gui->getChildrenCount(), bare);
+    gui->showPlayerInfoLabels();
+    run(5.2f);
+    gui->hidePlayerInfoLabels();
+    EXPECT_EQ(gui->getChildrenCount(), bare);
 }
 
 TEST_F(SeatTest, MissingAvatarPictureLeavesAUsableSeat) {

@@ -52,6 +52,7 @@ struct PotsCase {
     std::vector<bool> shown;
     float height;
     bool expanded;
+    int columns;  // of the pot lines above the total, when open
 };
 
 class PotsTest : public PotTest, public ::testing::WithParamInterface<PotsCase> {};
@@ -71,39 +72,59 @@ TEST_P(PotsTest, ListsCaptionsAndSizesThePanel) {
     float widest = 0;
     for (const stage::BitmapLabel* l : panel->getLabels()) widest = std::max(widest, l->getContentSize().width);
     EXPECT_FLOAT_EQ(panel->getMaxLabelWidth(), widest);
-    EXPECT_FLOAT_EQ(panel->getContentSize().width, std::max(widest + 50, NATURAL_WIDTH));
+    EXPECT_EQ(panel->getColumns(), c.columns);
+    // Open, the columns stand 20 apart within margins of 25; closed, the panel is one column.
+    const int columns = c.expanded ? c.columns : 1;
+    const float listWidth = static_cast<float>(columns) * widest + static_cast<float>(columns - 1) * 20 + 50;
+    EXPECT_FLOAT_EQ(panel->getContentSize().width, std::max(listWidth, NATURAL_WIDTH));
     for (std::size_t i = 0; i < panel->getLabels().size(); ++i) {
         const stage::BitmapLabel* l = panel->getLabels()[i];
         EXPECT_EQ(l->getFontFile(), "fonts/at18b.fnt");
         EXPECT_EQ(l->getAnchorPoint(), stage::Vec2(0.5f, 0));
-        EXPECT_EQ(l->getPosition(), stage::Vec2((widest + 50) / 2, 25 + 30.0f * i)) << "line " << i;
         EXPECT_EQ(l->getParent(), panel);
+        if (i == 0) {
+            EXPECT_EQ(l->getPosition(), stage::Vec2(listWidth / 2, 25)) << "the total in the middle";
+        } else if (c.expanded) {
+            const std::size_t k = i - 1, perRow = static_cast<std::size_t>(c.columns);
+            const stage::Vec2 at(25 + static_cast<float>(k % perRow) * (widest + 20) + widest / 2, 25 + 30.0f * static_cast<float>(1 + k / perRow));
+            EXPECT_EQ(l->getPosition(), at) << "line " << i;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pots, PotsTest,
     ::testing::Values(
-        PotsCase{"One", {1500}, {"Total pot 1500"}, {true}, 75, true},
-        PotsCase{"Two", {12345, 2500000}, {"+ Total pot 2.5M", "Main pot 12.3K", "1 Side pot 2.5M"}, {true, true, true}, 135, true},
+        PotsCase{"One", {1500}, {"Total pot 1500"}, {true}, 75, true, 1},
+        PotsCase{"Two", {12345, 2500000}, {"+ Total pot 2.5M", "Main pot 12.3K", "1 Side pot 2.5M"}, {true, true, true}, 135, true, 1},
         PotsCase{"Three", {300, 200, 100}, {"+ Total pot 600", "Main pot 300", "1 Side pot 200", "2 Side pot 100"},
-                 {true, true, true, true}, 165, true},
+                 {true, true, true, true}, 135, true, 2},
         PotsCase{"Four",
                  {400, 300, 200, 100},
                  {"+ Total pot 1000", "Main pot 400", "1 Side pot 300", "2 Side pot 200", "3 Side pot 100"},
                  {true, false, false, false, false},
                  NATURAL_HEIGHT,
-                 false},
+                 false,
+                 2},
+        PotsCase{"Six",
+                 {600, 500, 400, 300, 200, 100},
+                 {"+ Total pot 2100", "Main pot 600", "1 Side pot 500", "2 Side pot 400", "3 Side pot 300", "4 Side pot 200",
+                  "5 Side pot 100"},
+                 {true, false, false, false, false, false, false},
+                 NATURAL_HEIGHT,
+                 false,
+                 2},
         PotsCase{"EmptyPotsNotCounted", {1000, 0, 500, 0}, {"+ Total pot 1500", "Main pot 1000", "1 Side pot 500"},
-                 {true, true, true}, 135, true},
-        PotsCase{"OneWithEmptyOpenPot", {800, 0}, {"Total pot 800"}, {true}, 75, true},
-        PotsCase{"NoPots", {}, {"Total pot 0"}, {true}, 75, true},
+                 {true, true, true}, 135, true, 1},
+        PotsCase{"OneWithEmptyOpenPot", {800, 0}, {"Total pot 800"}, {true}, 75, true, 1},
+        PotsCase{"NoPots", {}, {"Total pot 0"}, {true}, 75, true, 1},
         PotsCase{"LongAmountsSaturate",
                  {MAX_CHIPS, MAX_CHIPS},
                  {"+ Total pot 18446744073.7B", "Main pot 18446744073.7B", "1 Side pot 18446744073.7B"},
                  {true, true, true},
                  135,
-                 true}),
+                 true,
+                 1}),
     [](const ::testing::TestParamInfo<PotsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PotTest, SumsWithoutWrappingRound) {
@@ -141,7 +162,7 @@ TEST_F(PotTest, TapsOpenTheListOverTheTableAndCloseIt) {
 
     tapPanel(panel);
     EXPECT_TRUE(panel->isExpanded());
-    EXPECT_FLOAT_EQ(panel->getContentSize().height, 195);
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 135) << "two rows of two pots over the total";
     EXPECT_EQ(shown(panel), std::vector<bool>(5, true));
     EXPECT_EQ(panel->getZOrder(), 4);
     EXPECT_EQ(scene->getChildren().back(), panel) << "the open list lies over the table";
