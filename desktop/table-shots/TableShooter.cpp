@@ -101,15 +101,16 @@ bool TableShooter::shootAll() {
     leaveTable();
     const bool offer = offerFreeChips();
     leaveTable();
-    const bool skip = offerSkip();
-    leaveTable();
     Settings::setAutoRefill(true);
     const bool results = shootResults();
     leaveTable();
     const bool menu = shootMenuBonus();
     const bool worst = shootWorstCase();
     leaveTable();
-    return hand && offer && skip && results && menu && worst;
+    // Last, so that the tables before it are seated from the roster as they always were.
+    const bool skip = offerSkip();
+    leaveTable();
+    return hand && offer && results && menu && worst && skip;
 }
 
 void TableShooter::leaveTable() {
