@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Plays the whole game in a real window under Xvfb as a player would: logo, menu, bonus,
-# an opponent's seat card, four hands (three by clicks, one by keys), the kept hands (a
-# replay stepped by keys, the export read back), the table's settings
-# and stakes, leaving, statistics, the five help pages (the first scrolled by the wheel), a
-# nick name with an accent typed and taken by OK without Enter (then seen on the seat at
-# the table), the leaderboard by chips and by level, and Escape. A screenshot of every step
-# goes to build/play-game/; then the log and the stored values are checked.
+# an opponent's seat card, four hands (three by clicks, one by keys), a folded hand skipped
+# with S, the kept hands (a replay stepped by keys, the export read back), the table's
+# settings and stakes, leaving, statistics, the five help pages (the first scrolled by the
+# wheel), a nick name with an accent typed and taken by OK without Enter (then seen on the
+# seat at the table), the leaderboard by chips and by level, and Escape; then a second visit
+# at 0 chips that declines the free chips and takes them with the Get chips button. A
+# screenshot of every step goes to build/play-game/; then the log and the stored values are
+# checked.
 #   tools/play-game.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -150,9 +152,29 @@ if [[ "$offered" == *RAISE* || "$offered" == *BET* ]]; then
   await_turn
 fi
 shot hand4-turn2 0.8
+# Skip to the next hand: once a fold leaves the hand going on without the human, the
+# button shows ("skip offered", counted from before the fold: earlier folds offered it
+# too) and the key S plays the rest at once ("skip: hand N"). A fold that ended its hand
+# offers nothing: the human then folds the next hand's first turn.
+skip_offers=$(lines "skip offered:")
 xdotool key f
 await_act
 shot hand4-folded 1
+for try in 1 2 3 4 5 6; do
+  deadline=$((SECONDS + 3))
+  until [ "$(lines "skip offered:")" -gt "$skip_offers" ] || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+  [ "$(lines "skip offered:")" -gt "$skip_offers" ] && break
+  await_turn
+  skip_offers=$(lines "skip offered:")
+  xdotool key f
+  await_act
+done
+[ "$(lines "skip offered:")" -gt "$skip_offers" ] || fail "no fold offered the skip in six hands"
+shot skip-offered 0.3
+xdotool key s
+wait_log "skip: hand" 0 5
+echo "play-game:   $(grep -- 'skip: hand' "$log" | head -1 | sed 's/.*skip: /skip: /')"
+shot skipped 0.5
 
 # The kept hands from the table's corner button: the newest replayed (Enter), stepped on by
 # the arrow keys and back, left by Escape; then Export, whose file must read back clean.
@@ -276,7 +298,8 @@ pid=
 if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the game's log"; fi
 db="$data/nineseats.db"
 [ -f "$db" ] || fail "no store at $db"
-stored() { sqlite3 "$db" "SELECT value FROM kv WHERE key = '$1'"; }
+# A read waits up to 2 s for a write of the running game to end.
+stored() { sqlite3 -cmd '.timeout 2000' "$db" "SELECT value FROM kv WHERE key = '$1'"; }
 bigBlind=$(stored minimumBid)
 nick=$(stored nickname)
 hands=$(stored stats_hands_played)
@@ -290,4 +313,43 @@ echo "play-game: stored big blind '$bigBlind', nick name '$nick', hands played '
 opponents=$(stored stats_opponents_json)
 echo "play-game: stored opponents' figures ${opponents:0:120}..."
 [[ "$opponents" == *'"hands":"'* ]] || fail "no opponent's figures were stored"
+# A short second visit with no chips and automatic refill off: "Not now" to the free
+# chips, then the Get chips button on the table takes them; the stack stored as they come
+# is the level's chips.
+level=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["level"])' "$(stored player0)")
+# The profile with no chips, its quotes doubled for SQL.
+broke=$(python3 -c 'import json, sys; p = json.loads(sys.argv[1]); p["cash"] = "0"; print(json.dumps(p, separators=(",", ":"), ensure_ascii=False).replace("'"'"'", "'"'"''"'"'"))' "$(stored player0)")
+sqlite3 "$db" "UPDATE kv SET value = '$broke' WHERE key = 'player0'; INSERT OR REPLACE INTO kv VALUES('autorefill', 0)"
+: >"$log"
+NINESEATS_DATA_DIR="$data" build/desktop/nineseats >"$log" 2>&1 &
+pid=$!
+wait_log "start-up: menu ready" 0 20
+sleep 1
+click 512 65
+wait_log "free chips offered" 0 30
+shot free-chips-offer 1
+click 397 201
+wait_log "get chips shown" 0 10
+shot get-chips-button 0.8
+click 330 95
+wait_log "get chips: " 0 5
+# Read at once: the stack is stored as the chips come, and the next deal may soon take a
+# blind from it.
+cash=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["cash"])' "$(stored player0)")
+shot got-chips 1
+xdotool key Escape
+shot leave-question-broke 1
+click 637 201
+wait_log "destroy game scene" 0 15
+xdotool key Escape
+deadline=$((SECONDS + 15))
+while kill -0 "$pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "Escape in the menu did not end the second visit"
+  sleep 0.2
+done
+wait "$pid" || fail "the second visit ended with status $?"
+pid=
+if grep -q '^E/' "$log"; then grep '^E/' "$log" >&2; fail "error lines in the second visit's log"; fi
+echo "play-game: Get chips at level $level: stored chips '$cash'"
+[ "$cash" = "$((level * 1000))" ] || fail "Get chips did not store $((level * 1000)) chips (got '$cash')"
 echo "play-game: passed in ${SECONDS} s; screenshots in $shots"

@@ -1,5 +1,6 @@
 #include "dialogs/BaseDialog.h"
 
+#include "dialogs/DialogButton.h"
 #include "sound/SFX.h"
 #include "stage/scene/NineSlice.h"
 #include "stage/scene/Sprite.h"
@@ -18,29 +19,6 @@ namespace layout = dialog_layout;
 namespace {
 
 bool hasImage(DialogSize size) { return size == DIALOG_SMALL || size == DIALOG_BIG || size == DIALOG_BIG2; }
-
-// A nine-slice button background at the image's own size.
-stage::NineSlice* buttonBackground(const char* image) {
-    stage::NineSlice* slice = stage::NineSlice::create(image);
-    if (slice) slice->setPreferredSize(slice->getOriginalSize());
-    return slice;
-}
-
-stage::BitmapLabel* buttonLabel(const char* title, const char* font, float scale) {
-    // The width is what the caption may take on the button, after its scale. A caption
-    // wider than that on one line is scaled down to fit rather than broken, so
-    // "Stakes/Speed" stays one word.
-    const std::string text = title ? title : "";
-    if (scale <= 0.0f) scale = 1.0f;
-    if (stage::BitmapLabel* line = stage::BitmapLabel::create(text, font)) {
-        const float natural = line->getContentSize().width;
-        if (natural * scale > layout::BUTTON_LABEL_WIDTH) scale = layout::BUTTON_LABEL_WIDTH / natural;
-    }
-    stage::BitmapLabel* label =
-        stage::BitmapLabel::create(text, font, layout::BUTTON_LABEL_WIDTH / scale, stage::TextAlign::Center);
-    if (label) label->setScale(scale);
-    return label;
-}
 
 // One state of the check box: the image with the caption to its right.
 stage::MenuItemImage* checkItem(const char* image, const char* title) {
@@ -66,7 +44,7 @@ BaseDialog* BaseDialog::create(stage::Layer* parent, DialogSize size) {
 
 bool BaseDialog::initWithSize(stage::Layer* parent, DialogSize size) {
     dialogSize_ = hasImage(size) ? size : DIALOG_CUSTOM;
-    stage::NineSlice* crossImage = buttonBackground(layout::CROSS_IMAGE);
+    stage::NineSlice* crossImage = dialog_button::background(layout::CROSS_IMAGE);
     crossButton_ = crossImage ? stage::ControlButton::create(crossImage) : nullptr;
     if (!crossButton_) return false;
     crossButton_->setPreferredSize(crossImage->getOriginalSize());
@@ -84,17 +62,8 @@ bool BaseDialog::initWithSize(stage::Layer* parent, DialogSize size) {
 }
 
 stage::ControlButton* BaseDialog::createButton(float x, float y, const char* title, float scale) {
-    stage::BitmapLabel* normal = buttonLabel(title, layout::BUTTON_FONT, scale);
-    stage::BitmapLabel* pressed = buttonLabel(title, layout::BUTTON_PRESSED_FONT, scale);
-    stage::NineSlice* image = buttonBackground(layout::BUTTON_IMAGE);
-    stage::ControlButton* button = image ? stage::ControlButton::create(normal, image) : nullptr;
+    stage::ControlButton* button = dialog_button::create(title, scale);
     if (!button) return nullptr;
-    button->setZoomOnTouchDown(false);
-    button->setPreferredSize(image->getOriginalSize());
-    if (stage::NineSlice* down = buttonBackground(layout::BUTTON_PRESSED_IMAGE)) {
-        button->setBackgroundForState(down, stage::ControlState::Highlighted);
-    }
-    if (pressed) button->setTitleLabelForState(pressed, stage::ControlState::Highlighted);
     button->addHandler(stage::ControlEvent::TouchUpInside,
                        [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); });
     button->setPosition(x, y);
@@ -104,10 +73,10 @@ stage::ControlButton* BaseDialog::createButton(float x, float y, const char* tit
 
 void BaseDialog::showPressedWhileDisabled(stage::ControlButton* button, const char* title, float scale) {
     if (!button) return;
-    if (stage::NineSlice* down = buttonBackground(layout::BUTTON_PRESSED_IMAGE)) {
+    if (stage::NineSlice* down = dialog_button::background(layout::BUTTON_PRESSED_IMAGE)) {
         button->setBackgroundForState(down, stage::ControlState::Disabled);
     }
-    if (stage::BitmapLabel* pressed = buttonLabel(title, layout::BUTTON_PRESSED_FONT, scale)) {
+    if (stage::BitmapLabel* pressed = dialog_button::caption(title, layout::BUTTON_PRESSED_FONT, scale)) {
         button->setTitleLabelForState(pressed, stage::ControlState::Disabled);
     }
 }
@@ -124,13 +93,13 @@ void BaseDialog::showAsTab(stage::ControlButton* button, const char* title, floa
         {stage::ControlState::Disabled, layout::BUTTON_IMAGE, layout::BUTTON_FONT},
     };
     for (const auto& look : looks) {
-        if (stage::NineSlice* image = buttonBackground(look.image)) button->setBackgroundForState(image, look.state);
-        if (stage::BitmapLabel* label = buttonLabel(title, look.font, scale)) button->setTitleLabelForState(label, look.state);
+        if (stage::NineSlice* image = dialog_button::background(look.image)) button->setBackgroundForState(image, look.state);
+        if (stage::BitmapLabel* label = dialog_button::caption(title, look.font, scale)) button->setTitleLabelForState(label, look.state);
     }
 }
 
 stage::ControlButton* BaseDialog::createImageButton(const char* image, stage::Vec2 position, int tag) {
-    stage::NineSlice* slice = buttonBackground(image);
+    stage::NineSlice* slice = dialog_button::background(image);
     stage::ControlButton* button = slice ? stage::ControlButton::create(slice) : nullptr;
     if (!button) return nullptr;
     button->setPreferredSize(slice->getOriginalSize());

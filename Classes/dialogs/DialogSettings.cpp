@@ -44,7 +44,8 @@ bool DialogSettings::initWithParent(stage::Layer* parent) {
     }
 
     const bool on[layout::SETTINGS_TOGGLE_COUNT] = {Settings::isNoTimer(), Settings::isAutoRefill(), Settings::isSFX(),
-                                                    Settings::isHandName(), Settings::isWinChance()};
+                                                    Settings::isHandName(), Settings::isWinChance(),
+                                                    Settings::isShowAllHands()};
     std::vector<MenuEntry> entries;
     for (int i = 0; i < layout::SETTINGS_TOGGLE_COUNT; ++i) {
         toggles_[i] = createToggle(layout::TOGGLES[i].title, on[i]);
@@ -106,6 +107,8 @@ void DialogSettings::onMenuClicked(stage::MenuItem* sender) {
         Settings::setHandName(ticked());
     } else if (sender == toggles_[layout::WIN_CHANCE]) {
         Settings::setWinChance(ticked());
+    } else if (sender == toggles_[layout::SHOW_ALL_HANDS]) {
+        Settings::setShowAllHands(ticked());
     } else {
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// The settings hub, opened from the menu and the table: five switches (unlimited time
+// The settings hub, opened from the menu and the table: six switches (unlimited time
 // for a move, automatic chip refill, sound, the name of the human's hand and the chance
-// to win beside it), the number of players at the table, and six
-// buttons that open the sub-dialogs on top of it (nick name, card backs, card style,
+// to win beside it, every hand shown at a showdown), the number of players at the table,
+// and six buttons that open the sub-dialogs on top of it (nick name, card backs, card style,
 // reset statistics, avatars, stakes and speed). The switches are stored at once, the
 // number of players when the dialog leaves the screen; the openers re-read the settings
 // when it has been dismissed. It always closes with code 0.

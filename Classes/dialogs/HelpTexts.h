@@ -75,7 +75,8 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "Down keys or the mouse wheel. POT makes a pot-sized raise: you call, then raise by "
       "the pot as it stands after your call; 3/4 and 1/2 raise by those parts of it, and "
       "ALL IN bets every chip. Tap the amount above the track to type one, and confirm it "
-      "with Enter or with the Confirm button.",
+      "with Enter or with the Confirm button. Once you have folded, Skip to next hand (or "
+      "the key S) plays the rest of the hand at once and deals the next one.",
       "Every showdown you play earns experience: 15 points when you win chips, 7 when you "
       "do not. Each new level gives you its level times 1,000 chips, and the levels come "
       "further apart as you climb.",
@@ -83,11 +84,12 @@ inline constexpr TextPage TEXT_PAGES[] = {
       "worth your level times 1,000 chips.",
       "You have 30 seconds for each move. When the time runs out the game checks for you, "
       "or folds when you cannot check. With no chips left you sit out and watch until you "
-      "take free chips, or the table refills your stack when automatic refills are on.",
+      "take free chips, or the table refills your stack when automatic refills are on. "
+      "If you answer Not now, a Get chips button stays on the table until you take them.",
       "The settings set the number of players at the table, the stakes and the game speed, "
-      "unlimited time for a move, automatic chip refills, sound, your nick name, your "
-      "avatar and the look of the cards. New stakes and a new number of players take "
-      "effect from the next hand."},
+      "unlimited time for a move, automatic chip refills, sound, whether every hand at a "
+      "showdown is shown, your nick name, your avatar and the look of the cards. New "
+      "stakes and a new number of players take effect from the next hand."},
      5},
 };
 

@@ -41,16 +41,26 @@ struct ToggleLook {
     stage::Vec2 offset;
 };
 
-// The settings dialog's switches, in two columns of three rows; the long caption of the
-// unlimited time has its row to itself. The top row is what the table shows.
-enum SettingsToggle { NO_TIMER = 0, AUTO_REFILL, SOUND, HAND_NAME, WIN_CHANCE, SETTINGS_TOGGLE_COUNT };
+// The settings dialog's switches, four rows 40 apart: two columns of two rows, then the
+// two long captions (the unlimited time, every hand at a showdown) each on a row of its
+// own. The top row is what the table shows.
+enum SettingsToggle {
+    NO_TIMER = 0,
+    AUTO_REFILL,
+    SOUND,
+    HAND_NAME,
+    WIN_CHANCE,
+    SHOW_ALL_HANDS,
+    SETTINGS_TOGGLE_COUNT
+};
 
 inline constexpr ToggleLook TOGGLES[SETTINGS_TOGGLE_COUNT] = {
-    {"Unlimited time for move", {-400.0f, -40.0f}},
-    {"Auto refill chips", {-400.0f, 8.0f}},
-    {"Sound effects", {-80.0f, 8.0f}},
-    {"Name my hand", {-400.0f, 56.0f}},
-    {"Win chance", {-80.0f, 56.0f}},
+    {"Unlimited time for move", {-400.0f, -8.0f}},
+    {"Auto refill chips", {-400.0f, 32.0f}},
+    {"Sound effects", {-80.0f, 32.0f}},
+    {"Name my hand", {-400.0f, 72.0f}},
+    {"Win chance", {-80.0f, 72.0f}},
+    {"Show all hands at showdown", {-400.0f, -48.0f}},
 };
 
 // The number of players: a linear picker with its label to the left.

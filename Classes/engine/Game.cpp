@@ -726,4 +726,8 @@ void Game::checkWinner() {
     if (gui) gui->showWinners(winners);
 }
 
+void Game::hurryHand() {
+    for (Player* seat : players) seat->hurry();
+}
+
 }  // namespace poker

@@ -88,6 +88,9 @@ public:
     void newDeal();
     // Asks `current` for a move.
     void nextTurn();
+    // The computer seats play the rest of this hand without think time; one sleeping out
+    // its think time now answers at once. The next deal's resetPlayers ends it.
+    void hurryHand();
 
     void humanCall();
     void humanCheck();

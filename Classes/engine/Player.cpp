@@ -31,6 +31,12 @@ void Player::reset() {
     opponentModel.clear();
     folded = false;
     allIn = false;
+    hurried = false;
+}
+
+void Player::hurry() {
+    hurried = true;
+    if (clock) clock->wakeSleepers();
 }
 
 void Player::addHoleCard(int card) {
@@ -72,11 +78,12 @@ void Player::threadEntry() {
     unsigned long long amount = 0;
     turn(action, amount);
     const double elapsed = static_cast<double>(clock->nowSeconds() - started);
+    // Drawn even when it is not waited out, so a hurried hand draws the same numbers.
     const int think = thinkSeconds(speed, drawFraction48());
-    if (!answerAtOnce.load() && !NO_HUMAN_MODE.load()) {
+    if (!answerAtOnce.load() && !NO_HUMAN_MODE.load() && !hurried.load()) {
         // Counted from the start of the decision: a slow decision shortens the wait.
         const long long wait = static_cast<long long>(think - elapsed);
-        if (wait > 0) clock->sleepSeconds(wait);
+        if (wait > 0) clock->sleepSecondsUnlessCut(wait, hurried);
     }
     if (timedOut.load()) {
         action = FOLD;

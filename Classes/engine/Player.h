@@ -8,8 +8,8 @@
 // seat; it sleeps between turns and ends when the seat is destroyed (see BaseThread). A
 // turn holds the game lock for the whole turn and reads the game only through `game`.
 // Fields written by the main thread while a turn runs are atomics (`timedOut`,
-// `answerAtOnce`); everything else is written only between turns, which the game lock and
-// the worker's wake-up order before the turn's reads.
+// `answerAtOnce`, `hurried`); everything else is written only between turns, which the
+// game lock and the worker's wake-up order before the turn's reads.
 
 #include <atomic>
 #include <functional>
@@ -43,6 +43,9 @@ public:
     // Set by the table while it plays unseen: the seat answers without its think time.
     // Without a table's word the process-wide NO_HUMAN_MODE decides, as it always did.
     std::atomic<bool> answerAtOnce{false};
+    // Set by hurry() for the rest of a hand the table skips: the seat answers without its
+    // think time, and a think time already running ends at once. Cleared by reset().
+    std::atomic<bool> hurried{false};
     GameSpeed speed = GAME_SPEED_NORMAL;  // read when the turn began
     bool folded = false;
     bool allIn = false;
@@ -72,8 +75,12 @@ public:
     TurnClock* clock;
     std::function<GameSpeed()> speedSource;
 
-    // A new hand: no hole cards, no opponent weights, neither folded nor all in.
+    // A new hand: no hole cards, no opponent weights, neither folded nor all in, not hurried.
     void reset();
+    // The rest of the hand without think time (any thread): sets `hurried` and wakes the
+    // seat if it is sleeping out its think time. The lock and the decision are unchanged:
+    // the seat still decides, announces and releases the lock as in any turn.
+    void hurry();
     // A third card is logged and added anyway; a number that is not a card (0..51, an empty
     // deck gives -1) is logged and not added.
     void addHoleCard(int card);

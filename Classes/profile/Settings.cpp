@@ -26,6 +26,7 @@ constexpr std::string_view NICKNAME = "nickname";
 constexpr std::string_view ASKED_NICK = "asked_nick";
 constexpr std::string_view GAME_SPEED = "gamespeed";
 constexpr std::string_view AUTO_REFILL = "autorefill";
+constexpr std::string_view SHOW_ALL_HANDS = "showallhands";
 constexpr std::string_view AVATAR = "avatar";
 constexpr std::string_view BONUS_TIME = "bonusTime";
 constexpr std::string_view BONUS_TIME_STAMP = "bonusTimeStamp";
@@ -43,6 +44,7 @@ constexpr bool MUSIC = true;
 constexpr bool ASKED_NICK = false;
 constexpr GameSpeed GAME_SPEED = GAME_SPEED_NORMAL;
 constexpr bool AUTO_REFILL = false;
+constexpr bool SHOW_ALL_HANDS = false;
 constexpr int AVATAR = 1;
 constexpr int BONUS_TIME = 3600;
 constexpr bool NO_TIMER = false;
@@ -154,6 +156,9 @@ void Settings::setGameSpeed(GameSpeed speed) { writeInt(key::GAME_SPEED, speed);
 
 bool Settings::isAutoRefill() { return readBool(key::AUTO_REFILL, fallback::AUTO_REFILL); }
 void Settings::setAutoRefill(bool on) { store().setBool(key::AUTO_REFILL, on); }
+
+bool Settings::isShowAllHands() { return readBool(key::SHOW_ALL_HANDS, fallback::SHOW_ALL_HANDS); }
+void Settings::setShowAllHands(bool on) { store().setBool(key::SHOW_ALL_HANDS, on); }
 
 int Settings::getAvatar() { return readIntIn(key::AVATAR, fallback::AVATAR, range::AVATAR); }
 void Settings::setAvatar(int avatar) { writeInt(key::AVATAR, avatar); }

@@ -54,6 +54,11 @@ public:
     static bool isAutoRefill();
     static void setAutoRefill(bool on);
 
+    // "showallhands": every hand that reached a showdown is turned face up once the
+    // winner is announced (off: only the winners' and their equals', as always).
+    static bool isShowAllHands();
+    static void setShowAllHands(bool on);
+
     static int getAvatar();
     static void setAvatar(int avatar);
 

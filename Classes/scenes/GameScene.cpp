@@ -45,10 +45,13 @@ GameScene::GameScene()
       session(std::make_unique<poker::TableSession>(*this, poker::TableSession::Options{})),
       furniture(*this),
       seats(*this),
-      cards(*this, [this] { return isUnseen(); }),
+      // A skipped hand's chips fly as the unseen table's do: at once.
+      cards(*this, [this] { return isUnseen() || announcements.isHurried(); }),
       handLine(*this, [this] { return humanCardsShown(); }),
       controls(*this),
-      announcements(*this, seats, cards, layout::WINNER_DELAY) {}
+      announcements(*this, seats, cards, layout::WINNER_DELAY),
+      skipHand(*this, announcements),
+      getChips(*this) {}
 
 GameScene::~GameScene() {
     stage::log("destroy game scene");
@@ -82,6 +85,7 @@ bool GameScene::init() {
     const auto onClick = [this](stage::Node* sender, stage::ControlEvent event) { onButtonClicked(sender, event); };
     if (!furniture.layOut(onClick) || !controls.layOut() || !furniture.layOutPanels() || !handLine.layOut()) return false;
     session->addObserver(handLine.observer());
+    if (!skipHand.layOut() || !getChips.layOut()) return false;
     preloadFirstUseAssets();
 
     controls.disable();
@@ -123,6 +127,7 @@ void GameScene::update(float dt) {
         showBoardMessage(notices.take(layout::NOTICE_LINES).c_str(), layout::NOTICE_STAY);
     }
     handLine.update();
+    skipHand.update();
 }
 
 void GameScene::onTouchesBegan(const std::vector<stage::Touch>& touches) {
@@ -136,6 +141,7 @@ void GameScene::setTouchEnabled(bool enabled) {
     // The pot panel opens on a tap too: under a dialog it must not take the dialog's taps.
     for (stage::ControlButton* button : {getBackButton(), getOptionsButton(), getHandsButton(), controls.callButton(),
                                          controls.checkButton(), controls.foldButton(), controls.raiseButton(),
+                                         skipHand.button(), getChips.button(),
                                          static_cast<stage::ControlButton*>(getPotGui())}) {
         if (button) button->setTouchEnabled(enabled);
     }
@@ -285,7 +291,7 @@ void GameScene::onTimerDone() {
 
 bool GameScene::onKeyPressed(stage::Key key) {
     if (left || !isTouchEnabled() || zq::ZQBaseDialog::hasDialogOn(this)) return false;
-    return controls.onKey(key);
+    return skipHand.onKey(key) || controls.onKey(key);
 }
 
 bool GameScene::onWheel(float steps) {

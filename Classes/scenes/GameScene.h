@@ -8,9 +8,11 @@
 //
 // Its work is split by concern into parts it owns and delegates to: TableFurniture (felt,
 // corner buttons, board message, panels), SeatWidgets (the seat widgets), TableCards (cards
-// and chip labels), TurnControls (the human's buttons, picker, timer and keys) and
-// HandAnnouncements (winners and level-ups). GameScene.cpp builds the table and runs its
-// life and input; GameSceneDisplay.cpp is the session's view.
+// and chip labels), TurnControls (the human's buttons, picker, timer and keys),
+// HandAnnouncements (winners and level-ups), SkipHandButton (skip to the next hand after
+// the human's fold) and GetChipsButton (the chips declined at an empty stack).
+// GameScene.cpp builds the table and runs its life and input; GameSceneDisplay.cpp is the
+// session's view.
 //
 // Ownership: the scene graph owns every widget, card and label; the parts only point at
 // them. The scene owns its session.
@@ -27,7 +29,8 @@
 //     those notices wait for the next deal.
 //   - When the session cannot deal (fewer than two seats can play) the table says so on
 //     the board and asks again after the winner delay.
-//   - The free-chips offer is made once per visit after "Not now".
+//   - The free-chips offer is made once per visit after "Not now"; a "Get chips" button
+//     then stays on the table until the stack is refilled.
 //   - The raise tag switch is per table, not per process.
 //   - The hands dialog (and a replay opened from it) holds the table as the settings do.
 //
@@ -40,10 +43,12 @@
 
 #include "common/DialogListener.h"
 #include "profile/PlayerInfo.h"
+#include "scenes/GetChipsButton.h"
 #include "scenes/HandAnnouncements.h"
 #include "scenes/HandNameLine.h"
 #include "scenes/SeatCardOpener.h"
 #include "scenes/SeatWidgets.h"
+#include "scenes/SkipHandButton.h"
 #include "scenes/TableCards.h"
 #include "scenes/TableFurniture.h"
 #include "scenes/TableNotices.h"
@@ -115,6 +120,7 @@ public:
     void humanProfileChanged(const poker::PlayerInfo& profile) override;
     void levelReached(int level, std::uint64_t bonus) override;
     void freeChipsOffered(int level) override;
+    void getChipsShown(bool shown) override;
     void tableMessage(poker::TableMessage message) override;
     // The table's sounds and the seats' bubbles keep quiet while it plays unseen.
     void noHumanModeChanged(bool on) override;
@@ -123,8 +129,8 @@ public:
     void onNumberPickerValueChanged(poker::NumberPicker* picker, unsigned long long value) override;
     void onTimerDone() override;
     void onDismiss(zq::ZQBaseDialog* dialog, int code) override;
-    // Desktop play: F, C, R (twice, or Enter, confirms), A; Up, Down and the wheel move
-    // the open picker by one big blind a step.
+    // Desktop play: F, C, R (twice, or Enter, confirms), A, S (skip to the next hand);
+    // Up, Down and the wheel move the open picker by one big blind a step.
     bool onKeyPressed(stage::Key key) override;
     bool onWheel(float steps) override;
 
@@ -178,6 +184,9 @@ public:
     const std::vector<poker::WinnerShown>& getPendingWinners() const { return announcements.heldWinners(); }
     const poker::WinnerPacing& getWinnerQueue() const { return announcements.queue(); }
     bool isHumanTurn() const { return controls.isOpen(); }
+    const poker::SkipHandButton& getSkipHand() const { return skipHand; }
+    const poker::GetChipsButton& getGetChips() const { return getChips; }
+    const poker::HandAnnouncements& getAnnouncements() const { return announcements; }
     bool isAnnouncing() const { return announcements.isAnnouncing(); }
     std::size_t pendingNoticeCount() const { return notices.pendingCount(); }
     bool isPickerOpen() const { return controls.isPickerOpen(); }
@@ -211,6 +220,8 @@ private:
     poker::HandNameLine handLine;  // the human's best hand under the human's cards
     poker::TurnControls controls;
     poker::HandAnnouncements announcements;
+    poker::SkipHandButton skipHand;  // after the human's fold
+    poker::GetChipsButton getChips;  // at an empty stack after "Not now"
     poker::TableNotices notices;  // seats coming and going, shown when the board is free
     bool tablePaused = false;
     bool left = false;              // left or thrown away: the table has stopped

@@ -11,6 +11,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "sound/SFX.h"
 #include "stage/actions/Actions.h"
+#include "stage/base/Log.h"
 #include "stage/text/BitmapLabel.h"
 #include "widgets/LevelPanel.h"
 #include "widgets/PlayerGui.h"
@@ -58,6 +59,7 @@ void GameScene::noHumanModeChanged(bool on) {
 }
 
 void GameScene::handStarting() {
+    skipHand.handStarting();
     announcements.handStarting();
     seats.clearForHand();
     dealClock = 0;
@@ -154,12 +156,15 @@ void GameScene::humanProfileChanged(const poker::PlayerInfo& profile) {
 }
 
 void GameScene::freeChipsOffered(int level) { offerFreeChips(level); }
+void GameScene::getChipsShown(bool shown) { getChips.show(shown); }
 
 void GameScene::offerFreeChips(int level) {
     poker::DialogGetFreeChips* dialog = poker::DialogGetFreeChips::create(this, level);
     if (!dialog) return;
     dialog->setListener(this);
     dialog->show();
+    // Scripts that drive the window wait for this line before they answer.
+    if (dialog->getParent() == this) stage::log("free chips offered: level %d", level);
 }
 
 void GameScene::tableMessage(poker::TableMessage message) {

@@ -7,10 +7,12 @@
 #include "common/ZQBaseDialog.h"
 #include "dialogs/DialogLevelUp.h"
 #include "profile/NumberFormat.h"
+#include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/SeatWidgets.h"
 #include "scenes/TableCards.h"
+#include "scenes/TableShortcutsLayout.h"
 #include "sound/SFX.h"
 #include "stage/actions/Actions.h"
 #include "stage/base/Log.h"
@@ -24,6 +26,10 @@ namespace layout = table_layout;
 namespace poker {
 
 namespace {
+
+// The table's actions of a fold win: the wait before its chips fly, and the next deal.
+constexpr int kFoldWinTag = 0x464F;
+constexpr int kFoldWinDealTag = 0x4644;
 
 // A chip label that waits hidden at the pot until its winner is paid.
 BidUi* winningsLabel(stage::Node& table, int seat, std::uint64_t amount) {
@@ -162,6 +168,7 @@ void HandAnnouncements::showWinner(std::unique_ptr<WinnerData> data) {
     }
     cards_.markWinners(seats, winning);
     payOut(*data);
+    if (Settings::isShowAllHands()) showDownAll();
     table_.getPotGui()->removeCash(data->amount);
     table_.showBoardMessage(announcementText(*data).c_str());
     if (data->last) table_.getPotGui()->reset();
@@ -181,8 +188,14 @@ void HandAnnouncements::foldWin(int seat, std::uint64_t amount, std::uint64_t st
     foldWin_->amount = amount;
     foldWin_->shares.push_back(share(seat, amount, stackAfter, seat == TableSession::kHumanSeat));
     foldWinShowing_ = true;
-    table_.runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_DELAY),
-                                              stage::CallFunc::create([this] { showFoldWin(); })}));
+    if (hurried_) {
+        showFoldWin();
+        return;
+    }
+    stage::Action* wait = stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_DELAY),
+                                                   stage::CallFunc::create([this] { showFoldWin(); })});
+    wait->setTag(kFoldWinTag);
+    table_.runAction(wait);
 }
 
 // The pot panel keeps the pot while its chips fly and empties when they reach the winner.
@@ -203,8 +216,28 @@ void HandAnnouncements::showFoldWin() {
     payOut(*data, [this, paid] {
         if (paid == foldWinsPaid_ && foldWinShowing_) table_.getPotGui()->reset();
     });
-    table_.runAction(stage::Sequence::create({stage::DelayTime::create(layout::FOLD_WIN_NEXT_DEAL),
-                                              stage::CallFunc::create([this] { finishHand(); })}));
+    dealAfterFoldWin();
+}
+
+void HandAnnouncements::dealAfterFoldWin() {
+    table_.stopActionByTag(kFoldWinDealTag);
+    const float wait = hurried_ ? table_shortcuts::SKIPPED_ANNOUNCEMENT : layout::FOLD_WIN_NEXT_DEAL;
+    stage::Action* deal = stage::Sequence::create(
+        {stage::DelayTime::create(wait), stage::CallFunc::create([this] { finishHand(); })});
+    deal->setTag(kFoldWinDealTag);
+    table_.runAction(deal);
+}
+
+void HandAnnouncements::hurry() {
+    hurried_ = true;
+    queue_.hurry(table_shortcuts::SKIPPED_ANNOUNCEMENT);
+    // A fold win already waiting is paid now, or its next deal comes sooner.
+    if (foldWin_) {
+        table_.stopActionByTag(kFoldWinTag);
+        showFoldWin();
+    } else if (table_.getActionByTag(kFoldWinDealTag)) {
+        dealAfterFoldWin();
+    }
 }
 
 void HandAnnouncements::announceHeld() {
@@ -233,6 +266,14 @@ void HandAnnouncements::skipWait() {
     if (queue_.isWaiting()) queue_.skip();
 }
 
+// Every opponent still in the hand shows its cards, once the winner is known.
+void HandAnnouncements::showDownAll() {
+    for (int seat = 1; seat < SeatWidgets::kSeats; ++seat) {
+        const PlayerGui* widget = seats_.at(seat);
+        if (widget && widget->getState() != PLAYER_OUT && !cards_.holeCards(seat).empty()) showDown(seat);
+    }
+}
+
 void HandAnnouncements::showDown(int seat) {
     PlayerGui* widget = seats_.at(seat);
     if (seat <= 0 || !widget) return;
@@ -246,6 +287,9 @@ bool HandAnnouncements::isAnnouncing() const {
 void HandAnnouncements::handStarting() {
     foldWinShowing_ = false;
     dealAfterLevelUp_ = false;
+    // A skip ends with its hand, also one that ended without a showdown to pace.
+    hurried_ = false;
+    queue_.endHurry();
 }
 
 void HandAnnouncements::finishHand() {

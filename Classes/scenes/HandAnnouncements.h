@@ -38,6 +38,10 @@ public:
     void update(float dt);
     // A touch on the table cuts the current wait short.
     void skipWait();
+    // The hand is skipped: its announcements (queued now or still to come) take their
+    // shortest pace, and the next deal follows them at once. Ends at the next deal.
+    void hurry();
+    bool isHurried() const { return hurried_; }
 
     // Held: the session tells a level before the hand's winners, and the celebration comes
     // after their announcements, when no other dialog is up; the table pauses only while
@@ -65,10 +69,13 @@ private:
     WinnerShare share(int seat, std::uint64_t amount, std::uint64_t stackShown, bool human);
     void showWinner(std::unique_ptr<WinnerData> data);
     void showFoldWin();
+    // The next deal after a fold win's chips have flown.
+    void dealAfterFoldWin();
     // Each winner's widget lit and paid, its chips flying from the pot; `landed` runs when
     // the last label has reached its winner.
     void payOut(const WinnerData& data, std::function<void()> landed = nullptr);
     void showDown(int seat);
+    void showDownAll();
     // The hand's announcements are over: a held celebration, else the next deal.
     void finishHand();
     bool openLevelUp();
@@ -84,6 +91,7 @@ private:
     int foldWinsPaid_ = 0;                 // tells a landing of an old fold win from the current one
     bool dealAfterLevelUp_ = false;        // the next deal waits for the celebration
     std::deque<HeldLevelUp> heldLevelUps_;
+    bool hurried_ = false;                 // the hand is skipped
 };
 
 }  // namespace poker

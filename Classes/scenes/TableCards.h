@@ -3,7 +3,7 @@
 // bid labels of the betting round, with their flights. A part of the table scene: it adds
 // its sprites to the table node it was given (borrowed; the scene graph owns the sprites)
 // and keeps pointers to them until the next clear. Flights take no time while `instant`
-// says so (the table plays unseen).
+// says so (the table plays unseen, or the hand is skipped).
 
 #include <cstdint>
 #include <functional>

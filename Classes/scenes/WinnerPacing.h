@@ -1,6 +1,8 @@
 #pragma once
 // The pacing of a showdown's announcements: one record every `delay` seconds, frame by
 // frame, then the next deal one delay after the last; a touch cuts the current wait short.
+// A hurried queue (a skipped hand) shows its next record at once and waits only its short
+// delay after each; the hurry ends with the next deal.
 // The queue owns the records, so records still waiting when the table goes away are freed
 // with it.
 
@@ -30,6 +32,12 @@ public:
 
     // A touch on the table: the next step comes in the next update.
     void skip();
+    // The rest of this hand's steps (queued now or later) at once and then every `delay`.
+    void hurry(float delay);
+    // The hurried hand ended without a showdown to pace (a fold win): the next one paces
+    // as before.
+    void endHurry() { hurried_ = false; }
+    bool isHurried() const { return hurried_; }
     bool isWaiting() const { return !queue_.empty(); }
     std::size_t pending() const { return queue_.size(); }
     float countdown() const { return countdown_; }
@@ -39,6 +47,8 @@ private:
     float delay_;
     float countdown_ = 0;
     bool skipWait_ = false;
+    bool hurried_ = false;
+    float hurriedDelay_ = 0;
     std::deque<std::unique_ptr<WinnerData>> queue_;  // null: the next deal
 };
 

@@ -71,7 +71,10 @@ bool TableSession::send(Action action, std::uint64_t amount) {
     if (!seat || game_->current != seat) return false;
     closeHumanTurn();
     switch (action) {
-        case FOLD: game_->humanFold(); break;
+        case FOLD:
+            humanFoldSent_ = true;
+            game_->humanFold();
+            break;
         case CHECK: game_->humanCheck(); break;
         case CALL: game_->humanCall(); break;
         case BET: game_->humanBet(amount); break;
@@ -116,6 +119,20 @@ void TableSession::closeHumanTurn() {
     view_.humanTurnClosed();
 }
 
+// A fold the human has sent counts at once, before the game's tick applies it.
+bool TableSession::canSkipHand() const {
+    const Player* seat = human();
+    return !left_ && !noHumanMode_ && recorder_.inHand() && seat && (seat->folded || humanFoldSent_);
+}
+
+bool TableSession::skipHand() {
+    if (!canSkipHand()) return false;
+    if (!skipping_) stage::log("skip: hand %lld", handsDealt_);
+    skipping_ = true;
+    game_->hurryHand();
+    return true;
+}
+
 // Leaving stops the game before anything is stored, so nothing it had queued can seat or
 // pay anybody after the profiles are written.
 void TableSession::leave() {
@@ -124,6 +141,7 @@ void TableSession::leave() {
     endHand(false, false);
     storeAndReleaseAll();
     left_ = true;
+    updateGetChips();
     if (!game_) return;
     game_->resume();
     game_.leak()->detachDisplayAndRelease();
@@ -137,6 +155,7 @@ void TableSession::reloadHumanProfile() {
     profiles_[kHumanSeat] = stored;
     setStack(kHumanSeat, stored.cash);
     view_.humanProfileChanged(stored);
+    updateGetChips();
 }
 
 void TableSession::applySettings(int handsPlayedBefore) {
@@ -154,6 +173,8 @@ void TableSession::applySettings(int handsPlayedBefore) {
         if (seated->avatar != Settings::getAvatar()) view_.tableMessage(TableMessage::AVATAR_CHANGED);
     }
     view_.humanProfileChanged(seated ? *profileOf(kHumanSeat) : stored);
+    // Automatic refill may have been switched on: the refill then comes with the deal.
+    updateGetChips();
 }
 
 void TableSession::setNoHumanMode(bool on) {

@@ -97,6 +97,13 @@ public:
     // The first move of the dealt hand is asked for.
     void startTurns();
     bool isHandInProgress() const { return recorder_.inHand(); }
+    // The hand goes on without the human (it folded or sits out) on a table that is seen.
+    bool canSkipHand() const;
+    // Plays the rest of that hand at once: the computer seats decide without their think
+    // time (one thinking now answers at once). The decisions, the chips and the records are
+    // those of the hand unskipped. Ends with the hand. False when it cannot be skipped.
+    bool skipHand();
+    bool isSkipping() const { return skipping_; }
     long long handsDealt() const { return handsDealt_; }
 
     // ---- the human's moves: only in its turn and only an offered action; true if sent ----
@@ -118,7 +125,14 @@ public:
 
     // ---- chips and settings ----
     void refillHuman();
-    void declineFreeChips() { freeChipsDeclined_ = true; }
+    // The free-chips question was answered "Not now": it is not asked again this visit,
+    // and the view keeps a way to take the chips (getChipsShown) while the stack is empty.
+    void declineFreeChips();
+    // The human takes the declined free chips: the same refill as the question's. False
+    // when there is nothing to take (see canGetChips).
+    bool getChips();
+    // The human has no chips, automatic refill is off and the question was declined.
+    bool canGetChips() const;
     // The human's stored profile is read again (the menu may have changed it).
     void reloadHumanProfile();
     // After the settings dialog: a statistics reset (fewer hands played than
@@ -181,6 +195,8 @@ private:
     void setStack(int seat, std::uint64_t stack);
     void storeIfHuman(int seat);
     void store(int seat);
+    // Tells the view when the way to get chips comes or goes.
+    void updateGetChips();
     // The human's turn (TableSession.cpp).
     bool send(Action action, std::uint64_t amount);
     bool isOffered(Action action) const;
@@ -208,6 +224,9 @@ private:
     bool left_ = false;
     bool released_ = false;        // the identities went back to the roster
     bool freeChipsDeclined_ = false;
+    bool skipping_ = false;        // the hand in progress is skipped
+    bool humanFoldSent_ = false;   // in the hand in progress
+    bool getChipsShown_ = false;   // what the view was last told of the way to get chips
     bool loggedWaiting_ = false;
     std::optional<std::uint64_t> resetChips_;  // a statistics reset's stack, for the next deal
     HandStarted starting_;         // the hand's first record, filled while the deal begins

@@ -8,6 +8,7 @@
 #include "profile/ChipSum.h"
 #include "profile/PlayersBuilder.h"
 #include "profile/Settings.h"
+#include "stage/base/Log.h"
 #include "table/Experience.h"
 #include "table/TableSession.h"
 
@@ -95,6 +96,31 @@ void TableSession::refillHuman() {
     const int level = profiles_[kHumanSeat]->level;
     setStack(kHumanSeat, Experience::chipsForLevel(level));
     if (options_.roster) Settings::statsUpdateHighestChipsLevel(stackOf(kHumanSeat));
+    updateGetChips();
+}
+
+void TableSession::declineFreeChips() {
+    freeChipsDeclined_ = true;
+    updateGetChips();
+}
+
+bool TableSession::canGetChips() const {
+    return !left_ && freeChipsDeclined_ && isSeated(kHumanSeat) && stackOf(kHumanSeat) == 0 &&
+           !Settings::isAutoRefill();
+}
+
+bool TableSession::getChips() {
+    if (!canGetChips()) return false;
+    stage::log("get chips: %d", profiles_[kHumanSeat]->level);
+    refillHuman();
+    return true;
+}
+
+void TableSession::updateGetChips() {
+    const bool shown = canGetChips();
+    if (shown == getChipsShown_) return;
+    getChipsShown_ = shown;
+    view_.getChipsShown(shown);
 }
 
 void TableSession::storeIfHuman(int seat) {

@@ -94,6 +94,8 @@ bool TableSession::dealNextHand() {
     endHand(false, false);  // a hand still open (none normally) is closed first
     closeHumanTurn();
     pendingWinners_.clear();
+    skipping_ = false;
+    humanFoldSent_ = false;
     game_->resetPlayers();
     view_.handStarting();
     if (options_.roster) {
@@ -104,6 +106,7 @@ bool TableSession::dealNextHand() {
         if (seated == 1 || game_->getActivePlayers().size() <= 1) fillEmptyTable(free, seated);
     }
     if (seatsThatCanPlay() < 2) {
+        updateGetChips();
         // A normal wait, not a fault: the table seats again when the view retries.
         if (!loggedWaiting_) stage::log("waiting for players: %d seat can play", seatsThatCanPlay());
         loggedWaiting_ = true;
@@ -111,6 +114,7 @@ bool TableSession::dealNextHand() {
         return false;
     }
     loggedWaiting_ = false;
+    updateGetChips();
     startHand();
     return true;
 }

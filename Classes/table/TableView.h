@@ -103,6 +103,9 @@ public:
     // The human has no chips and no automatic refill: the view asks, then calls
     // refillHuman or declineFreeChips.
     virtual void freeChipsOffered(int /*level*/) {}
+    // After the question was declined and while the human's stack is empty (automatic
+    // refill off), the view keeps a way to take the chips; it calls getChips.
+    virtual void getChipsShown(bool /*shown*/) {}
     virtual void tableMessage(TableMessage) {}
     // The table plays unseen (its first hand before it is shown): no animation takes time.
     virtual void noHumanModeChanged(bool /*unseen*/) {}

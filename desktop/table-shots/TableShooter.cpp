@@ -17,11 +17,14 @@
 #include "profile/Settings.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneLayout.h"
+#include "scenes/TableShortcutsLayout.h"
 #include "sound/SFX.h"
 #include "stage/render/Image.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/sdl/SdlBackend.h"
+#include "stage/text/BitmapLabel.h"
+#include "stage/ui/ControlButton.h"
 #include "table/Experience.h"
 #include "widgets/Card.h"
 #include "widgets/PlayerGui.h"
@@ -104,7 +107,10 @@ bool TableShooter::shootAll() {
     const bool menu = shootMenuBonus();
     const bool worst = shootWorstCase();
     leaveTable();
-    return hand && offer && results && menu && worst;
+    // Last, so that the tables before it are seated from the roster as they always were.
+    const bool skip = offerSkip();
+    leaveTable();
+    return hand && offer && results && menu && worst && skip;
 }
 
 void TableShooter::leaveTable() {
@@ -282,7 +288,70 @@ bool TableShooter::offerFreeChips() {
         return false;
     }
     run(1.0f);
-    return shoot("table-free-chips");
+    bool ok = shoot("table-free-chips");
+    // "Not now": the way back to chips stays on the table.
+    auto* offer = findDialog<poker::DialogGetFreeChips>(table_.get());
+    const stage::Size size = offer->getNoButton()->getContentSize();
+    tapAt(offer->getNoButton()->convertToWorldSpace(stage::Vec2(size.width * 0.5f, size.height * 0.5f)));
+    run(1.0f);
+    if (!table_->getGetChips().isShown()) {
+        std::fprintf(stderr, "table-shots: no Get chips button after Not now\n");
+        ok = false;
+    }
+    return shoot("table-get-chips") && ok;
+}
+
+// The human folds its first turn; the hand goes on without it and offers the skip.
+bool TableShooter::offerSkip() {
+    Settings::setMaxPlayers(kSeats);
+    poker::PlayerInfo profile = poker::PlayersBuilder::getInstance()->loadHumanPlayerInfo();
+    profile.cash = 5000;
+    poker::PlayersBuilder::getInstance()->save(profile);
+    if (!arrive()) {
+        std::fprintf(stderr, "table-shots: the third table was not built\n");
+        return false;
+    }
+    // Folded at its every turn until a hand goes on without it.
+    auto offered = [this] {
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
+        return table_->getSkipHand().isShown();
+    };
+    if (!runUntil(offered, 120.0f)) {
+        std::fprintf(stderr, "table-shots: no skip button after the human's fold\n");
+        return false;
+    }
+    run(0.5f);
+    bool ok = shoot("table-skip");
+    // Skipped hands with "Show all hands at showdown", until a showdown shows a hand of a
+    // weaker kind than the winner's face up (which only the setting turns over).
+    Settings::setShowAllHands(true);
+    auto showdown = [this] {
+        stage::Stage& stage = stage::Stage::instance();
+        if (table_->isHumanTurn()) stage.injectKey(table_layout::FOLD_KEY);
+        if (table_->getSkipHand().isShown()) stage.injectKey(table_shortcuts::SKIP_KEY);
+        if (table_->getBoardMessage()->getString().rfind("WINNER", 0) != 0) return false;
+        const poker::PlayerGui* winner = nullptr;
+        for (int seat = 0; seat < 9; ++seat) {
+            const poker::PlayerGui* widget = table_->getSeat(seat);
+            if (widget && widget->getState() == poker::PLAYER_WINNER) winner = widget;
+        }
+        for (int seat = 1; seat < 9 && winner; ++seat) {
+            const poker::PlayerGui* widget = table_->getSeat(seat);
+            const auto& cards = table_->getHoleCards(seat);
+            if (widget && widget != winner && widget->handRank != winner->handRank && !cards.empty() &&
+                !cards[0]->isFaceDown())
+                return true;
+        }
+        return false;
+    };
+    if (!runUntil(showdown, 300.0f)) {
+        std::fprintf(stderr, "table-shots: no showdown with a weaker hand shown after skips\n");
+        ok = false;
+    }
+    run(0.3f);
+    ok = shoot("table-show-all") && ok;
+    Settings::setShowAllHands(false);
+    return ok;
 }
 
 }  // namespace tableshots

@@ -38,7 +38,7 @@ D* findDialog(stage::Node* parent) {
 // The pictures in the order they are taken; each is <name>.png.
 inline constexpr const char* SHOT_NAMES[] = {
     "table-seated", "table-seat-card", "table-seat-card-new", "table-dealt", "table-picker", "table-flop", "table-main-pot", "table-side-pot",
-    "table-level-up", "table-free-chips",
+    "table-level-up", "table-free-chips", "table-get-chips",
     // The results as a player reads them (TableShooterResults.cpp).
     "result-pots-first", "result-pots-last", "result-split-pot", "result-split-side-pot", "result-split-three",
     "result-fold-win",
@@ -46,6 +46,8 @@ inline constexpr const char* SHOT_NAMES[] = {
     "menu-bonus-landed",
     // A full table with the longest names (shootWorstCase).
     "table-worst-arrival", "table-worst-river", "table-worst-showdown",
+    // After a fold: the skip, and a skipped showdown with every hand shown (offerSkip).
+    "table-skip", "table-show-all",
 };
 
 class TableShooter {
@@ -62,6 +64,7 @@ private:
     bool playHand();
     bool shootSeatCards();
     bool offerFreeChips();
+    bool offerSkip();
     // At a new table held at the human's turn: each kind of result as the session tells it.
     bool shootResults();
     // The menu collecting its bonus: mid-flight and as the chips land.

@@ -1,7 +1,8 @@
 // table-shots: plays one hand at a real table off-screen (SDL's software renderer, 1024 x 600)
 // and writes a PNG at each moment a player would look at: the seated table, the deal, the
 // human's turn with the bet picker open, the flop, the showdown of a main and a side pot,
-// the level-up celebration and, at a second table with an empty stack, the free-chips offer.
+// the level-up celebration, at a second table with an empty stack the free-chips offer and the
+// Get chips button after "Not now", and at a third the skip button after the human's fold.
 //
 //   table-shots [out-dir] [--list]
 //

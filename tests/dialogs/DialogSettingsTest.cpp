@@ -92,16 +92,18 @@ TEST_F(DialogSettingsTest, TheSixButtonsSitInTwoRowsOfThree) {
 
 TEST_F(DialogSettingsTest, TogglesShowTheStoredSwitches) {
     const struct {
-        bool noTimer, autoRefill, sfx, handName, winChance;
-    } cases[] = {{false, false, true, true, false}, {true, true, false, false, true}, {true, false, false, true, true},
-                 {false, true, true, false, false}};
+        bool noTimer, autoRefill, sfx, handName, winChance, showAllHands;
+    } cases[] = {{false, false, true, true, false, false}, {true, true, false, false, true, true},
+                 {true, false, false, true, true, false}, {false, true, true, false, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.noTimer << c.autoRefill << c.sfx << c.handName << c.winChance);
+        SCOPED_TRACE(testing::Message() << c.noTimer << c.autoRefill << c.sfx << c.handName << c.winChance
+                                        << c.showAllHands);
         Settings::setNoTimer(c.noTimer);
         Settings::setAutoRefill(c.autoRefill);
         Settings::setSFX(c.sfx);
         Settings::setHandName(c.handName);
         Settings::setWinChance(c.winChance);
+        Settings::setShowAllHands(c.showAllHands);
         stage::Ref<DialogSettings> dialog = DialogSettings::create(parent.get());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->getToggle(layout::NO_TIMER)->getSelectedIndex(), c.noTimer ? 1 : 0);
@@ -109,6 +111,7 @@ TEST_F(DialogSettingsTest, TogglesShowTheStoredSwitches) {
         EXPECT_EQ(dialog->getToggle(layout::SOUND)->getSelectedIndex(), c.sfx ? 1 : 0);
         EXPECT_EQ(dialog->getToggle(layout::HAND_NAME)->getSelectedIndex(), c.handName ? 1 : 0);
         EXPECT_EQ(dialog->getToggle(layout::WIN_CHANCE)->getSelectedIndex(), c.winChance ? 1 : 0);
+        EXPECT_EQ(dialog->getToggle(layout::SHOW_ALL_HANDS)->getSelectedIndex(), c.showAllHands ? 1 : 0);
     }
 }
 
@@ -121,6 +124,7 @@ TEST_F(DialogSettingsTest, ATappedSwitchIsStoredAtOnceAndClicksAfterwards) {
         {layout::AUTO_REFILL, [] { return Settings::isAutoRefill(); }},
         {layout::HAND_NAME, [] { return Settings::isHandName(); }},
         {layout::WIN_CHANCE, [] { return Settings::isWinChance(); }},
+        {layout::SHOW_ALL_HANDS, [] { return Settings::isShowAllHands(); }},
     };
     DialogSettings* dialog = open();
     ASSERT_NE(dialog, nullptr);

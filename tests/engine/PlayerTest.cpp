@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Cards.h"
@@ -48,11 +49,11 @@ public:
         unsigned long long amount;
     };
     // Waits for `count` announcements and for the turn thread to let go of the game lock
-    // (it announces while holding it); false after five seconds.
-    bool waitFor(size_t count) {
+    // (it announces while holding it); false after `patience`.
+    bool waitFor(size_t count, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (!changed_.wait_for(lock, std::chrono::seconds(5), [&] { return announced_.size() >= count; })) {
+            if (!changed_.wait_for(lock, patience, [&] { return announced_.size() >= count; })) {
                 return false;
             }
         }
@@ -256,6 +257,7 @@ TEST(Player, TheThinkTimeCountsFromTheStartOfTheDecision) {
         std::vector<long long> sleeps;  // the seat's sleeps; one of them for slow speed
         bool slow;                      // slow speed sleeps 8 or 9 s minus the decision
         bool seatAnswersAtOnce;         // its table plays unseen, whatever the process says
+        bool hurried = false;           // its table skips the rest of the hand
     };
     const std::vector<Row> rows = {
         {"normal, instant decision: sleeps 2 s", GAME_SPEED_NORMAL, 0, false, {2}, false, false},
@@ -267,6 +269,8 @@ TEST(Player, TheThinkTimeCountsFromTheStartOfTheDecision) {
         {"no-human mode never sleeps", GAME_SPEED_SLOW, 0, true, {}, false, false},
         {"an unknown speed never sleeps", static_cast<GameSpeed>(9), 0, false, {}, false, false},
         {"a seat of an unseen table never sleeps", GAME_SPEED_SLOW, 0, false, {}, false, true},
+        {"a hurried seat never sleeps", GAME_SPEED_SLOW, 0, false, {}, false, false, true},
+        {"a hurried seat at normal speed never sleeps", GAME_SPEED_NORMAL, 0, false, {}, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -278,6 +282,7 @@ TEST(Player, TheThinkTimeCountsFromTheStartOfTheDecision) {
         seat.clock = &clock;
         seat.policy = &decision;
         seat.answerAtOnce = row.seatAnswersAtOnce;
+        seat.hurried = row.hurried;
         const GameSpeed speed = row.speed;
         seat.speedSource = [speed] { return speed; };
         seat.makeTurn();
@@ -349,6 +354,25 @@ TEST(Player, TheRealClockWaitsAboutTheThinkTime) {
     EXPECT_GE(waited, std::chrono::milliseconds(900));
     EXPECT_LT(waited, std::chrono::seconds(30));
     EXPECT_EQ(game.last().action, poker::CHECK);
+}
+
+TEST(Player, AHurriedSeatStopsSleepingOutItsThinkTimeAndANewHandEndsTheHurry) {
+    // Slow speed sleeps 8 or 9 s on the real clock; the announcement is waited for 5 s
+    // at most, so it comes only if the hurry wakes the sleeping seat.
+    FakeGame game;
+    CheckDecision check;
+    Player seat(&game, poker::COMPUTER, 1000, 6);
+    seat.speedSource = [] { return GAME_SPEED_SLOW; };
+    seat.policy = &check;
+    seat.makeTurn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into its sleep
+    ASSERT_FALSE(game.waitFor(1, std::chrono::milliseconds(0)));
+    seat.hurry();
+    ASSERT_TRUE(game.waitFor(1));
+    EXPECT_EQ(game.last().action, poker::CHECK);
+    EXPECT_TRUE(seat.hurried);
+    seat.reset();
+    EXPECT_FALSE(seat.hurried);
 }
 
 }  // namespace

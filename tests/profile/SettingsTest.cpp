@@ -33,6 +33,7 @@ TEST_F(SettingsTest, FreshInstallationReadsTheDefaults) {
     EXPECT_FALSE(Settings::isAskedForNick());
     EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_NORMAL);
     EXPECT_FALSE(Settings::isAutoRefill());
+    EXPECT_FALSE(Settings::isShowAllHands());
     EXPECT_EQ(Settings::getAvatar(), 1);
     EXPECT_EQ(Settings::getBonusTime(), 3600);
     const int stamp = Settings::getBonusTimeStamp();
@@ -44,7 +45,7 @@ TEST_F(SettingsTest, FreshInstallationReadsTheDefaults) {
     // Reading wrote nothing.
     for (const char* key : {"card_back", "card_face", "sfx", "music", "nickname", "asked_nick", "gamespeed",
                             "autorefill", "avatar", "bonusTime", "bonusTimeStamp", "notimer", "minimumBid",
-                            "maxPlayers"})
+                            "maxPlayers", "showallhands"})
         EXPECT_FALSE(store.contains(key)) << key;
 }
 
@@ -56,6 +57,7 @@ TEST_F(SettingsTest, EverySetterWritesItsKeyInItsKind) {
     Settings::setAskedForNick();
     Settings::setGameSpeed(GAME_SPEED_FAST);
     Settings::setAutoRefill(true);
+    Settings::setShowAllHands(true);
     Settings::setAvatar(13);
     Settings::setBonusTime(125);
     Settings::setNoTimer(true);
@@ -69,6 +71,7 @@ TEST_F(SettingsTest, EverySetterWritesItsKeyInItsKind) {
     EXPECT_TRUE(store.getBool("asked_nick", false));
     EXPECT_EQ(store.getInteger("gamespeed", -1), 2);
     EXPECT_TRUE(store.getBool("autorefill", false));
+    EXPECT_TRUE(store.getBool("showallhands", false));
     EXPECT_EQ(store.getInteger("avatar", -1), 13);
     EXPECT_EQ(store.getInteger("bonusTime", -1), 125);
     EXPECT_TRUE(store.getBool("notimer", false));
@@ -85,6 +88,7 @@ TEST_F(SettingsTest, EverySetterWritesItsKeyInItsKind) {
     EXPECT_TRUE(Settings::isAskedForNick());
     EXPECT_EQ(Settings::getGameSpeed(), GAME_SPEED_FAST);
     EXPECT_TRUE(Settings::isAutoRefill());
+    EXPECT_TRUE(Settings::isShowAllHands());
     EXPECT_EQ(Settings::getAvatar(), 13);
     EXPECT_EQ(Settings::getBonusTime(), 125);
     EXPECT_TRUE(Settings::isNoTimer());

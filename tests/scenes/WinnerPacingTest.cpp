@@ -76,4 +76,40 @@ TEST(WinnerPacing, ClearFreesWaitingRecords) {
     EXPECT_FALSE(pacing.update(100.0f));
 }
 
+TEST(WinnerPacing, AHurriedHandShowsItsStepsAtOnceThenAtTheShortDelayAndTheNextHandPacesAsBefore) {
+    struct Case {
+        const char* name;
+        bool hurryBeforeTheHandEnds;  // the skip came while the hand was still played
+        int framesBeforeHurry;        // of the normal wait, when hurried after the schedule
+    };
+    const std::vector<Case> cases = {
+        {"skipped during the hand", true, 0},
+        {"skipped during the first wait", false, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WinnerPacing pacing(5.0f);
+        if (c.hurryBeforeTheHandEnds) pacing.hurry(1.0f);
+        pacing.schedule(records(2));
+        for (int i = 0; i < c.framesBeforeHurry; ++i) ASSERT_FALSE(pacing.update(1.0f / 60.0f));
+        if (!c.hurryBeforeTheHandEnds) pacing.hurry(1.0f);
+        EXPECT_TRUE(pacing.isHurried());
+        auto [f1, s1] = runUntilDue(pacing);
+        EXPECT_EQ(f1, 1) << "the first announcement at once";
+        EXPECT_TRUE(s1.record);
+        auto [f2, s2] = runUntilDue(pacing);
+        EXPECT_NEAR(f2, 60, 1);
+        EXPECT_TRUE(s2.record);
+        auto [f3, s3] = runUntilDue(pacing);
+        EXPECT_NEAR(f3, 60, 1);
+        EXPECT_TRUE(s3.nextDeal);
+        EXPECT_FALSE(pacing.isHurried()) << "the hurry ends with its hand";
+        // The next hand's announcements come at the normal pace.
+        pacing.schedule(records(1));
+        auto [f4, s4] = runUntilDue(pacing);
+        EXPECT_NEAR(f4, 300, 1);
+        EXPECT_TRUE(s4.record);
+    }
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ public:
     void humanProfileChanged(const poker::PlayerInfo& profile) override { humanProfile = profile; }
     void levelReached(int level, std::uint64_t bonus) override { levels.push_back({level, bonus}); }
     void freeChipsOffered(int level) override { freeChipsOffers.push_back(level); }
+    void getChipsShown(bool shown) override { getChips.push_back(shown); }
     void tableMessage(poker::TableMessage message) override { messages.push_back(message); }
     void noHumanModeChanged(bool on) override { unseen.push_back(on); }
 
@@ -75,6 +76,7 @@ public:
     std::optional<poker::PlayerInfo> humanProfile;
     std::vector<Level> levels;
     std::vector<int> freeChipsOffers;
+    std::vector<bool> getChips;  // each change of the way to get chips
     std::vector<poker::TableMessage> messages;
     std::vector<bool> unseen;
 };
