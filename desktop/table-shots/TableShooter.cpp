@@ -219,7 +219,9 @@ bool TableShooter::playHand() {
 
     // The human calls or checks from here on, until the flop is on the board.
     auto flopShown = [this] {
+        // A bet beyond the human's stack offers neither a call nor a check: then it folds.
         if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::CHECK_OR_CALL_KEY);
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
         return table_->getBoardCards().size() >= 3;
     };
     if (!runUntil(flopShown, 60.0f)) return fail("no flop came");
@@ -384,9 +386,11 @@ bool TableShooter::shootWorstCase() {
     run(table_layout::BOARD_GROW + 0.2f);
     bool ok = shoot("table-worst-arrival");
     // The first deal to all nine seats (newcomers sit a hand out first); the human checks
-    // or calls until then.
+    // or calls until then (or folds when neither is offered).
     auto allDealt = [this] {
+        // A bet beyond the human's stack offers neither a call nor a check: then it folds.
         if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::CHECK_OR_CALL_KEY);
+        if (table_->isHumanTurn()) stage::Stage::instance().injectKey(table_layout::FOLD_KEY);
         for (int seat = 0; seat < kFullTable; ++seat) {
             if (!table_->getSeat(seat) || table_->getHoleCards(seat).size() != 2) return false;
         }
