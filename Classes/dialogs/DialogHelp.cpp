@@ -40,17 +40,7 @@ bool DialogHelp::initWithParent(stage::Layer* parent) {
     createPage4();
     pageHeights_.fill(0.0f);
 
-    PagerLayout pager;
-    pager.pageCount = layout::PAGE_COUNT;
-    pager.prev = layout::PREV;
-    pager.next = layout::NEXT;
-    pager.prevX = layout::PREV_X;
-    pager.nextFromRight = layout::NEXT_FROM_RIGHT;
-    pager.buttonsY = layout::BUTTONS_Y;
-    pager.labelFormat = layout::PAGE_LABEL_FORMAT;
-    pager.labelFont = layout::PAGE_LABEL_FONT;
-    pager.labelY = layout::PAGE_LABEL_Y;
-    if (!pager_.build(*this, pager, [this](int page) { showPage(page); })) return false;
+    if (!pager_.build(*this, layout::PAGER, [this](int page) { showPage(page); })) return false;
 
     scrollView_ = stage::ScrollView::create(
         stage::Size(box.width - layout::VIEW_NARROWER, box.height - layout::VIEW_SHORTER), pages_[0].get());

@@ -42,17 +42,7 @@ bool DialogStats::initWithParent(stage::Layer* parent) {
     building_ = 1;
     addFiguresPage();
 
-    PagerLayout pager;
-    pager.pageCount = layout::PAGE_COUNT;
-    pager.prev = layout::PREV;
-    pager.next = layout::NEXT;
-    pager.prevX = layout::PREV_X;
-    pager.nextFromRight = layout::NEXT_FROM_RIGHT;
-    pager.buttonsY = layout::BUTTONS_Y;
-    pager.labelFormat = layout::PAGE_LABEL_FORMAT;
-    pager.labelScale = layout::PAGE_LABEL_SCALE;
-    pager.labelY = layout::BUTTONS_Y;
-    if (!pager_.build(*this, pager, [this](int page) { showPage(page); })) return false;
+    if (!pager_.build(*this, layout::PAGER, [this](int page) { showPage(page); })) return false;
     pager_.turnTo(0);
     return true;
 }

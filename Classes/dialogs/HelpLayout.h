@@ -5,6 +5,7 @@
 
 #include "assets/AssetNames.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/DialogPager.h"
 #include "stage/base/Geometry.h"
 
 namespace poker {
@@ -23,6 +24,15 @@ inline constexpr const char* NEXT = "Next page";
 inline constexpr float PREV_X = 300.0f;
 inline constexpr float NEXT_FROM_RIGHT = 300.0f;
 inline constexpr float BUTTONS_Y = 55.0f;
+inline constexpr PagerLayout PAGER{.pageCount = PAGE_COUNT,
+                                   .prev = PREV,
+                                   .next = NEXT,
+                                   .prevX = PREV_X,
+                                   .nextFromRight = NEXT_FROM_RIGHT,
+                                   .buttonsY = BUTTONS_Y,
+                                   .labelFormat = PAGE_LABEL_FORMAT,
+                                   .labelFont = PAGE_LABEL_FONT,
+                                   .labelY = PAGE_LABEL_Y};
 
 // The scroll view: (B - VIEW_NARROWER, H - VIEW_SHORTER) from (0, VIEW_Y), vertical; its
 // top stays VIEW_TOP_MARGIN below the background's top edge, clear of the border.

@@ -3,6 +3,7 @@
 // buttons stand (in the background's coordinates) and what they say.
 
 #include "dialogs/DialogLayout.h"
+#include "dialogs/DialogPager.h"
 #include "stage/base/Geometry.h"
 
 namespace poker {
@@ -42,6 +43,15 @@ inline constexpr float NEXT_FROM_RIGHT = 170.0f;
 inline constexpr float BUTTONS_Y = 60.0f;
 inline constexpr const char* PAGE_LABEL_FORMAT = "%d of %d";
 inline constexpr float PAGE_LABEL_SCALE = 0.6f;
+inline constexpr PagerLayout PAGER{.pageCount = PAGE_COUNT,
+                                   .prev = PREV,
+                                   .next = NEXT,
+                                   .prevX = PREV_X,
+                                   .nextFromRight = NEXT_FROM_RIGHT,
+                                   .buttonsY = BUTTONS_Y,
+                                   .labelFormat = PAGE_LABEL_FORMAT,
+                                   .labelScale = PAGE_LABEL_SCALE,
+                                   .labelY = BUTTONS_Y};
 
 // The figures page: a line saying since when, then two columns of four rows, each row a
 // caption ending at its column's caption x and a value from its value x.
