@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameAssetsFixture.h"
+#include "TexelsDrawn.h"
 #include "assets/AssetNames.h"
 #include "scenes/ScenePictures.h"
 #include "stage/render/Image.h"
@@ -43,30 +44,7 @@ protected:
         if (it == pages.end()) it = pages.emplace(path, load(path)).first;
         return it->second ? &*it->second : nullptr;
     }
-    // The texels the one textured call of the last frame shows at the centres of a w x h
-    // grid over its quad, through the uploaded texture's pixels.
-    std::vector<Color4B> texelsDrawn(int w, int h) const {
-        std::vector<Color4B> out;
-        const auto& calls = backend.lastFrame().calls;
-        EXPECT_EQ(calls.size(), 1u);
-        if (calls.size() != 1) return out;
-        const stage::Image* image = backend.textureImage(calls[0].texture);
-        EXPECT_NE(image, nullptr);
-        if (!image) return out;
-        float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
-        for (const stage::Vertex& v : calls[0].vertices) {
-            u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
-        }
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const float u = u0 + (u1 - u0) * (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
-                const float v = v0 + (v1 - v0) * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-                out.push_back(image->at(static_cast<int>(std::floor(u * static_cast<float>(image->width()))),
-                                        static_cast<int>(std::floor(v * static_cast<float>(image->height())))));
-            }
-        }
-        return out;
-    }
+    std::vector<Color4B> texelsDrawn(int w, int h) const { return test_support::texelsDrawn(backend, w, h); }
     std::vector<Color4B> drawn(const std::string& path, int w, int h) {
         cache().removeAllTextures();
         scene->removeAllChildren();
