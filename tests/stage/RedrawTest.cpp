@@ -63,6 +63,9 @@ public:
 };
 
 // Fixtures: fonts/tiny.fnt (one page), rgba_3x2.png.
+// The stage's clear colour before anything sets it.
+constexpr stage::Color4B kDefaultClearColor{0, 0, 0, 255};
+
 class RedrawTest : public StageTest {
 protected:
     void SetUp() override {
@@ -88,6 +91,9 @@ protected:
         sprite = nullptr;
         label = nullptr;
         spare = nullptr;
+        // The stage outlives the test: a changed clear colour must not make the next run's
+        // change a no-op.
+        Stage::instance().setClearColor(kDefaultClearColor);
         StageTest::TearDown();
         stage::FileUtils::setAssetRoot("");
     }
