@@ -68,6 +68,40 @@ void NineSlice::setCapInsets(const Rect& capInsets) {
     markRedraw();
 }
 
+namespace {
+
+// A run of one or more neighbouring parts along one axis, from source s0..s1 (image
+// pixels) to destination d0..d1 (the node's space).
+struct Span {
+    float s0, s1, d0, d1;
+};
+
+// The non-empty parts of one axis, neighbours that scale alike merged: across the seam
+// of two such parts the mapping from image to node is one and the same, so one quad
+// draws what two would (a nine-slice at its own size is a single quad).
+int mergeSpans(const float src[4], const float dst[4], Span out[3]) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float s0 = src[i], s1 = src[i + 1];
+        const float d0 = std::min(dst[i], dst[i + 1]), d1 = std::max(dst[i], dst[i + 1]);
+        if (d1 <= d0 || s1 <= s0) continue;
+        if (n > 0) {
+            Span& last = out[n - 1];
+            const bool touching = last.s1 == s0 && (last.d1 == d0 || last.d0 == d1);
+            if (touching && (d1 - d0) * (last.s1 - last.s0) == (last.d1 - last.d0) * (s1 - s0)) {
+                last.s1 = s1;
+                last.d0 = std::min(last.d0, d0);
+                last.d1 = std::max(last.d1, d1);
+                continue;
+            }
+        }
+        out[n++] = {s0, s1, d0, d1};
+    }
+    return n;
+}
+
+}  // namespace
+
 void NineSlice::draw(DrawList& list) {
     if (!texture_) return;
     const Size img = texture_->getContentSize();
@@ -92,14 +126,17 @@ void NineSlice::draw(DrawList& list) {
     // Destination columns (x right) and rows (y up, so the image's top row is the top).
     const float dx[4] = {0, left, out.width - right, out.width};
     const float dy[4] = {out.height, out.height - top, bottom, 0};
+    Span columns[3], rows[3];
+    const int columnCount = mergeSpans(sx, dx, columns);
+    const int rowCount = mergeSpans(sy, dy, rows);
     const Color4B white(255, 255, 255, 255);
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const float w = dx[c + 1] - dx[c], h = dy[r] - dy[r + 1];
-            if (w <= 0 || h <= 0 || sx[c + 1] <= sx[c] || sy[r + 1] <= sy[r]) continue;
-            const Rect dest(dx[c], dy[r + 1], w, h);
-            const Rect uv(sx[c] / img.width, sy[r] / img.height, (sx[c + 1] - sx[c]) / img.width,
-                          (sy[r + 1] - sy[r]) / img.height);
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columnCount; ++c) {
+            const Span& col = columns[c];
+            const Span& row = rows[r];
+            const Rect dest(col.d0, row.d0, col.d1 - col.d0, row.d1 - row.d0);
+            const Rect uv(col.s0 / img.width, row.s0 / img.height, (col.s1 - col.s0) / img.width,
+                          (row.s1 - row.s0) / img.height);
             list.drawQuad(texture_.get(), dest, uv, white, blend_);
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -198,6 +199,56 @@ TEST_F(DrawableTest, NineSliceKeepsItsCornersAndStretchesTheRest) {
     for (const auto& v : small.calls[0].vertices) {
         EXPECT_GE(v.x, 0.0f);
         EXPECT_LE(v.x, 1.0f);
+    }
+}
+
+TEST_F(DrawableTest, NineSlicePartsThatScaleAlikeDrawAsOneQuad) {
+    // rgba_3x2 with the centre (1, 0, 1, 1): columns 1 | 1 | 1 and rows 0 | 1 | 1 image
+    // pixels. Neighbouring parts drawn at the same scale need no seam between them.
+    struct Case {
+        const char* what;
+        Size size;
+        std::size_t quads;
+    };
+    const Case cases[] = {
+        {"its own size: one quad", {3, 2}, 1},
+        {"narrower than its borders: the halved borders meet, the centre is gone", {1, 2}, 2},
+        {"wider only: three columns of one row", {30, 2}, 3},
+        {"taller only: two rows of one column", {3, 20}, 2},
+        {"wider and taller: six parts", {30, 20}, 6},
+    };
+    stage::NineSlice* n = stage::NineSlice::create("rgba_3x2.png", Rect(1, 0, 1, 1));
+    ASSERT_NE(n, nullptr);
+    n->setAnchorPoint(Vec2(0, 0));
+    n->setPosition(100, 100);
+    scene->addChild(n);
+    for (const Case& c : cases) {
+        n->setPreferredSize(c.size);
+        const auto& frame = draw();
+        ASSERT_EQ(frame.calls.size(), 1u) << c.what;
+        const auto& vs = frame.calls[0].vertices;
+        ASSERT_EQ(vs.size(), 4u * c.quads) << c.what;
+        // Whatever the cut, the parts cover the box and the whole image, and every
+        // vertex's texture coordinate is where the box's point lies in the image.
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+        for (const stage::Vertex& v : vs) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+            u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        }
+        EXPECT_EQ(x0, 100.0f) << c.what;
+        EXPECT_EQ(x1, 100.0f + c.size.width) << c.what;
+        EXPECT_EQ(y0, 500.0f - c.size.height) << c.what;
+        EXPECT_EQ(y1, 500.0f) << c.what;
+        EXPECT_EQ(u0, 0.0f) << c.what;
+        EXPECT_EQ(u1, 1.0f) << c.what;
+        EXPECT_EQ(v0, 0.0f) << c.what;
+        EXPECT_EQ(v1, 1.0f) << c.what;
+        if (c.quads == 1) {
+            for (const stage::Vertex& v : vs) {
+                EXPECT_FLOAT_EQ(v.u, (v.x - 100.0f) / c.size.width) << c.what;
+                EXPECT_FLOAT_EQ(v.v, (v.y - (500.0f - c.size.height)) / c.size.height) << c.what;
+            }
+        }
     }
 }
 
