@@ -3,7 +3,8 @@
 # (Xvfb): starts the game with NINESEATS_FRAME_CPU_LOG set, waits for the menu, clicks
 # Play, lets the table play for a while (the human's turns time out and fold), ends the
 # game with SIGTERM and prints min, median, p99 and max over the frames the table drew,
-# then the same for the menu's frames. Run it by hand; figures vary with the machine.
+# then the same for the menu's frames, with the median frame's draw calls, triangles and
+# texture switches. Run it by hand; figures vary with the machine.
 #   tools/measure-frames.sh [seconds at the table, default 40]
 # NINESEATS_NO_ATLASES=1 in the environment draws every picture from its own file.
 set -euo pipefail
@@ -54,15 +55,22 @@ kill -TERM "$game_pid"
 wait "$game_pid" || true
 game_pid=""
 
-# summary KIND: count, min, median, p99 and max of the frames whose scene type contains KIND.
+# median COLUMN KIND: the middle value of a column of the frames whose scene type contains KIND.
+median() {
+  grep -- "$2" "$work/frames.tsv" | cut -f"$1" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
+}
+# summary KIND: count, min, median, p99 and max of the frames whose scene type contains KIND,
+# and the median frame's draw calls, triangles and texture switches.
 summary() {
-  grep -- "$1" "$work/frames.tsv" | cut -f1 | sort -g | awk -v kind="$1" '
+  grep -- "$1" "$work/frames.tsv" | cut -f1 | sort -g | awk -v kind="$1" \
+      -v calls="$(median 3 "$1")" -v triangles="$(median 4 "$1")" -v switches="$(median 5 "$1")" '
     { v[NR] = $1 }
     END {
       if (NR == 0) { print kind ": no frames"; exit }
       p99 = int(NR * 0.99); if (p99 < 1) p99 = 1
-      printf "%s: %d frames drawn, main-thread CPU ms min %.3f median %.3f p99 %.3f max %.3f\n",
-             kind, NR, v[1], v[int((NR + 1) / 2)], v[p99], v[NR]
+      printf "%s: %d frames drawn, main-thread CPU ms min %.3f median %.3f p99 %.3f max %.3f;", kind, NR, v[1],
+             v[int((NR + 1) / 2)], v[p99], v[NR]
+      printf " medians %s draw calls, %s triangles, %s texture switches\n", calls, triangles, switches
     }'
 }
 echo "measure-frames: ${NINESEATS_NO_ATLASES:+no atlases, }$seconds s at the table; $(grep -m1 -o "renderer .*" "$log" || echo "renderer unknown")"

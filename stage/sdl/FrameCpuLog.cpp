@@ -19,7 +19,10 @@ FrameCpuLog::FrameCpuLog() {
 FrameCpuLog::~FrameCpuLog() {
     if (!active()) return;
     std::ofstream out(path_, std::ios::trunc);
-    for (const auto& [ms, scene] : frames_) out << ms << '\t' << scene << '\n';
+    for (const Frame& f : frames_) {
+        out << f.ms << '\t' << f.scene << '\t' << f.counts.calls << '\t' << f.counts.triangles << '\t'
+            << f.counts.textureSwitches << '\n';
+    }
     if (!out) log("frame log: cannot write %s", path_.c_str());
 }
 

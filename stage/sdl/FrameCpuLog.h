@@ -2,15 +2,22 @@
 // The main thread's CPU time of each frame a window draws, for measuring the game in a
 // real window: when the environment variable kEnv names a file, the main loop times every
 // frame that draws with the thread's own CPU clock (so other programs and the thread's
-// waits do not count), and when the loop ends writes one line per frame to that file: the
-// milliseconds, a tab, and the type of the running scene's first child (which tells the
-// logo, the menu and the table apart). Without the variable it does nothing.
+// waits do not count), and when the loop ends writes one line per frame to that file,
+// tab-separated: the milliseconds, the type of the running scene's first child (which
+// tells the logo, the menu and the table apart), and the frame's draw calls, triangles
+// and texture switches. Without the variable it does nothing.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace stage {
+
+// What one frame handed to the renderer.
+struct FrameDrawCounts {
+    int calls = 0;
+    int triangles = 0;
+    int textureSwitches = 0;  // calls with another texture than the call before (the first counts)
+};
 
 class FrameCpuLog {
 public:
@@ -26,11 +33,18 @@ public:
     static double threadCpuMs();
     // What the running scene shows, by type.
     static std::string runningSceneKind();
-    void record(double ms, std::string scene) { frames_.emplace_back(ms, std::move(scene)); }
+    void record(double ms, std::string scene, FrameDrawCounts counts) {
+        frames_.push_back({ms, std::move(scene), counts});
+    }
 
 private:
+    struct Frame {
+        double ms;
+        std::string scene;
+        FrameDrawCounts counts;
+    };
     std::string path_;
-    std::vector<std::pair<double, std::string>> frames_;
+    std::vector<Frame> frames_;
 };
 
 }  // namespace stage

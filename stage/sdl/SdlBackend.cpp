@@ -226,6 +226,7 @@ void SdlBackend::destroyTexture(TextureHandle handle) {
 
 void SdlBackend::beginFrame(Color4B clearColor) {
     if (!renderer_) return;
+    counting_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -265,6 +266,10 @@ void SdlBackend::drawTriangles(const DrawBatch& batch) {
     }
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), batch.vertexCount,
                        batch.indices, batch.indexCount);
+    if (counting_.calls == 0 || batch.texture != lastTexture_) ++counting_.textureSwitches;
+    ++counting_.calls;
+    counting_.triangles += batch.indexCount / 3;
+    lastTexture_ = batch.texture;
 }
 
 void SdlBackend::endFrame() {
@@ -276,6 +281,7 @@ void SdlBackend::endFrame() {
     }
     SDL_RenderPresent(renderer_);
     ++presented_;
+    lastCounts_ = counting_;
 }
 
 double SdlBackend::clockSeconds() const {
@@ -484,7 +490,7 @@ void SdlBackend::run() {
         const double cpu = cpuLog.active() ? FrameCpuLog::threadCpuMs() : 0.0;
         stage.advance(static_cast<float>(dt));
         if (cpuLog.active() && presented_ != presented) {
-            cpuLog.record(FrameCpuLog::threadCpuMs() - cpu, FrameCpuLog::runningSceneKind());
+            cpuLog.record(FrameCpuLog::threadCpuMs() - cpu, FrameCpuLog::runningSceneKind(), lastCounts_);
         }
         if (stage.hasEnded()) break;
         const double interval = std::max(stage.getAnimationInterval(), 0.001);

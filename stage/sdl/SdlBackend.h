@@ -37,6 +37,7 @@
 
 #include "stage/render/Backend.h"
 #include "stage/render/Image.h"
+#include "stage/sdl/FrameCpuLog.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -111,6 +112,8 @@ public:
     bool isTextInputActive() const { return textInput_; }
     // Textures alive in the renderer.
     std::size_t liveTextureCount() const { return textures_.size(); }
+    // What the last frame presented drew.
+    FrameDrawCounts lastFrameCounts() const { return lastCounts_; }
 
 private:
     SdlBackend() = default;
@@ -139,6 +142,9 @@ private:
     std::function<void(bool)> onForeground_;
     bool software_ = false;                // the renderer is SDL's software one
     std::uint64_t presented_ = 0;          // frames presented
+    FrameDrawCounts counting_;             // of the frame being drawn
+    FrameDrawCounts lastCounts_;           // of the last frame presented
+    TextureHandle lastTexture_ = 0;
     std::vector<Vertex> snapped_;          // scratch for software drawing
 };
 
