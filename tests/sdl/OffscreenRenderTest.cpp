@@ -3,6 +3,7 @@
 // a card turning in perspective, rotation, flips and tints, clipping and blending.
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "SdlFixture.h"
@@ -319,6 +320,33 @@ TEST_F(OffscreenTest, TexturesGoWithTheirLastReference) {
     }
     frame();  // the factory's reference leaves with the release pool
     EXPECT_EQ(backend->liveTextureCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffscreenTest, TheBackendCountsWhatEachFrameDrew) {
+    // Three sprites on two textures, overlapping so that their order stays: red, green,
+    // red (three calls, each on another texture than the one before), then a clear frame.
+    stage::Texture* red = solidTexture("red", 40, 40, {255, 0, 0, 255});
+    stage::Texture* green = solidTexture("green", 40, 40, {0, 255, 0, 255});
+    for (auto [texture, x] : {std::pair{red, 100.0f}, std::pair{green, 120.0f}, std::pair{red, 140.0f}}) {
+        stage::Sprite* s = stage::Sprite::createWithTexture(texture);
+        s->setPosition(x, 100.0f);
+        scene->addChild(s);
+    }
+    frame();
+    const stage::FrameDrawCounts counts = backend->lastFrameCounts();
+    EXPECT_EQ(counts.calls, 3);
+    EXPECT_EQ(counts.triangles, 6);
+    EXPECT_EQ(counts.textureSwitches, 3);
+
+    scene->removeAllChildren();
+    frame();
+    EXPECT_EQ(backend->lastFrameCounts().calls, 0);
+    EXPECT_EQ(backend->lastFrameCounts().triangles, 0);
+    EXPECT_EQ(backend->lastFrameCounts().textureSwitches, 0);
 }
 
 }  // namespace
