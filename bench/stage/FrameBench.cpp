@@ -97,6 +97,7 @@ void BM_DrawPassOf2000Sprites(benchmark::State& state) {
     for (auto _ : state) {
         list.begin(stage::AffineTransform{1, 0, 0, -1, 0, 600});
         running->visit(list);
+        list.end();
         benchmark::DoNotOptimize(list.vertices().data());
     }
     state.SetItemsProcessed(state.iterations() * kNodes);

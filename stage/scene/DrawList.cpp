@@ -41,6 +41,12 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
     return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -65,6 +71,10 @@ void DrawList::begin(const AffineTransform& designToWindow, std::optional<PixelR
     window_ = window;
     frames_.clear();
     effects_.clear();
+    runs_.clear();
+    pieces_.clear();
+    staged_.clear();
+    stagedIndices_.clear();
     batches_.clear();
     vertices_.clear();
     indices_.clear();
@@ -117,27 +127,11 @@ std::uint8_t DrawList::opacity() const { return frames_.empty() ? 255 : frames_.
 
 Color3B DrawList::color() const { return frames_.empty() ? Color3B::white() : frames_.back().color; }
 
-DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip,
-                                    int firstVertex) {
-    if (!batches_.empty()) {
-        Batch& last = batches_.back();
-        if (last.texture == texture && last.blend == blend && last.clip == clip) return last;
-    }
-    Batch b;
-    b.texture = texture;
-    b.blend = blend;
-    b.clip = clip;
-    b.firstVertex = firstVertex;
-    b.firstIndex = static_cast<int>(indices_.size());
-    batches_.push_back(b);
-    return batches_.back();
-}
-
 void DrawList::commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount) {
-    const auto first = vertices_.begin() + firstVertex;
+    const auto first = staged_.begin() + firstVertex;
     float x0 = first->x, y0 = first->y, x1 = x0, y1 = y0;
     bool transparent = true;
-    for (auto v = first; v != vertices_.end(); ++v) {
+    for (auto v = first; v != staged_.end(); ++v) {
         x0 = std::min(x0, v->x);
         x1 = std::max(x1, v->x);
         y0 = std::min(y0, v->y);
@@ -150,15 +144,63 @@ void DrawList::commit(TextureHandle texture, BlendFunc blend, int firstVertex, c
     std::optional<PixelRect> clip = frames_.back().clip;
     const std::optional<PixelRect>& area = clip ? clip : window_;
     if ((transparent && zeroAlphaKeepsTarget(blend)) || (area && !overlaps(touched, *area))) {
-        vertices_.resize(static_cast<std::size_t>(firstVertex));
+        staged_.resize(static_cast<std::size_t>(firstVertex));
         return;
     }
     if (clip && contains(*clip, touched)) clip.reset();
-    Batch& b = batchFor(texture, blend, clip, firstVertex);
-    const int base = firstVertex - b.firstVertex;
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    b.vertexCount += static_cast<int>(vertices_.size()) - firstVertex;
-    b.indexCount += indexCount;
+    // The latest run it may join: one of the same kind, with nothing drawn after it that
+    // shares a pixel with this piece (so drawing the piece earlier changes no pixel).
+    int target = -1;
+    for (int k = static_cast<int>(runs_.size()) - 1, depth = 0; k >= 0 && depth < kReorderDepth; --k, ++depth) {
+        const Run& run = runs_[static_cast<std::size_t>(k)];
+        if (run.texture == texture && run.blend == blend && run.clip == clip) {
+            target = k;
+            break;
+        }
+        if (overlaps(run.bounds, touched)) break;
+    }
+    if (target < 0) {
+        runs_.push_back({texture, blend, clip, touched, 0, 0});
+        target = static_cast<int>(runs_.size()) - 1;
+    }
+    Run& run = runs_[static_cast<std::size_t>(target)];
+    run.bounds = unite(run.bounds, touched);
+    const int vertexCount = static_cast<int>(staged_.size()) - firstVertex;
+    pieces_.push_back({target, firstVertex, vertexCount, static_cast<int>(stagedIndices_.size()), indexCount});
+    stagedIndices_.insert(stagedIndices_.end(), indices, indices + indexCount);
+    run.vertexCount += vertexCount;
+    run.indexCount += indexCount;
+}
+
+void DrawList::end() {
+    batches_.clear();
+    int vertexTotal = 0, indexTotal = 0;
+    for (const Run& run : runs_) {
+        Batch b;
+        b.texture = run.texture;
+        b.blend = run.blend;
+        b.clip = run.clip;
+        b.firstVertex = vertexTotal;
+        b.firstIndex = indexTotal;
+        batches_.push_back(b);
+        vertexTotal += run.vertexCount;
+        indexTotal += run.indexCount;
+    }
+    vertices_.resize(static_cast<std::size_t>(vertexTotal));
+    indices_.resize(static_cast<std::size_t>(indexTotal));
+    // Each run's pieces in the order they were drawn, one after another.
+    for (const Piece& piece : pieces_) {
+        Batch& b = batches_[static_cast<std::size_t>(piece.run)];
+        const int base = b.firstVertex + b.vertexCount;
+        std::copy_n(staged_.begin() + piece.firstVertex, piece.vertexCount, vertices_.begin() + base);
+        const int offset = b.vertexCount;
+        for (int i = 0; i < piece.indexCount; ++i) {
+            indices_[static_cast<std::size_t>(b.firstIndex + b.indexCount + i)] =
+                offset + stagedIndices_[static_cast<std::size_t>(piece.firstIndex + i)];
+        }
+        b.vertexCount += piece.vertexCount;
+        b.indexCount += piece.indexCount;
+    }
 }
 
 Vertex DrawList::finish(const MeshVertex& v) const {
@@ -194,14 +236,14 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& r
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
         const Color4B color = tint(tintColor, f.color, f.opacity);
-        const int firstVertex = static_cast<int>(vertices_.size());
+        const int firstVertex = static_cast<int>(staged_.size());
         const AffineTransform& m = f.toWindow;
         const Vec2 p0 = m.apply(local.origin), px = m.applyVector(Vec2(local.size.width, 0.0f)),
                    py = m.applyVector(Vec2(0.0f, local.size.height));
-        vertices_.push_back({p0.x, p0.y, color, uv.minX(), uv.maxY()});
-        vertices_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
-        vertices_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
-        vertices_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
+        staged_.push_back({p0.x, p0.y, color, uv.minX(), uv.maxY()});
+        staged_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
+        staged_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
+        staged_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
         commit(texture ? texture->getHandle() : 0, blend, firstVertex, kQuad, 6);
         return;
     }
@@ -236,20 +278,20 @@ void DrawList::drawQuad(const Texture* texture, const MeshVertex regionCorners[4
         emitSubdivided(handle, blend, corners, columns, rows);
         return;
     }
-    const int firstVertex = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back(finish(corners[i]));
+    const int firstVertex = static_cast<int>(staged_.size());
+    for (int i = 0; i < 4; ++i) staged_.push_back(finish(corners[i]));
     commit(handle, blend, firstVertex, kQuad, 6);
 }
 
 void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns,
                               int rows) {
-    const int firstVertex = static_cast<int>(vertices_.size());
+    const int firstVertex = static_cast<int>(staged_.size());
     for (int r = 0; r <= rows; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rows);
         const MeshVertex left = lerp(corners[0], corners[2], t);
         const MeshVertex right = lerp(corners[1], corners[3], t);
         for (int c = 0; c <= columns; ++c) {
-            vertices_.push_back(finish(lerp(left, right, static_cast<float>(c) / static_cast<float>(columns))));
+            staged_.push_back(finish(lerp(left, right, static_cast<float>(c) / static_cast<float>(columns))));
         }
     }
     std::vector<int>& grid = gridIndices_;
@@ -282,8 +324,8 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
             return;
         }
     }
-    const int firstVertex = static_cast<int>(vertices_.size());
-    for (int i = 0; i < vertexCount; ++i) vertices_.push_back(finish(vertices[i]));
+    const int firstVertex = static_cast<int>(staged_.size());
+    for (int i = 0; i < vertexCount; ++i) staged_.push_back(finish(vertices[i]));
     commit(texture ? texture->getHandle() : 0, blend, firstVertex, indices, indexCount);
 }
 

@@ -2,8 +2,11 @@
 // The draw pass's output for one frame. Node::visit walks the tree and each node draws
 // its own content through this list in its own space; the list carries the world
 // transform, the cascaded opacity and colour, clip rectangles and effects down the tree,
-// turns everything into window-pixel triangles and merges consecutive triangles that
-// share texture, blend function and clip into one batch.
+// turns everything into window-pixel triangles and merges triangles that share texture,
+// blend function and clip into one batch: consecutive ones, and a piece that comes later
+// into an earlier batch of its kind when nothing drawn in between shares a pixel with it
+// (two pieces with no pixel in common may be drawn in either order), so that cards on
+// one atlas and their frames on another are two batches, not two per card.
 //
 // Each piece of geometry is looked at once it is in window pixels: one that can touch no
 // pixel (wholly outside its clip rectangle or the window, or wholly transparent under a
@@ -54,6 +57,9 @@ public:
     // Starts a frame; `designToWindow` maps design space onto window pixels and
     // `window`, when given, is the drawing surface (geometry outside it is left out).
     void begin(const AffineTransform& designToWindow, std::optional<PixelRect> window = std::nullopt);
+    // Ends the frame: lays the batches out (batches(), vertices(), indices(), sameAs() and
+    // submit() show the frame ended last).
+    void end();
 
     // Node::visit brackets each visible node with these.
     void enterNode(const Node& node);
@@ -102,10 +108,31 @@ private:
         std::size_t effectDepth;
     };
 
-    // Takes vertices_[firstVertex, end), just appended, with `indices` counted from
-    // firstVertex into the batch they belong to, or drops them when they draw nothing.
+    // A batch while the frame is drawn: its kind, the pixels its pieces may touch, and
+    // its size so far.
+    struct Run {
+        TextureHandle texture;
+        BlendFunc blend;
+        std::optional<PixelRect> clip;
+        PixelRect bounds;
+        int vertexCount;
+        int indexCount;
+    };
+    // One drawn piece of geometry: staged_[firstVertex, +vertexCount) and its indices,
+    // stagedIndices_[firstIndex, +indexCount), counted from its first vertex.
+    struct Piece {
+        int run;
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+    };
+    // How many batches back a piece may look for one of its kind.
+    static constexpr int kReorderDepth = 16;
+
+    // Takes staged_[firstVertex, end), just appended, with `indices` counted from
+    // firstVertex, into the run it joins, or drops them when they draw nothing.
     void commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount);
-    Batch& batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip, int firstVertex);
     Vertex finish(const MeshVertex& v) const;
     void emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns, int rows);
 
@@ -113,10 +140,15 @@ private:
     std::optional<PixelRect> window_;
     std::vector<NodeFrame> frames_;
     std::vector<EffectFrame> effects_;
+    std::vector<Run> runs_;
+    std::vector<Piece> pieces_;
+    std::vector<Vertex> staged_;  // every piece's vertices, in the order drawn
+    std::vector<int> stagedIndices_;
+    std::vector<int> gridIndices_;  // emitSubdivided's, kept for its capacity
+    // The frame ended last, batch after batch.
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<int> gridIndices_;  // emitSubdivided's, kept for its capacity
 };
 
 }  // namespace stage

@@ -125,6 +125,7 @@ void Stage::checkStillFrame() {
     DrawList now;
     now.begin(designToWindowTransform(), windowPixels());
     if (running_) running_->visit(now);
+    now.end();
     if (now.sameAs(drawList_)) return;
     ++staleFrames_;
     STAGE_LOG_ERROR_AT("stage/Stage");
@@ -135,6 +136,7 @@ void Stage::drawFrame() {
     ++drawnFrames_;
     drawList_.begin(designToWindowTransform(), windowPixels());
     if (running_) running_->visit(drawList_);
+    drawList_.end();
     if (!backend_) return;
     backend_->beginFrame(clearColor_);
     drawList_.submit(*backend_);
@@ -193,6 +195,7 @@ void Stage::reset() {
     drawnFrames_ = 0;
     staleFrames_ = 0;
     drawList_.begin(designToWindowTransform());
+    drawList_.end();
     RedrawFlag::raise();
 }
 

@@ -3,7 +3,8 @@
 // then keeps the target) is not handed to the backend, and geometry whose pixel box lies
 // inside its clip rectangle is drawn unclipped, so that it merges with its unclipped
 // neighbours. Anything that may touch a pixel is still drawn, with its clip if it may
-// touch one outside it.
+// touch one outside it. A piece joins an earlier batch of its kind only past batches
+// that share no pixel with it, so that what overlaps is drawn in its order.
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_F(DrawListCullingTest, GeometryInsideItsClipMergesWithItsUnclippedNeighbour
     stage::Node* clip = clipBox();
     square(clip, Vec2(10, 10));
     square(clip, Vec2(90, 10));  // reaches out: clipped, a batch of its own
-    square(clip, Vec2(40, 10));
+    square(clip, Vec2(75, 10));  // inside, but over the clipped one: drawn after it
     square(scene.get(), Vec2(300, 20));
     const auto& calls = draw();
     ASSERT_EQ(calls.size(), 3u);
@@ -168,6 +169,63 @@ TEST_F(DrawListCullingTest, GeometryInsideItsClipMergesWithItsUnclippedNeighbour
     ASSERT_EQ(calls[2].indices.size(), 12u);
     EXPECT_EQ(*std::max_element(calls[2].indices.begin(), calls[2].indices.end()), 7);
     EXPECT_EQ(*std::min_element(calls[2].indices.begin() + 6, calls[2].indices.end()), 4);
+}
+
+// A second 20 x 20 square of another colour (another texture).
+stage::Sprite* otherSquare(stage::Node* parent, Vec2 at) {
+    stage::Texture* texture = stage::TextureCache::shared().getTexture("other");
+    if (!texture) {
+        stage::Image image(20, 20);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) image.set(x, y, {20, 40, 250, 255});
+        texture = stage::TextureCache::shared().addImage(image, "other");
+    }
+    stage::Sprite* sprite = stage::Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2());
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite;
+}
+
+TEST_F(DrawListCullingTest, APieceJoinsAnEarlierBatchOfItsKindOnlyPastWhatItDoesNotOverlap) {
+    // Cards in a row, each with a frame of another texture over it: the cards go into
+    // one batch and the frames into another, since no frame overlaps the next card.
+    for (float x : {100.0f, 130.0f, 160.0f}) {
+        square(scene.get(), Vec2(x, 100));
+        otherSquare(scene.get(), Vec2(x + 2, 102));
+    }
+    const auto& row = draw();
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0].vertices.size(), 12u);
+    EXPECT_EQ(row[1].vertices.size(), 12u);
+    EXPECT_NE(row[0].texture, row[1].texture);
+    // Each batch keeps its pieces in the order drawn, left to right.
+    for (const auto& call : row) {
+        EXPECT_LT(call.vertices[0].x, call.vertices[4].x);
+        EXPECT_LT(call.vertices[4].x, call.vertices[8].x);
+    }
+
+    // Overlapping pieces keep their order: square, other square over it, square over that.
+    scene->removeAllChildren();
+    square(scene.get(), Vec2(100, 100));
+    otherSquare(scene.get(), Vec2(110, 100));
+    square(scene.get(), Vec2(120, 100));
+    const auto& stack = draw();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[0].texture, stack[2].texture);
+    EXPECT_NE(stack[0].texture, stack[1].texture);
+
+    // A piece may pass a batch it does not overlap but not one behind that which it does.
+    scene->removeAllChildren();
+    square(scene.get(), Vec2(100, 100));
+    otherSquare(scene.get(), Vec2(300, 100));
+    otherSquare(scene.get(), Vec2(500, 100));
+    square(scene.get(), Vec2(305, 100));  // over the first other square
+    const auto& blocked = draw();
+    ASSERT_EQ(blocked.size(), 3u);
+    EXPECT_EQ(blocked[1].vertices.size(), 8u) << "the two other squares";
+    EXPECT_EQ(blocked[2].vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(blocked[2].vertices[0].x, 305.0f);
 }
 
 TEST_F(DrawListCullingTest, LeftOutGeometryLeavesTheNextBatchsIndicesRight) {
