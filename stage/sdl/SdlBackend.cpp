@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "stage/base/Application.h"
@@ -22,6 +23,12 @@ static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(Vertex, u), "Vertex uv
 constexpr const char* kLogTag = "stage-sdl";
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as time
 constexpr double kStatsSeconds = 2.0;   // how often the frame rate is logged
+// Rasteriser threads of Mesa's software GL driver (llvmpipe), unless the environment
+// says otherwise. By default it starts one per core and wakes every one of them from the
+// main thread at each flush; a 2D frame of the design size is rasterised by two in a
+// small part of a frame, and the wake-ups of the others cost the main thread about
+// 0.2 ms a frame. Drivers on a real GPU do not read the variable.
+constexpr const char* kSoftwareRasterThreads = "2";
 
 // Handles are unique over the process, so a texture made by a backend that has gone can
 // never name a texture of its successor.
@@ -85,6 +92,7 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
     // Fingers and the mouse stay apart: each is turned into touches here, once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    setenv("LP_NUM_THREADS", kSoftwareRasterThreads, /*overwrite=*/0);  // read when the driver loads
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platformLog(LogPriority::Error, kLogTag, "SDL video: %s", SDL_GetError());
         return false;
