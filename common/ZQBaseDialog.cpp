@@ -55,7 +55,7 @@ bool ZQBaseDialog::initWithParentAndBox(stage::Layer* parent, stage::Node* box) 
 }
 
 bool ZQBaseDialog::hasDialogOn(const stage::Node* parent, const ZQBaseDialog* except) {
-    if (!parent) return false;
+    if (!parent || alive_ == 0 || (alive_ == 1 && except)) return false;
     for (const stage::Node* child : parent->getChildren()) {
         if (child != except && dynamic_cast<const ZQBaseDialog*>(child)) return true;
     }

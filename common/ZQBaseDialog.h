@@ -95,7 +95,8 @@ public:
     void onExit() override;
 
 protected:
-    ZQBaseDialog() = default;
+    ZQBaseDialog() { ++alive_; }
+    ~ZQBaseDialog() override { --alive_; }
 
     virtual void onShowTransitionFinished();
     virtual stage::FiniteTimeAction* makeShowTransition();
@@ -115,6 +116,9 @@ private:
     bool dismissOnTouchOutside_ = false;
     Transition transition_ = TransitionScale;
     State state_ = State::Created;
+    // Dialogs in existence (main thread only): with none, no node can hold one, which
+    // spares the table's every frame a look through its children.
+    static inline int alive_ = 0;
 };
 
 }  // namespace zq

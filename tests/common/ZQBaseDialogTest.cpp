@@ -297,6 +297,28 @@ TEST_F(DialogTest, ClosingOneOfTwoDialogsKeepsTheParentOff) {
     EXPECT_TRUE(parent->isTouchEnabled());
 }
 
+TEST_F(DialogTest, ALayerHoldsADialogFromShowUntilTheDialogHasGone) {
+    EXPECT_FALSE(ZQBaseDialog::hasDialogOn(parent.get()));
+    ZQBaseDialog* first = dialogOn(parent.get());
+    first->show();
+    frames(kSettle);
+    EXPECT_TRUE(ZQBaseDialog::hasDialogOn(parent.get()));
+    EXPECT_FALSE(ZQBaseDialog::hasDialogOn(parent.get(), first)) << "no other dialog";
+    EXPECT_FALSE(ZQBaseDialog::hasDialogOn(scene.get())) << "the dialog is on its layer, not the scene";
+    ZQBaseDialog* second = dialogOn(parent.get());
+    second->show();
+    frames(kSettle);
+    EXPECT_TRUE(ZQBaseDialog::hasDialogOn(parent.get(), first));
+    EXPECT_TRUE(ZQBaseDialog::hasDialogOn(parent.get(), second));
+    first->dismiss(0);
+    frames(kSettle);
+    EXPECT_TRUE(ZQBaseDialog::hasDialogOn(parent.get()));
+    EXPECT_FALSE(ZQBaseDialog::hasDialogOn(parent.get(), second));
+    second->dismiss(0);
+    frames(kSettle);
+    EXPECT_FALSE(ZQBaseDialog::hasDialogOn(parent.get()));
+}
+
 // --- The host's shelf ------------------------------------------------------------------
 
 class ShelfTest : public DialogTest {
