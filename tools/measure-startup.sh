@@ -51,11 +51,34 @@ summary "logo first frame from launch" "start-up: first frame of the logo" "from
 summary "menu prepared behind the logo" "start-up: menu prepared behind the logo"
 summary "menu on screen (after the logo)" "start-up: menu ready after"
 
+# The logo's own time: from its first frame to the menu on screen, each run.
+values=$(for log in "$work"/run*.log; do
+    f=$(grep -h "start-up: first frame of the logo" "$log" | sed -nE 's/.* after ([0-9.]+) ms.*/\1/p')
+    m=$(grep -h "start-up: menu ready after" "$log" | sed -nE 's/.* after ([0-9.]+) ms.*/\1/p')
+    [[ -n $f && -n $m ]] && awk -v f="$f" -v m="$m" 'BEGIN { printf "%.1f\n", m - f }'
+done | sort -g || true)
+[[ -z $values ]] || awk '{ v[NR] = $1 } END {
+    printf "%-34s n=%d  min %8.1f ms  median %8.1f ms  max %8.1f ms\n", "menu on screen after logo frame 1", NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
+
+# The game's phases before its first frame (its "start-up phases" line), each a figure in ms.
+phase() {  # $1: label, $2: sed expression that reads the figure from that line
+    local values
+    values=$(grep -h "start-up phases:" "$work"/run*.log | sed -nE "$2" | sort -g || true)
+    [[ -n $values ]] || return 0
+    awk -v label="$1" '{ v[NR] = $1 } END {
+        printf "%-34s n=%d  min %8.1f ms  median %8.1f ms  max %8.1f ms\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
+}
+phase "  main() after the launch" 's/.*main\(\) ([0-9.]+) ms after the launch.*/\1/p'
+phase "  SDL video" 's/.*SDL video ([0-9.]+),.*/\1/p'
+phase "  renderer" 's/.*renderer ([0-9.]+)\).*/\1/p'
+phase "  application launched in" 's/.*application launched in ([0-9.]+) ms.*/\1/p'
+phase "  first frame drawn and presented" 's/.*first frame drawn and presented in ([0-9.]+) ms.*/\1/p'
+
 # Each run's ratio of the logo's first frame to the floor's, from launch and from main().
-ratio() {  # $1: label, $2: sed expression that reads the figure
+ratio() {  # $1: label, $2: sed expression that reads the figure, $3: the floor's line
     local values
     values=$(for log in "$work"/run*.log; do
-        f=$(grep -h "floor: first frame" "$log" | sed -nE "$2")
+        f=$(grep -h "${3:-floor: first frame}" "$log" | sed -nE "$2")
         g=$(grep -h "start-up: first frame of the logo" "$log" | sed -nE "$2")
         [[ -n $f && -n $g ]] && awk -v f="$f" -v g="$g" 'BEGIN { printf "%.3f\n", g / f }'
     done | sort -g || true)
@@ -65,3 +88,4 @@ ratio() {  # $1: label, $2: sed expression that reads the figure
 }
 ratio "logo / floor, from launch" 's/.*from launch ([0-9.]+) ms.*/\1/p'
 ratio "logo / floor, from main" 's/.* after ([0-9.]+) ms.*/\1/p'
+ratio "logo / floor one picture, launch" 's/.*from launch ([0-9.]+) ms.*/\1/p' "floor textured: first frame"

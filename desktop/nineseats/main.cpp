@@ -147,12 +147,14 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
                      SDL_GetError());
         return kNoDisplayStatus;
     }
+    stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
+    times->windowOpened(backend->openTimes());
     const gallery::StopSignals::Forwarding forwarding(signals);
     stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
     zq::ZQServerHelper::setDesktopHost(std::make_shared<desktop::DesktopHost>());
 
-    stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
     times->watch();
+    backend->setPresentHandler([&times] { times->framePresented(); });
     // Big blocks mapped on their own once the logo is on screen (before it, reusing the
     // freed blocks of its own pictures' decoding makes the first frame come sooner): the
     // callback runs before each frame's drawing, so its second run follows the first frame.
@@ -163,7 +165,9 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
     });
     const stage::Size pixels = backend->windowSize();
     // The phone's host creates its drawing surface here; the hook launches the application.
+    times->launching();
     zq::StartUp::surfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    times->launched();
     int status = 0;
     if (!AppLauncher::isLaunched()) {
         std::fprintf(stderr, "nineseats: the game could not start (see the log above)\n");
@@ -183,6 +187,7 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
     // The scenes leave first (the bonus timer stores its countdown), then the store is flushed.
     stage::Stage::instance().reset();
     poker::GameStore::get().flush();
+    backend->setPresentHandler({});
     times = nullptr;
     zq::ZQServerHelper::setDesktopHost(nullptr);
     stage::Audio::shared().setBackend(nullptr);
