@@ -42,8 +42,10 @@ MeshVertex lerp(const MeshVertex& a, const MeshVertex& b, float t) {
 
 DrawList::DrawList() = default;
 
-void DrawList::begin(const AffineTransform& designToWindow) {
+void DrawList::begin(const AffineTransform& designToWindow, Size windowPixels) {
     designToWindow_ = designToWindow;
+    window_ = windowPixels;
+    background_.reset();
     frames_.clear();
     effects_.clear();
     batches_.clear();
@@ -114,6 +116,39 @@ DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend) {
     return batches_.back();
 }
 
+bool DrawList::changesNothing(const Vertex* corners, BlendFunc blend) const {
+    if (window_.width <= 0 || window_.height <= 0) return false;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    bool transparent = true;
+    for (int i = 0; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x);
+        x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y);
+        y1 = std::max(y1, corners[i].y);
+        transparent = transparent && corners[i].color.a == 0;
+    }
+    if (x1 <= 0.0f || y1 <= 0.0f || x0 >= window_.width || y0 >= window_.height) return true;
+    // Source alpha 0 scales the source away; the destination keeps its factor of one.
+    return transparent && blend.src == BlendFactor::SrcAlpha &&
+           (blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha);
+}
+
+bool DrawList::fillsWindow(TextureHandle texture, const Vertex* corners, BlendFunc blend) const {
+    if (texture != 0 || !batches_.empty() || window_.width <= 0 || window_.height <= 0) return false;
+    if (frames_.back().clip || !(blend == BlendFunc::alphaBlend() || blend == BlendFunc::opaque())) return false;
+    for (int i = 0; i < 4; ++i)
+        if (corners[i].color != corners[0].color) return false;
+    if (corners[0].color.a != 255) return false;
+    // Corners in the order bottom-left, bottom-right, top-left, top-right: an upright
+    // rectangle (or one turned by a quarter) over the window.
+    const Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
+    const bool upright = (a.y == b.y && c.y == d.y && a.x == c.x && b.x == d.x) ||
+                         (a.x == b.x && c.x == d.x && a.y == c.y && b.y == d.y);
+    if (!upright) return false;
+    const float x0 = std::min(a.x, d.x), x1 = std::max(a.x, d.x), y0 = std::min(a.y, d.y), y1 = std::max(a.y, d.y);
+    return x0 <= 0.0f && y0 <= 0.0f && x1 >= window_.width && y1 >= window_.height;
+}
+
 Vertex DrawList::finish(const MeshVertex& v) const {
     const NodeFrame& f = frames_.back();
     Color4B color = tint(v.color, f.color, f.opacity);
@@ -147,19 +182,14 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& r
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
         const Color4B color = tint(tintColor, f.color, f.opacity);
-        Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
-        const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
         const AffineTransform& m = f.toWindow;
         const Vec2 p0 = m.apply(local.origin), px = m.applyVector(Vec2(local.size.width, 0.0f)),
                    py = m.applyVector(Vec2(0.0f, local.size.height));
-        vertices_.push_back({p0.x, p0.y, color, uv.minX(), uv.maxY()});
-        vertices_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
-        vertices_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
-        vertices_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
-        const int quad[6] = {0, 1, 2, 2, 1, 3};
-        for (int q : quad) indices_.push_back(base + q);
-        b.vertexCount += 4;
-        b.indexCount += 6;
+        const Vertex corners[4] = {{p0.x, p0.y, color, uv.minX(), uv.maxY()},
+                                   {p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()},
+                                   {p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()},
+                                   {p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()}};
+        emitQuad(texture ? texture->getHandle() : 0, corners, blend);
         return;
     }
     // v runs down the image while y runs up: the bottom edge takes the rectangle's far v.
@@ -193,9 +223,19 @@ void DrawList::drawQuad(const Texture* texture, const MeshVertex regionCorners[4
         emitSubdivided(handle, blend, corners, columns, rows);
         return;
     }
-    Batch& b = batchFor(handle, blend);
+    const Vertex finished[4] = {finish(corners[0]), finish(corners[1]), finish(corners[2]), finish(corners[3])};
+    emitQuad(handle, finished, blend);
+}
+
+void DrawList::emitQuad(TextureHandle texture, const Vertex corners[4], BlendFunc blend) {
+    if (changesNothing(corners, blend)) return;
+    if (fillsWindow(texture, corners, blend)) {
+        background_ = corners[0].color;
+        return;
+    }
+    Batch& b = batchFor(texture, blend);
     const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
-    for (int i = 0; i < 4; ++i) vertices_.push_back(finish(corners[i]));
+    vertices_.insert(vertices_.end(), corners, corners + 4);
     const int quad[6] = {0, 1, 2, 2, 1, 3};
     for (int q : quad) indices_.push_back(base + q);
     b.vertexCount += 4;
@@ -252,7 +292,7 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
 }
 
 bool DrawList::sameAs(const DrawList& other) const {
-    if (batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
+    if (background_ != other.background_ || batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
         indices_ != other.indices_) {
         return false;
     }

@@ -4,6 +4,14 @@
 // transform, the cascaded opacity and colour, clip rectangles and effects down the tree,
 // turns everything into window-pixel triangles and merges consecutive triangles that
 // share texture, blend function and clip into one batch.
+//
+// Given the window's size, it leaves out what cannot change a pixel: a quad wholly
+// outside the window, and a quad wholly transparent under a blend that keeps the
+// destination where the source alpha is 0 (a label at the start of its fade-in). An
+// opaque untextured quad over the whole window before anything else is drawn becomes
+// the frame's background colour (background()), which the backend clears the frame to:
+// a clear is cheaper than a fill of every pixel, and a software GL stack need not build
+// its fill program for a first frame that shows nothing else untextured.
 
 #include <cstdint>
 #include <optional>
@@ -44,8 +52,9 @@ public:
 
     DrawList();
 
-    // Starts a frame; `designToWindow` maps design space onto window pixels.
-    void begin(const AffineTransform& designToWindow);
+    // Starts a frame; `designToWindow` maps design space onto window pixels. Without the
+    // window's size nothing is left out and there is no background.
+    void begin(const AffineTransform& designToWindow, Size windowPixels = Size());
 
     // Node::visit brackets each visible node with these.
     void enterNode(const Node& node);
@@ -69,6 +78,8 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+    // The colour of an opaque fill of the whole window that came first, if any.
+    const std::optional<Color4B>& background() const { return background_; }
 
     // Whether both lists would draw exactly the same triangles.
     bool sameAs(const DrawList& other) const;
@@ -96,9 +107,17 @@ private:
 
     Batch& batchFor(TextureHandle texture, BlendFunc blend);
     Vertex finish(const MeshVertex& v) const;
+    // Whether four finished corners can be left out (see the file comment).
+    bool changesNothing(const Vertex* corners, BlendFunc blend) const;
+    // Whether they fill the whole window with one opaque colour, before any batch.
+    bool fillsWindow(TextureHandle texture, const Vertex* corners, BlendFunc blend) const;
+    // Four finished corners (bottom-left, bottom-right, top-left, top-right), unless left out.
+    void emitQuad(TextureHandle texture, const Vertex corners[4], BlendFunc blend);
     void emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns, int rows);
 
     AffineTransform designToWindow_;
+    Size window_;
+    std::optional<Color4B> background_;
     std::vector<NodeFrame> frames_;
     std::vector<EffectFrame> effects_;
     std::vector<Batch> batches_;

@@ -119,7 +119,7 @@ double Stage::secondsUntilDue() const {
 
 void Stage::checkStillFrame() {
     DrawList now;
-    now.begin(designToWindowTransform());
+    now.begin(designToWindowTransform(), frame_);
     if (running_) running_->visit(now);
     if (now.sameAs(drawList_)) return;
     ++staleFrames_;
@@ -129,10 +129,10 @@ void Stage::checkStillFrame() {
 
 void Stage::drawFrame() {
     ++drawnFrames_;
-    drawList_.begin(designToWindowTransform());
+    drawList_.begin(designToWindowTransform(), frame_);
     if (running_) running_->visit(drawList_);
     if (!backend_) return;
-    backend_->beginFrame(clearColor_);
+    backend_->beginFrame(drawList_.background().value_or(clearColor_));
     drawList_.submit(*backend_);
     backend_->endFrame();
 }
