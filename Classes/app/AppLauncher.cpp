@@ -35,7 +35,7 @@ void AppLauncher::launch(int, int) {
 
 AppDelegate* AppLauncher::application() { return slot().get(); }
 
-bool AppLauncher::isLaunched() { return slot() && launchedFlag(); }
+bool AppLauncher::isLaunched() { return slot() && launchedFlag() && !slot()->menuFailed(); }
 
 void AppLauncher::resetForTesting() {
     slot().reset();

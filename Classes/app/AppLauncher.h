@@ -19,7 +19,7 @@ public:
     static void launch(int width, int height);
     // The application made by launch(), or null.
     static AppDelegate* application();
-    // Whether the last launch succeeded.
+    // Whether the last launch succeeded and the menu behind the logo has not failed since.
     static bool isLaunched();
     // Destroys the application (tests).
     static void resetForTesting();

@@ -183,6 +183,10 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
         backend->run();
         SDL_DelEventWatch(&watchFocus, &foreground);
         backend->setForegroundHandler({});
+        if (!AppLauncher::isLaunched()) {  // the menu behind the logo could not be built
+            std::fprintf(stderr, "nineseats: the game could not start (see the log above)\n");
+            status = 1;
+        }
     }
     // The scenes leave first (the bonus timer stores its countdown), then the store is flushed.
     stage::Stage::instance().reset();

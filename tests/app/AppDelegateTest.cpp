@@ -71,9 +71,12 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
     frame();
     LogoScene* logo = layerOf<LogoScene>(running());
     ASSERT_NE(logo, nullptr);
-    ASSERT_NE(logo->getNextScene(), nullptr);
-    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built before anything shows";
+    EXPECT_EQ(logo->getNextScene(), nullptr) << "the logo's first frame waits for no menu";
+    EXPECT_EQ(stage::TextureCache::shared().size(), 3u) << "the first frame has the logo's three pictures only";
     EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+    frame();
+    ASSERT_NE(logo->getNextScene(), nullptr);
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built behind the logo's first frame";
 
     frames(static_cast<int>(3.2f / kFrame));
     EXPECT_NE(layerOf<MenuScene>(running()), nullptr);
@@ -81,20 +84,22 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
 }
 
 // Where the backend decodes in the background, the menu's and its table's pictures are
-// only sized before the logo's first frame; the logo waits for them as for preloads and
-// leaves for a menu whose every picture is in.
+// only sized when the menu is built behind the logo; the logo waits for them as for
+// preloads and leaves for a menu whose every picture is in.
 TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForAWholeMenu) {
     backend.setDecodesInBackground(true);
     zq::StartUp::surfaceCreated(1024, 600);
     ASSERT_TRUE(AppLauncher::isLaunched());
-    frame();  // the logo's first frame; the decoders start after it
+    frame();  // the logo's first frame
     LogoScene* logo = layerOf<LogoScene>(running());
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->getLabelSprite()->getTexture()->isLoaded()) << "the logo's own pictures are there at once";
+    EXPECT_TRUE(stage::TextureCache::shared().decodingPaths().empty()) << "nothing else is asked for yet";
+    frame();  // the menu is built behind it; the decoders start after this frame
     const std::vector<std::string> decoding = stage::TextureCache::shared().decodingPaths();
     EXPECT_FALSE(decoding.empty()) << "the menu's pictures are left to the decoders";
     EXPECT_EQ(logo->getImageCount(), static_cast<int>(decoding.size()));
-    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is still built before anything shows";
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built behind the logo";
 
     // The logo goes with its scene when it leaves; the test keeps it to read its counts.
     const stage::Ref<LogoScene> keptLogo(logo);
