@@ -3,7 +3,8 @@
 # virtual display (xvfb-run) with silent audio and a fresh data folder, RUNS times, and
 # prints min / median / max of its start-up log lines: the logo's first frame, the menu
 # prepared behind the logo (table built, first hand played) and the menu on screen. In
-# each run, on the same virtual display just before the game, the floor program
+# each run, on the same virtual display just before the game (after a first client whose
+# figures are dropped), the floor program
 # (build/bench/startup-floor: a bare SDL2 window with the game's renderer) shows its
 # first frame, bare and with one picture drawn, and all are timed from their launch (libraries loaded) as well as from
 # main(), so the ratio of the two is measured in one run.
@@ -21,11 +22,17 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is needed" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The virtual display does not reset when its last client leaves (-noreset): a reset makes
+# the next client's connection wait for it (some 25-45 ms of SDL's video start-up), which
+# would fall on every program but the first. A first client, whose figures are dropped,
+# meets whatever the display does once, so the three that are measured find it alike.
+display_args="-screen 0 1280x1024x24 -noreset"
 for ((i = 1; i <= runs; i++)); do
     rm -rf "$work/data" && mkdir -p "$work/data"
     # The wall clock just before each exec is the launch both programs measure from.
-    NINESEATS_DATA_DIR="$work/data" SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
-        'NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" && NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" --textured &&
+    NINESEATS_DATA_DIR="$work/data" SDL_AUDIODRIVER=dummy xvfb-run -a -s "$display_args" bash -c \
+        '"$1" >/dev/null &&
+         NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" && NINESEATS_LAUNCH_NS=$(date +%s%N) "$1" --textured &&
          NINESEATS_LAUNCH_NS=$(date +%s%N) exec "$2" --seconds "$3"' \
         _ "$floor" "$program" "$seconds" \
         >"$work/run$i.log" 2>&1 || { echo "run $i failed:" >&2; cat "$work/run$i.log" >&2; exit 1; }
@@ -68,6 +75,17 @@ phase() {  # $1: label, $2: sed expression that reads the figure from that line
     awk -v label="$1" '{ v[NR] = $1 } END {
         printf "%-34s n=%d  min %8.1f ms  median %8.1f ms  max %8.1f ms\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
 }
+# The floor's phases (its "floor phases" line), bare.
+floorPhase() {  # $1: label, $2: sed expression
+    local values
+    values=$(grep -h "^floor phases:" "$work"/run*.log | sed -nE "$2" | sort -g || true)
+    [[ -n $values ]] || return 0
+    awk -v label="$1" '{ v[NR] = $1 } END {
+        printf "%-34s n=%d  min %8.1f ms  median %8.1f ms  max %8.1f ms\n", label, NR, v[1], v[int((NR + 1) / 2)], v[NR] }' <<<"$values"
+}
+floorPhase "  floor: SDL video" 's/.*SDL video ([0-9.]+),.*/\1/p'
+floorPhase "  floor: renderer" 's/.*renderer ([0-9.]+),.*/\1/p'
+floorPhase "  floor: present" 's/.*present ([0-9.]+) ms.*/\1/p'
 phase "  main() after the launch" 's/.*main\(\) ([0-9.]+) ms after the launch.*/\1/p'
 phase "  SDL video" 's/.*SDL video ([0-9.]+),.*/\1/p'
 phase "  renderer" 's/.*renderer ([0-9.]+)\).*/\1/p'

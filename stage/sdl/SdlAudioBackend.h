@@ -9,7 +9,8 @@
 //
 // The device is opened on a thread of its own, started by the constructor: finding one
 // can take a tenth of a second (ALSA probes every device file where there is none), and
-// the program's first frame need not wait for it. Until the attempt ends, the music
+// the program's first frame need not wait for it. That thread also loads SDL2_mixer
+// itself (MixerLibrary), which the program does not link; without it there is no sound. Until the attempt ends, the music
 // asked for (track, loop, volume, pause) is remembered and started once the device is
 // open, and effects are dropped. The queries (isOpen, hasMusic, cachedEffectCount) wait
 // for the attempt to end.
@@ -28,6 +29,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace stage {
+
+struct MixerLibrary;
 
 class SdlAudioBackend : public AudioBackend {
 public:
@@ -73,6 +76,7 @@ private:
     MusicWish wish_;       // under mutex_, while opening
     float effectsVolume_ = -1.0f;  // under mutex_: set while opening (negative: not set)
     bool open_ = false;
+    const MixerLibrary* mix_ = nullptr;  // set with open_
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // owned; null for a file that failed
     Mix_Music* music_ = nullptr;                          // owned
 };
