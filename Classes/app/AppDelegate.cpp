@@ -66,9 +66,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     logo->schedule(kBuildMenuKey, [this, logo, drawnBefore](float) {
         if (stage::Stage::instance().getDrawnFrameCount() == drawnBefore) return;
         logo->unschedule(kBuildMenuKey);
+        // The music starts with the logo's second frame: loading the track (a few
+        // milliseconds where the device is open already) is no part of the first.
+        SFX::playBg();
         buildMenuBehind(*logo);
     });
-    SFX::playBg();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     stage::platformLog(stage::LogPriority::Info, "nineseats", "start-up: logo built in %.1f ms", ms);
     return true;

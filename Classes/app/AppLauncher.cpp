@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/BaseLogoScene.h"
 #include "common/StartUp.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ const bool g_registered = [] {
 }  // namespace
 
 void AppLauncher::registerWithStartUp() { zq::StartUp::setLauncher(&AppLauncher::launch); }
+
+void AppLauncher::prefetchLogo() {
+    stage::TextureCache::shared().preload(
+        {BaseLogoScene::kLabelImage, BaseLogoScene::kStudiosImage, BaseLogoScene::kBottomImage});
+}
 
 void AppLauncher::launch(int, int) {
     if (slot()) return;

@@ -223,5 +223,7 @@ int main(int argc, char** argv) {
         return kNoDisplayStatus;
     }
     useGeneratedAssets();
+    // Decoded while the window opens.
+    AppLauncher::prefetchLogo();
     return play(options, signals, start);
 }

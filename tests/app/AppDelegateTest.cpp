@@ -73,8 +73,9 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->getNextScene(), nullptr) << "the logo's first frame waits for no menu";
     EXPECT_EQ(stage::TextureCache::shared().size(), 3u) << "the first frame has the logo's three pictures only";
-    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 0u) << "loading the track is no part of the first frame";
     frame();
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u) << "the music starts with the logo's second frame";
     ASSERT_NE(logo->getNextScene(), nullptr);
     EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built behind the logo's first frame";
 
@@ -112,6 +113,41 @@ TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForA
         const stage::Texture* texture = stage::TextureCache::shared().getTexture(path);
         ASSERT_NE(texture, nullptr) << path;
         EXPECT_TRUE(texture->isLoaded()) << path;
+    }
+}
+
+// A host that asks for the logo's pictures before it makes its surface (the desktop
+// program, while its window opens) spares the launch their decoding.
+TEST_F(AppDelegateTest, LogoPicturesPrefetchedBeforeTheSurfaceAreNotDecodedAtLaunch) {
+    const struct {
+        const char* name;
+        bool prefetched;
+        std::size_t decodedAtLaunch;
+    } cases[] = {{"prefetched", true, 0u}, {"not prefetched", false, 3u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::Stage::instance().reset();
+        AppLauncher::resetForTesting();
+        zq::StartUp::resetForTesting();
+        AppLauncher::registerWithStartUp();
+        if (c.prefetched) {
+            AppLauncher::prefetchLogo();
+            stage::TextureCache::shared().waitForPendingLoads();
+        }
+        const std::size_t before = stage::TextureCache::shared().mainThreadDecodeCount();
+        zq::StartUp::surfaceCreated(1024, 600);
+        ASSERT_TRUE(AppLauncher::isLaunched());
+        EXPECT_EQ(stage::TextureCache::shared().mainThreadDecodeCount() - before, c.decodedAtLaunch);
+        LogoScene* logo = layerOf<LogoScene>(running());
+        if (!logo) {
+            frame();
+            logo = layerOf<LogoScene>(running());
+        }
+        ASSERT_NE(logo, nullptr);
+        for (const stage::Sprite* sprite : {logo->getLabelSprite(), logo->getStudiosSprite(), logo->getBottomSprite()}) {
+            EXPECT_TRUE(sprite->getTexture()->isLoaded());
+            EXPECT_GT(sprite->getContentSize().width, 0.0f);
+        }
     }
 }
 
