@@ -163,12 +163,28 @@ TEST_F(AppDelegateTest, ALaterSurfaceNeitherRestartsTheApplicationNorTheLogo) {
     EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
 }
 
+TEST_F(AppDelegateTest, GoingToTheBackgroundBeforeTheMusicStartsStartsItOnlyOnComingBack) {
+    zq::StartUp::surfaceCreated(1024, 600);
+    AppDelegate* app = AppLauncher::application();
+    ASSERT_NE(app, nullptr);
+    frame();  // the logo's first frame: no music yet
+    app->applicationDidEnterBackground();
+    frames(10);
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 0u) << "no music starts in the background";
+    app->applicationWillEnterForeground();
+    frame();
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+    EXPECT_NE(layerOf<MenuScene>(layerOf<LogoScene>(running())->getNextScene()), nullptr);
+}
+
 TEST_F(AppDelegateTest, TheBackgroundStopsTheClockAndTheMusicAndTheForegroundStartsThem) {
     zq::StartUp::surfaceCreated(1024, 600);
     AppDelegate* app = AppLauncher::application();
     ASSERT_NE(app, nullptr);
-    frame();
+    frames(2);  // the music starts with the logo's second frame
     stage::Scene* logoScene = running();
+    ASSERT_NE(layerOf<LogoScene>(logoScene), nullptr);
+    ASSERT_EQ(sound->count(Kind::PlayMusic), 1u);
     app->applicationDidEnterBackground();
     EXPECT_TRUE(stage::Stage::instance().isPaused());
     EXPECT_EQ(sound->count(Kind::PauseMusic), 1u);
