@@ -150,11 +150,17 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
     stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
     times->windowOpened(backend->openTimes());
     const gallery::StopSignals::Forwarding forwarding(signals);
-    stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
+    // The audio device is opened once the first frame is on screen (see the present handler).
+    auto audioBackend = std::make_unique<stage::SdlAudioBackend>(stage::SdlAudioBackend::OpenDevice::Later);
+    stage::SdlAudioBackend* audio = audioBackend.get();  // owned by the Audio service
+    stage::Audio::shared().setBackend(std::move(audioBackend));
     zq::ZQServerHelper::setDesktopHost(std::make_shared<desktop::DesktopHost>());
 
     times->watch();
-    backend->setPresentHandler([&times] { times->framePresented(); });
+    backend->setPresentHandler([&times, audio] {
+        times->framePresented();
+        audio->startOpening();
+    });
     // Big blocks mapped on their own once the logo is on screen (before it, reusing the
     // freed blocks of its own pictures' decoding makes the first frame come sooner): the
     // callback runs before each frame's drawing, so its second run follows the first frame.

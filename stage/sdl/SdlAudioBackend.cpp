@@ -41,8 +41,14 @@ std::string wavProblem(const std::string& fullPath) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend(OpenDevice when) {
     // Started here, once every member is made: the thread uses them.
+    if (when == OpenDevice::Now) startOpening();
+}
+
+void SdlAudioBackend::startOpening() {
+    if (started_) return;
+    started_ = true;
     opener_ = std::thread(&SdlAudioBackend::openDevice, this);
 }
 
