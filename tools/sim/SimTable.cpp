@@ -21,8 +21,6 @@ constexpr std::chrono::seconds kHandDeadline{120};
 // How long the loop yields to a deciding seat before it sleeps: a fast decision takes a few
 // microseconds; a slow-speed one can take milliseconds, and is slept through.
 constexpr std::chrono::microseconds kYieldToSeat{100};
-// Passes of the scheduler between two looks at the clock.
-constexpr int kPassesPerClockCheck = 4096;
 
 // The most chips the game can have in play: its pots and stacks are 64-bit.
 constexpr ChipTotal kMostChipsInPlay = ~0ULL;
@@ -50,9 +48,11 @@ std::string formatTotal(ChipTotal total) {
 }
 
 SimTable::SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles)
-    : options_(options), session_(view_, sessionOptions(options), scheduler_) {
-    // Computer seats answer as soon as they have decided.
+    : options_(options), session_(*this, sessionOptions(options), scheduler_) {
+    // Computer seats answer as soon as they have decided, and each answer is applied on the
+    // thread that gives it.
     session_.setNoHumanMode(true);
+    if (poker::Game* game = session_.game()) game->setAnswersAppliedAtOnce(true);
     session_.addObserver(*this);
     for (int id = 0; id < options.seats; ++id) {
         poker::PlayerInfo seat;
@@ -106,7 +106,6 @@ bool SimTable::refillBustedSeats() {
 
 bool SimTable::playHand() {
     if (!refillBustedSeats()) return false;
-    handOver_ = false;
     handPaid_ = 0;
     if (!session_.dealNextHand()) {
         error_ = "hand " + std::to_string(handsPlayed_ + 1) + ": no cards were dealt";
@@ -114,26 +113,26 @@ bool SimTable::playHand() {
     }
     session_.startTurns();
 
+    // The hand plays on the seats' workers; its end, or a human turn, wakes this thread.
     const auto deadline = std::chrono::steady_clock::now() + kHandDeadline;
-    int passes = 0;
-    while (!handOver_) {
-        scheduler_.update(0.0f);
-        if (handOver_) break;
-        if (session_.humanTurn()) {
-            // Only computer seats sit here; a human turn would never be answered.
-            error_ = "the game asked a human seat to act";
-            return false;
-        }
-        // A seat may be thinking: sleep until its worker has announced and let go of the lock.
-        bool settled = true;
-        if (poker::Game* game = session_.game()) {
-            for (poker::Player* seat : game->players) settled = settled && seat->waitUntilIdle(deadline);
-        }
-        if (!settled || (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline)) {
-            error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
-                     std::to_string(kHandDeadline.count()) + " s";
-            return false;
-        }
+    while (handState_.load() == HAND_PLAYING && std::chrono::steady_clock::now() < deadline) {
+        handState_.sleepWhile(HAND_PLAYING, deadline);
+    }
+    // The last turn may still be on its way out of the lock: the records are read after it.
+    bool settled = true;
+    if (poker::Game* game = session_.game()) {
+        for (poker::Player* seat : game->players) settled = settled && seat->waitUntilIdle(deadline);
+    }
+    const std::uint32_t state = handState_.load();
+    handState_.store(HAND_PLAYING);
+    if (state == HUMAN_ASKED) {
+        error_ = "the game asked a human seat to act";
+        return false;
+    }
+    if (state != HAND_OVER || !settled) {
+        error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
+                 std::to_string(kHandDeadline.count()) + " s";
+        return false;
     }
     if (!error_.empty()) return false;
     ++handsPlayed_;
@@ -168,7 +167,9 @@ void SimTable::onHandEnded(const poker::HandEnded& end) {
     } else {
         ++foldWins_;
     }
-    handOver_ = true;
+    handState_.store(HAND_OVER);
 }
+
+void SimTable::humanToAct(const poker::HumanTurn&) { handState_.store(HUMAN_ASKED); }
 
 }  // namespace sim
