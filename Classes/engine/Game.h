@@ -76,7 +76,9 @@ public:
     // asked from there. A turn then costs one hand-over between threads, from one seat's
     // worker to the next, instead of two through the main thread. The display is called on
     // the seats' workers (always under the game lock, one thread at a time) and answers
-    // hold no reference: the table must not go while a seat thinks. Set between hands.
+    // hold no reference: the table must not go while a seat thinks, and the first turn is
+    // asked for after newDeal has returned (the seats play on while the caller goes on).
+    // Set between hands.
     void setAnswersAppliedAtOnce(bool atOnce) { answersAtOnce_ = atOnce; }
     bool answersAppliedAtOnce() const { return answersAtOnce_; }
 

@@ -56,8 +56,12 @@ public:
 
     void retainGui() override {}
     void releaseGui() override {}
+    // Seats that apply their answers play the hand from the first turn on: that turn is
+    // asked for after the deal has returned, as the table session does.
+    bool turnOnLastCard = true;
+
     void onPlayerGotCard(int, int, bool last) override {
-        if (last) game->nextTurn();
+        if (last && turnOnLastCard) game->nextTurn();
     }
     void showPlayerButtons(std::vector<poker::Action>) override { humanAsked = true; }
     void showCurrentPlayer(int) override {}
@@ -130,7 +134,9 @@ Outcome play(const SeededRun& run) {
         enginetest::InstantClock clock;
         stage::Ref<poker::Game> game = stage::make<poker::Game>(&gui, 9, 100, scheduler);
         gui.game = game.get();
-        game->setAnswersAppliedAtOnce(run.turns == Turns::SEAT_THREADS_APPLYING_ANSWERS);
+        const bool atOnce = run.turns == Turns::SEAT_THREADS_APPLYING_ANSWERS;
+        game->setAnswersAppliedAtOnce(atOnce);
+        gui.turnOnLastCard = !atOnce;
         const GameSpeed speed = run.speed;
         for (int id = 0; id < run.seats; ++id) {
             poker::Player* seat = game->addPlayer(poker::COMPUTER, kStack, id);
@@ -145,6 +151,7 @@ Outcome play(const SeededRun& run) {
             game->minBid = 100;
             gui.handEnded = false;
             game->newDeal();
+            if (atOnce) game->nextTurn();
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             while (!gui.handEnded && !gui.humanAsked) {
                 if (std::chrono::steady_clock::now() > deadline) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/BaseThread.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "engine/PlayingStyle.h"
@@ -18,9 +17,6 @@ namespace {
 // A hand that has not ended after this long is stuck (slow-speed decisions take
 // milliseconds, and there are no think times).
 constexpr std::chrono::seconds kHandDeadline{120};
-// How long the loop yields to a deciding seat before it sleeps: a fast decision takes a few
-// microseconds; a slow-speed one can take milliseconds, and is slept through.
-constexpr std::chrono::microseconds kYieldToSeat{100};
 
 // The most chips the game can have in play: its pots and stacks are 64-bit.
 constexpr ChipTotal kMostChipsInPlay = ~0ULL;
@@ -72,16 +68,14 @@ SimTable::~SimTable() {
 }
 
 void SimTable::keepThreadsOnThisCpu() {
-    // Batch scheduling: a thread woken by another does not preempt it, so a seat's worker
-    // that announces runs on to its own wait before the main thread takes the CPU back
-    // (two switches a turn instead of three or four).
+    // Batch scheduling: a thread woken by another does not preempt it, so a seat that asks
+    // the next one runs on to its own wait, letting go of the lock, before the next seat
+    // takes the CPU (one switch a turn instead of three).
     sched_param batch{};
     batch.sched_priority = 0;
     if (sched_setscheduler(0, SCHED_BATCH, &batch) != 0) std::perror("nineseats-sim: sched_setscheduler");
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
-    // The caller waits for a seat by yielding to it, not by sleeping (see BaseThread).
-    poker::BaseThread::setSpinBeforeSleep(kYieldToSeat);
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);

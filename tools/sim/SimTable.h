@@ -49,11 +49,11 @@ public:
     SimTable& operator=(const SimTable&) = delete;
 
     // Keeps the calling thread, and every thread it starts from now on, on the CPU it runs
-    // on, with batch scheduling. The game's threads take turns under the game lock, so only
-    // one of them runs at a time; on one CPU a seat's worker runs as soon as the main thread
-    // waits, instead of waiting for another CPU to wake up for it, and a thread it wakes
-    // does not preempt it. The waits for a seat then yield the CPU to it for a while
-    // before they sleep, so a seat that answers needs no wake-up call to reach the table.
+    // on, with batch scheduling. The seats take turns under the game lock, each waking the
+    // next one as it leaves, so only one of them runs at a time: on one CPU the next seat's
+    // worker runs as soon as the one that woke it sleeps, instead of waiting for another
+    // CPU to wake up for it, and, batch-scheduled, it does not preempt the waker, which
+    // still holds the lock.
     static void keepThreadsOnThisCpu();
 
     // Plays one hand to its end. False when the hand did not finish in time or the chips
