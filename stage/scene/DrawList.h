@@ -5,13 +5,18 @@
 // turns everything into window-pixel triangles and merges consecutive triangles that
 // share texture, blend function and clip into one batch.
 //
-// Given the window's size, it leaves out what cannot change a pixel: a quad wholly
-// outside the window, and a quad wholly transparent under a blend that keeps the
-// destination where the source alpha is 0 (a label at the start of its fade-in). An
-// opaque untextured quad over the whole window before anything else is drawn becomes
-// the frame's background colour (background()), which the backend clears the frame to:
-// a clear is cheaper than a fill of every pixel, and a software GL stack need not build
-// its fill program for a first frame that shows nothing else untextured.
+// Each piece of geometry is looked at once it is in window pixels: one that can touch no
+// pixel (wholly outside its clip rectangle or the window, or wholly transparent under a
+// blend that then leaves the target as it is) is left out, and one whose pixels all lie
+// inside its clip rectangle drops the clip, so that it joins the unclipped batch beside
+// it. Neither changes a pixel drawn: a backend rasterises a triangle only inside the
+// pixel box of its corners.
+//
+// An opaque untextured quad over the whole window, unclipped, before anything else is
+// drawn becomes the frame's background colour (background()) instead of a batch: the
+// backend clears the frame to it. A clear is cheaper than a fill of every pixel, and a
+// software GL stack need not build its fill program for a first frame (the logo's) that
+// has nothing else untextured.
 
 #include <cstdint>
 #include <optional>
@@ -52,9 +57,9 @@ public:
 
     DrawList();
 
-    // Starts a frame; `designToWindow` maps design space onto window pixels. Without the
-    // window's size nothing is left out and there is no background.
-    void begin(const AffineTransform& designToWindow, Size windowPixels = Size());
+    // Starts a frame; `designToWindow` maps design space onto window pixels and
+    // `window`, when given, is the drawing surface (geometry outside it is left out).
+    void begin(const AffineTransform& designToWindow, std::optional<PixelRect> window = std::nullopt);
 
     // Node::visit brackets each visible node with these.
     void enterNode(const Node& node);
@@ -105,24 +110,25 @@ private:
         std::size_t effectDepth;
     };
 
-    Batch& batchFor(TextureHandle texture, BlendFunc blend);
+    // Takes vertices_[firstVertex, end), just appended, with `indices` counted from
+    // firstVertex into the batch they belong to, or drops them when they draw nothing.
+    void commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount);
+    // Whether the vertices just appended are such a fill (see the file comment).
+    bool fillsWindow(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices,
+                     int indexCount) const;
+    Batch& batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip, int firstVertex);
     Vertex finish(const MeshVertex& v) const;
-    // Whether four finished corners can be left out (see the file comment).
-    bool changesNothing(const Vertex* corners, BlendFunc blend) const;
-    // Whether they fill the whole window with one opaque colour, before any batch.
-    bool fillsWindow(TextureHandle texture, const Vertex* corners, BlendFunc blend) const;
-    // Four finished corners (bottom-left, bottom-right, top-left, top-right), unless left out.
-    void emitQuad(TextureHandle texture, const Vertex corners[4], BlendFunc blend);
     void emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns, int rows);
 
     AffineTransform designToWindow_;
-    Size window_;
+    std::optional<PixelRect> window_;
     std::optional<Color4B> background_;
     std::vector<NodeFrame> frames_;
     std::vector<EffectFrame> effects_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> gridIndices_;  // emitSubdivided's, kept for its capacity
 };
 
 }  // namespace stage
