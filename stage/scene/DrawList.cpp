@@ -69,6 +69,7 @@ DrawList::DrawList() = default;
 void DrawList::begin(const AffineTransform& designToWindow, std::optional<PixelRect> window) {
     designToWindow_ = designToWindow;
     window_ = window;
+    background_.reset();
     frames_.clear();
     effects_.clear();
     runs_.clear();
@@ -147,6 +148,11 @@ void DrawList::commit(TextureHandle texture, BlendFunc blend, int firstVertex, c
         staged_.resize(static_cast<std::size_t>(firstVertex));
         return;
     }
+    if (fillsWindow(texture, blend, firstVertex, indices, indexCount)) {
+        background_ = staged_[static_cast<std::size_t>(firstVertex)].color;
+        staged_.resize(static_cast<std::size_t>(firstVertex));
+        return;
+    }
     if (clip && contains(*clip, touched)) clip.reset();
     // The latest run it may join: one of the same kind, with nothing drawn after it that
     // shares a pixel with this piece (so drawing the piece earlier changes no pixel).
@@ -201,6 +207,29 @@ void DrawList::end() {
         b.vertexCount += piece.vertexCount;
         b.indexCount += piece.indexCount;
     }
+}
+
+bool DrawList::fillsWindow(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices,
+                           int indexCount) const {
+    if (texture != 0 || !runs_.empty() || !window_ || frames_.back().clip) return false;
+    if (!(blend == BlendFunc::alphaBlend() || blend == BlendFunc::opaque())) return false;
+    if (staged_.size() - static_cast<std::size_t>(firstVertex) != 4 || indexCount != 6 ||
+        !std::equal(indices, indices + 6, kQuad)) {
+        return false;
+    }
+    // Corners bottom-left, bottom-right, top-left, top-right, as drawQuad makes them: an
+    // upright rectangle (or one turned by a quarter), of one opaque colour.
+    const Vertex* c = staged_.data() + firstVertex;
+    for (int i = 0; i < 4; ++i)
+        if (c[i].color != c[0].color) return false;
+    if (c[0].color.a != 255) return false;
+    const bool upright = (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x) ||
+                         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[2].y && c[1].y == c[3].y);
+    if (!upright) return false;
+    const PixelRect& w = *window_;
+    return std::min(c[0].x, c[3].x) <= static_cast<float>(w.x) && std::min(c[0].y, c[3].y) <= static_cast<float>(w.y) &&
+           std::max(c[0].x, c[3].x) >= static_cast<float>(w.x + w.w) &&
+           std::max(c[0].y, c[3].y) >= static_cast<float>(w.y + w.h);
 }
 
 Vertex DrawList::finish(const MeshVertex& v) const {
@@ -330,8 +359,8 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
 }
 
 bool DrawList::sameAs(const DrawList& other) const {
-    if (batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
-        indices_ != other.indices_) {
+    if (background_ != other.background_ || batches_.size() != other.batches_.size() ||
+        vertices_.size() != other.vertices_.size() || indices_ != other.indices_) {
         return false;
     }
     for (std::size_t i = 0; i < batches_.size(); ++i) {

@@ -138,7 +138,7 @@ void Stage::drawFrame() {
     if (running_) running_->visit(drawList_);
     drawList_.end();
     if (!backend_) return;
-    backend_->beginFrame(clearColor_);
+    backend_->beginFrame(drawList_.background().value_or(clearColor_));
     drawList_.submit(*backend_);
     backend_->endFrame();
 }
