@@ -13,6 +13,7 @@ constexpr int kCards = 52;
 constexpr int kHoleCards = 2;
 // The incremental evaluator holds up to seven cards.
 constexpr int kMaxPartialCards = 7;
+constexpr int kFlushCards = 5;
 // Boards kept: the streets of a few tables at once.
 constexpr size_t kCachedBoards = 8;
 
@@ -71,15 +72,44 @@ const BoardPairValues::BandOrder& BoardPairValues::bandOrder() {
 
 BoardPairValues::BoardPairValues(StdDeck_CardMask board) : board_(board), values_{}, byBand_{} {
     const int boardSize = handeval::numCards(board);
-    const bool partial = boardSize + kHoleCards <= kMaxPartialCards;
-    const handeval::PartialHand boardHand = partial ? handeval::PartialHand(board) : handeval::PartialHand();
     const std::array<Pair, kPairCount>& all = pairs();
     const BandOrder& order = bandOrder();
+    if (boardSize + kHoleCards > kMaxPartialCards) {
+        for (size_t j = 0; j < byBand_.size(); ++j) {
+            const Pair& p = all[order.index[j]];
+            if (p.bits & board.bits) continue;
+            const std::uint32_t value = handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
+            byBand_[j] = value;
+            values_[p.slot] = value;
+        }
+        return;
+    }
+    const handeval::PartialHand boardHand(board);
+    // Cards of each suit the board still needs for a flush: a pair that brings them makes a
+    // flush, and its value needs its suits. Any other pair's value depends on its ranks
+    // only, so it is looked up once per pair of ranks and shared by their suits.
+    std::array<int, handeval::NUM_SUITS> flushNeeds{};
+    for (int suit = 0; suit < handeval::NUM_SUITS; ++suit) flushNeeds[static_cast<size_t>(suit)] = kFlushCards - boardHand.suitCount(suit);
+    constexpr std::uint32_t kNotYet = 0xffffffffu;  // above every hand value
+    std::array<std::uint32_t, handeval::NUM_RANKS * handeval::NUM_RANKS> byRanks;
+    byRanks.fill(kNotYet);
     for (size_t j = 0; j < byBand_.size(); ++j) {
         const Pair& p = all[order.index[j]];
         if (p.bits & board.bits) continue;
-        const std::uint32_t value = partial ? boardHand.valueWith(p.low, p.high)
-                                            : handeval::evaluate(StdDeck_CardMask{p.bits} | board, boardSize + kHoleCards);
+        const int lowSuit = handeval::cardSuit(p.low);
+        const int highSuit = handeval::cardSuit(p.high);
+        const bool flush = lowSuit == highSuit ? flushNeeds[static_cast<size_t>(lowSuit)] <= 2
+                                               : flushNeeds[static_cast<size_t>(lowSuit)] <= 1 ||
+                                                     flushNeeds[static_cast<size_t>(highSuit)] <= 1;
+        std::uint32_t value;
+        if (flush) {
+            value = boardHand.valueWith(p.low, p.high);
+        } else {
+            std::uint32_t& known = byRanks[static_cast<size_t>(handeval::cardRank(p.low) * handeval::NUM_RANKS +
+                                                               handeval::cardRank(p.high))];
+            if (known == kNotYet) known = boardHand.valueWith(p.low, p.high);
+            value = known;
+        }
         byBand_[j] = value;
         values_[p.slot] = value;
     }
