@@ -46,20 +46,34 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
         aheadByBand_[group] = ahead;
         tiedByBand_[group] = tied;
     }
-    // Then the pairs off the board that hold one of the seat's cards are taken out again.
-    for (int card = 0; card < kCards; ++card) {
-        if (!handeval::containsCard(holeCards, card) || handeval::containsCard(board, card)) continue;
-        for (int other = 0; other < kCards; ++other) {
-            if (other == card || handeval::containsCard(board, other)) continue;
-            // A pair of two of the seat's cards is taken out once, from its lower card.
-            if (other < card && handeval::containsCard(holeCards, other)) continue;
-            const int low = std::min(card, other);
-            const int high = std::max(card, other);
+    // Then the pairs off the board that hold one of the seat's cards are taken out again,
+    // without a branch: a pair with a board card is 0 and counts nowhere.
+    int held[kCards];
+    int heldCount = 0;
+    handeval::forEachCard(holeCards, [&](int card) { held[heldCount++] = card; });
+    for (int i = 0; i < heldCount; ++i) {
+        const auto& places = order.placesWithCard[static_cast<size_t>(held[i])];
+        const auto& groups = order.groupsWithCard[static_cast<size_t>(held[i])];
+        for (int k = 0; k < BoardPairValues::kOtherCards; ++k) {
+            const std::uint32_t v = theirs[places[static_cast<size_t>(k)]];
+            const int off = v != 0;
+            const int group = groups[static_cast<size_t>(k)];
+            pairCount_ -= off;
+            aheadByBand_[group] -= off & (me > v);
+            tiedByBand_[group] -= off & (me == v);
+        }
+    }
+    // A pair of two of the seat's cards was taken out once for each: put back once.
+    for (int i = 0; i < heldCount; ++i) {
+        for (int k = i + 1; k < heldCount; ++k) {
+            const int low = std::min(held[i], held[k]);
+            const int high = std::max(held[i], held[k]);
             const std::uint32_t v = values_->value(low, high);
+            const int off = v != 0;
             const int group = order.groupOfSlot[static_cast<size_t>(low * kCards + high)];
-            --pairCount_;
-            aheadByBand_[group] -= me > v;
-            tiedByBand_[group] -= me == v;
+            pairCount_ += off;
+            aheadByBand_[group] += off & (me > v);
+            tiedByBand_[group] += off & (me == v);
         }
     }
 }
