@@ -53,7 +53,21 @@ GameState Game::getGameState() { return state; }
 
 void Game::onPlayerAction(Player* player, Action action, unsigned long long amount) {
     for (Player* seat : players) seat->notifyPlayerAction(player, action);
+    if (answersAtOnce_ && !gui) return;  // the table has gone: nothing to apply it to
     pendingActions.push_back(Bid{player, action, amount});
+    // A turn decided on this thread while answers are being applied (a seat without a
+    // worker) joins the queue, so the hand does not recurse a turn deeper each time.
+    if (answersAtOnce_ && !applyingAnswers_) applyQueuedAnswers();
+}
+
+void Game::applyQueuedAnswers() {
+    applyingAnswers_ = true;
+    while (!pendingActions.empty()) {
+        const Bid bid = pendingActions.front();
+        pendingActions.pop_front();
+        if (gui) applyAnswer(bid);
+    }
+    applyingAnswers_ = false;
 }
 
 unsigned long long Game::getTotalPot() {
@@ -106,7 +120,13 @@ void Game::pause() { scheduler_.pauseTarget(this); }
 void Game::resume() { scheduler_.resumeTarget(this); }
 
 void Game::detachDisplayAndRelease() {
-    gui = nullptr;
+    if (answersAtOnce_) {
+        // The seats' workers read the display under the lock.
+        std::lock_guard<std::mutex> lock(g_mutex);
+        gui = nullptr;
+    } else {
+        gui = nullptr;
+    }
     // Held through the call: without a registered tick the caller's reference may be the
     // last one.
     stage::Ref<Game> self(this);
@@ -351,7 +371,7 @@ void Game::nextTurn() {
     }
     if (current->type == COMPUTER) {
         // The answer's reference, dropped by the tick that handles it.
-        retain();
+        if (!answersAtOnce_) retain();
         current->makeTurn();
         return;
     }
@@ -359,6 +379,13 @@ void Game::nextTurn() {
 }
 
 void Game::announceHuman(Action action, unsigned long long amount) {
+    if (answersAtOnce_) {
+        // Applied here, on the caller's thread: the lock keeps the seats it asks next from
+        // answering before this answer's steps are done. No seat thinks on a human's turn.
+        std::lock_guard<std::mutex> lock(g_mutex);
+        onPlayerAction(current, action, amount);
+        return;
+    }
     retain();
     onPlayerAction(current, action, amount);
 }
@@ -509,7 +536,8 @@ void Game::closeRound(Player* lastStanding) {
 void Game::update(float /*dt*/) {
     std::unique_lock<std::mutex> lock(g_mutex, std::try_to_lock);
     if (!lock.owns_lock()) return;  // a computer seat is thinking
-    if (pendingActions.empty()) return;
+    // Answers applied at once hold no reference and are never left queued.
+    if (answersAtOnce_ || pendingActions.empty()) return;
 
     release();  // the reference the oldest answer took
     if (isSingleReference()) {
@@ -517,10 +545,13 @@ void Game::update(float /*dt*/) {
         scheduler_.unscheduleUpdate(this);
         return;
     }
-    Bid bid = pendingActions.front();
+    const Bid bid = pendingActions.front();
     pendingActions.pop_front();
     if (!gui) return;  // no display: the answer goes with its reference, one a frame
+    applyAnswer(bid);
+}
 
+void Game::applyAnswer(Bid bid) {
     switchToNextPlayer();
     bid = applyBid(legalBid(bid), true);
     if (bid.action == FOLD) bid.player->folded = true;

@@ -71,6 +71,17 @@ public:
     // The per-frame tick: applies at most one queued move. `dt` is not used.
     void update(float dt) override;
 
+    // Self-play: an answer is applied as soon as it is given, on the giving thread (a
+    // seat's worker, which holds the game lock through its turn), and the next seat is
+    // asked from there. A turn then costs one hand-over between threads, from one seat's
+    // worker to the next, instead of two through the main thread. The display is called on
+    // the seats' workers (always under the game lock, one thread at a time) and answers
+    // hold no reference: the table must not go while a seat thinks, and the first turn is
+    // asked for after newDeal has returned (the seats play on while the caller goes on).
+    // Set between hands.
+    void setAnswersAppliedAtOnce(bool atOnce) { answersAtOnce_ = atOnce; }
+    bool answersAppliedAtOnce() const { return answersAtOnce_; }
+
     // Pause and resume the tick. A seat thinking meanwhile still queues its answer.
     void pause();
     void resume();
@@ -158,6 +169,11 @@ private:
     Player* findNextPlayerAfter(int seat);
     void switchToNextPlayer();
     void announceHuman(Action action, unsigned long long amount);
+    // Applies an answer taken off the queue: the bid, the round's close, the next turn or
+    // the showdown.
+    void applyAnswer(Bid bid);
+    // Applies the queued answers in order, those they lead to included (setAnswersAppliedAtOnce).
+    void applyQueuedAnswers();
     std::vector<Action> allowedActions(Player* seat);
     // Gives the chips of the round's highest bid that no other bid matched (folded bids
     // count as matched) back to their seat, before the round goes into the pots.
@@ -192,6 +208,8 @@ private:
     stage::Scheduler& scheduler_;
     int dealerSeat_ = -1;  // seat number of the last button, kept when that seat leaves
     RaiseRule raises_;     // of the current betting round
+    bool answersAtOnce_ = false;
+    bool applyingAnswers_ = false;  // applyQueuedAnswers is on the stack
 };
 
 }  // namespace poker

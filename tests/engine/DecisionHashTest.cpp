@@ -2,9 +2,11 @@
 // decision hand after hand from a seed, with every applied bid (seat, action, round total)
 // and every payout folded into one hash that must match the value stored here. Any change
 // to the estimates, the opponent model, the policy, the random draws or the order of the
-// seats' turns shows up as a different hash.
+// seats' turns shows up as a different hash. Answers applied on the seats' own threads (the
+// self-play's way) must give the hash of answers applied one a tick.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -48,13 +50,18 @@ public:
     poker::Game* game = nullptr;
     Fnv64 hash;
     long bids = 0;
-    bool handEnded = false;
-    bool humanAsked = false;
+    // Written on a seat's thread when answers are applied there.
+    std::atomic<bool> handEnded{false};
+    std::atomic<bool> humanAsked{false};
 
     void retainGui() override {}
     void releaseGui() override {}
+    // Seats that apply their answers play the hand from the first turn on: that turn is
+    // asked for after the deal has returned, as the table session does.
+    bool turnOnLastCard = true;
+
     void onPlayerGotCard(int, int, bool last) override {
-        if (last) game->nextTurn();
+        if (last && turnOnLastCard) game->nextTurn();
     }
     void showPlayerButtons(std::vector<poker::Action>) override { humanAsked = true; }
     void showCurrentPlayer(int) override {}
@@ -89,7 +96,7 @@ public:
     }
 };
 
-enum class Turns { SEAT_THREADS, CALLING_THREAD };
+enum class Turns { SEAT_THREADS, SEAT_THREADS_APPLYING_ANSWERS, CALLING_THREAD };
 
 struct SeededRun {
     const char* name;
@@ -127,6 +134,9 @@ Outcome play(const SeededRun& run) {
         enginetest::InstantClock clock;
         stage::Ref<poker::Game> game = stage::make<poker::Game>(&gui, 9, 100, scheduler);
         gui.game = game.get();
+        const bool atOnce = run.turns == Turns::SEAT_THREADS_APPLYING_ANSWERS;
+        game->setAnswersAppliedAtOnce(atOnce);
+        gui.turnOnLastCard = !atOnce;
         const GameSpeed speed = run.speed;
         for (int id = 0; id < run.seats; ++id) {
             poker::Player* seat = game->addPlayer(poker::COMPUTER, kStack, id);
@@ -141,6 +151,7 @@ Outcome play(const SeededRun& run) {
             game->minBid = 100;
             gui.handEnded = false;
             game->newDeal();
+            if (atOnce) game->nextTurn();
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             while (!gui.handEnded && !gui.humanAsked) {
                 if (std::chrono::steady_clock::now() > deadline) {
@@ -149,6 +160,10 @@ Outcome play(const SeededRun& run) {
                 }
                 scheduler.update(0.0f);
                 if (!callingThread) std::this_thread::yield();
+            }
+            // The seat that ended the hand may still be on its way out of the lock.
+            for (poker::Player* seat : game->players) {
+                if (!seat->waitUntilIdle(deadline)) outcome.failure = "a seat's turn never returned";
             }
             if (gui.humanAsked) outcome.failure = "a human seat was asked to act";
             if (gui.handEnded) ++outcome.hands;
@@ -166,6 +181,8 @@ TEST(DecisionHash, EverySeatsDecisionIsTheSameForTheSameSeed) {
     const SeededRun runs[] = {
         {"nine seats, fast, on seat threads", 9, GAME_SPEED_FAST, Turns::SEAT_THREADS, 2000, 20270101,
          0xe505d0adca65cf73ULL},
+        {"nine seats, fast, on seat threads that apply their answers", 9, GAME_SPEED_FAST,
+         Turns::SEAT_THREADS_APPLYING_ANSWERS, 2000, 20270101, 0xe505d0adca65cf73ULL},
         {"nine seats, fast, on the calling thread", 9, GAME_SPEED_FAST, Turns::CALLING_THREAD, 2000, 20270101,
          0x7c8a16fd2f1710c3ULL},
         {"heads-up, normal, on seat threads", 2, GAME_SPEED_NORMAL, Turns::SEAT_THREADS, 500, 7, 0x51d8430440fce940ULL},

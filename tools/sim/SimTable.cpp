@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/BaseThread.h"
 #include "engine/Game.h"
 #include "engine/Player.h"
 #include "engine/PlayingStyle.h"
@@ -18,11 +17,6 @@ namespace {
 // A hand that has not ended after this long is stuck (slow-speed decisions take
 // milliseconds, and there are no think times).
 constexpr std::chrono::seconds kHandDeadline{120};
-// How long the loop yields to a deciding seat before it sleeps: a fast decision takes a few
-// microseconds; a slow-speed one can take milliseconds, and is slept through.
-constexpr std::chrono::microseconds kYieldToSeat{100};
-// Passes of the scheduler between two looks at the clock.
-constexpr int kPassesPerClockCheck = 4096;
 
 // The most chips the game can have in play: its pots and stacks are 64-bit.
 constexpr ChipTotal kMostChipsInPlay = ~0ULL;
@@ -50,9 +44,11 @@ std::string formatTotal(ChipTotal total) {
 }
 
 SimTable::SimTable(const SimOptions& options, const std::vector<const poker::PlayingStyle*>& styles)
-    : options_(options), session_(view_, sessionOptions(options), scheduler_) {
-    // Computer seats answer as soon as they have decided.
+    : options_(options), session_(*this, sessionOptions(options), scheduler_) {
+    // Computer seats answer as soon as they have decided, and each answer is applied on the
+    // thread that gives it.
     session_.setNoHumanMode(true);
+    if (poker::Game* game = session_.game()) game->setAnswersAppliedAtOnce(true);
     session_.addObserver(*this);
     for (int id = 0; id < options.seats; ++id) {
         poker::PlayerInfo seat;
@@ -72,16 +68,14 @@ SimTable::~SimTable() {
 }
 
 void SimTable::keepThreadsOnThisCpu() {
-    // Batch scheduling: a thread woken by another does not preempt it, so a seat's worker
-    // that announces runs on to its own wait before the main thread takes the CPU back
-    // (two switches a turn instead of three or four).
+    // Batch scheduling: a thread woken by another does not preempt it, so a seat that asks
+    // the next one runs on to its own wait, letting go of the lock, before the next seat
+    // takes the CPU (one switch a turn instead of three).
     sched_param batch{};
     batch.sched_priority = 0;
     if (sched_setscheduler(0, SCHED_BATCH, &batch) != 0) std::perror("nineseats-sim: sched_setscheduler");
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
-    // The caller waits for a seat by yielding to it, not by sleeping (see BaseThread).
-    poker::BaseThread::setSpinBeforeSleep(kYieldToSeat);
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
@@ -106,7 +100,6 @@ bool SimTable::refillBustedSeats() {
 
 bool SimTable::playHand() {
     if (!refillBustedSeats()) return false;
-    handOver_ = false;
     handPaid_ = 0;
     if (!session_.dealNextHand()) {
         error_ = "hand " + std::to_string(handsPlayed_ + 1) + ": no cards were dealt";
@@ -114,26 +107,26 @@ bool SimTable::playHand() {
     }
     session_.startTurns();
 
+    // The hand plays on the seats' workers; its end, or a human turn, wakes this thread.
     const auto deadline = std::chrono::steady_clock::now() + kHandDeadline;
-    int passes = 0;
-    while (!handOver_) {
-        scheduler_.update(0.0f);
-        if (handOver_) break;
-        if (session_.humanTurn()) {
-            // Only computer seats sit here; a human turn would never be answered.
-            error_ = "the game asked a human seat to act";
-            return false;
-        }
-        // A seat may be thinking: sleep until its worker has announced and let go of the lock.
-        bool settled = true;
-        if (poker::Game* game = session_.game()) {
-            for (poker::Player* seat : game->players) settled = settled && seat->waitUntilIdle(deadline);
-        }
-        if (!settled || (++passes % kPassesPerClockCheck == 0 && std::chrono::steady_clock::now() > deadline)) {
-            error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
-                     std::to_string(kHandDeadline.count()) + " s";
-            return false;
-        }
+    while (handState_.load() == HAND_PLAYING && std::chrono::steady_clock::now() < deadline) {
+        handState_.sleepWhile(HAND_PLAYING, deadline);
+    }
+    // The last turn may still be on its way out of the lock: the records are read after it.
+    bool settled = true;
+    if (poker::Game* game = session_.game()) {
+        for (poker::Player* seat : game->players) settled = settled && seat->waitUntilIdle(deadline);
+    }
+    const std::uint32_t state = handState_.load();
+    handState_.store(HAND_PLAYING);
+    if (state == HUMAN_ASKED) {
+        error_ = "the game asked a human seat to act";
+        return false;
+    }
+    if (state != HAND_OVER || !settled) {
+        error_ = "hand " + std::to_string(handsPlayed_ + 1) + " did not finish within " +
+                 std::to_string(kHandDeadline.count()) + " s";
+        return false;
     }
     if (!error_.empty()) return false;
     ++handsPlayed_;
@@ -168,7 +161,9 @@ void SimTable::onHandEnded(const poker::HandEnded& end) {
     } else {
         ++foldWins_;
     }
-    handOver_ = true;
+    handState_.store(HAND_OVER);
 }
+
+void SimTable::humanToAct(const poker::HumanTurn&) { handState_.store(HUMAN_ASKED); }
 
 }  // namespace sim

@@ -9,16 +9,23 @@
 // deal, so every hand is played by all K seats; refills are counted in the expected total.
 // The totals are counted in 128 bits, so no sum can wrap; a refill that would put more
 // chips in play than the game's 64-bit amounts hold ends the run with an error instead.
+//
+// Threads: the game applies each answer on the seat's worker that gives it, which asks the
+// next seat from there (Game::setAnswersAppliedAtOnce); the calling thread deals, then
+// sleeps until the hand has ended and every seat's turn has returned. The records and the
+// view are told on the workers, under the game lock; what they keep is read here only
+// after that.
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "SimOptions.h"
+#include "engine/WakeWord.h"
 #include "stage/base/Scheduler.h"
-#include "table/EmptyTableView.h"
 #include "table/TableObserver.h"
 #include "table/TableSession.h"
+#include "table/TableView.h"
 
 namespace poker {
 struct PlayingStyle;
@@ -32,7 +39,7 @@ using ChipTotal = unsigned __int128;
 // The decimal digits of a total.
 std::string formatTotal(ChipTotal total);
 
-class SimTable : public poker::TableObserver {
+class SimTable : public poker::TableObserver, private poker::TableView {
 public:
     // `styles` (borrowed from the style table) gives seat i its style; seats beyond the list
     // play Classic.
@@ -42,11 +49,11 @@ public:
     SimTable& operator=(const SimTable&) = delete;
 
     // Keeps the calling thread, and every thread it starts from now on, on the CPU it runs
-    // on, with batch scheduling. The game's threads take turns under the game lock, so only
-    // one of them runs at a time; on one CPU a seat's worker runs as soon as the main thread
-    // waits, instead of waiting for another CPU to wake up for it, and a thread it wakes
-    // does not preempt it. The waits for a seat then yield the CPU to it for a while
-    // before they sleep, so a seat that answers needs no wake-up call to reach the table.
+    // on, with batch scheduling. The seats take turns under the game lock, each waking the
+    // next one as it leaves, so only one of them runs at a time: on one CPU the next seat's
+    // worker runs as soon as the one that woke it sleeps, instead of waiting for another
+    // CPU to wake up for it, and, batch-scheduled, it does not preempt the waker, which
+    // still holds the lock.
     static void keepThreadsOnThisCpu();
 
     // Plays one hand to its end. False when the hand did not finish in time or the chips
@@ -72,14 +79,19 @@ public:
     void onHandEnded(const poker::HandEnded& end) override;
 
 private:
+    // TableView: shows nothing. Only computer seats sit here, so a human turn is a defect;
+    // it ends the wait for the hand, which would otherwise never end.
+    void humanToAct(const poker::HumanTurn&) override;
+
     // False (with `error_` set) when a refill would put more than 2^64 - 1 chips in play.
     bool refillBustedSeats();
 
     SimOptions options_;
     stage::Scheduler scheduler_;
-    poker::EmptyTableView view_;
     poker::TableSession session_;
-    bool handOver_ = false;
+    // What the wait for the hand's end is waiting for.
+    enum HandState : std::uint32_t { HAND_PLAYING, HAND_OVER, HUMAN_ASKED };
+    poker::WakeWord handState_{HAND_PLAYING};
     unsigned long long handPaid_ = 0;  // all pots of the hand
     long long handsPlayed_ = 0;
     long long showdowns_ = 0;
