@@ -123,7 +123,7 @@ void Player::turn(Action& action, unsigned long long& amount) {
         return;
     }
     BettingSituation situation;
-    situation.activePlayers = static_cast<int>(game->getActivePlayers().size());
+    situation.activePlayers = game->countActivePlayers();
     situation.street = game->getGameState();
     situation.strength = situation.street == PREFLOP ? PreflopTable::getHoleChancePreflop(holeCards).strength
                                                      : calcEffectiveHandStrength();
