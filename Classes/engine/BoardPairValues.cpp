@@ -111,6 +111,19 @@ const ValuingOrder& valuingOrder() {
 
 BoardPairValues::BoardPairValues(StdDeck_CardMask board)
     : board_(board), placeOfSlot_(bandOrder().placeOfSlot.data()) {
+    valueEveryPair();
+    const BandOrder& order = bandOrder();
+    for (int group = 0; group < kBandGroups; ++group) {
+        int off = 0;
+        for (int j = order.begin[static_cast<size_t>(group)]; j < order.begin[static_cast<size_t>(group) + 1]; ++j) {
+            off += byBand_[static_cast<size_t>(j)] != 0;
+        }
+        offBoard_[static_cast<size_t>(group)] = off;
+    }
+}
+
+void BoardPairValues::valueEveryPair() {
+    const StdDeck_CardMask board = board_;
     const int boardSize = handeval::numCards(board);
     const auto& all = pairs();
     const BandOrder& order = bandOrder();

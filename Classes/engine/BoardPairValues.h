@@ -54,13 +54,19 @@ public:
     StdDeck_CardMask board() const { return board_; }
     // The values in the order of bandOrder(); 0 for a pair that shares a card with the board.
     const std::uint32_t* bandOrderedValues() const { return byBand_.data(); }
+    // How many pairs of a group (of bandOrder()) share no card with the board.
+    int offBoardCount(int group) const { return offBoard_[static_cast<size_t>(group)]; }
     // The value of the pair (low, high), low < high, both off the board; 0 for a pair that
     // shares a card with the board.
     std::uint32_t value(int low, int high) const { return byBand_[placeOfSlot_[low * 52 + high]]; }
 
 private:
+    // Fills byBand_ for board_.
+    void valueEveryPair();
+
     StdDeck_CardMask board_;
     const std::uint16_t* placeOfSlot_;  // bandOrder()'s, which lives as long as the program
+    std::array<int, kBandGroups> offBoard_{};
     // Held in place: a board's values are one allocation, made once a street.
     std::array<std::uint32_t, kPairCount> byBand_;  // in the order of bandOrder()
 };

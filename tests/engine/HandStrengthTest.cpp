@@ -236,9 +236,14 @@ TEST(HandStrengthTest, BoardPairValuesAreTheEvaluatorsValues) {
             }
         }
         const BoardPairValues::BandOrder& order = BoardPairValues::bandOrder();
+        int offBoard[BoardPairValues::kBandGroups] = {};
         for (size_t j = 0; j < order.index.size(); ++j) {
             const BoardPairValues::Pair& p = BoardPairValues::pairs()[order.index[j]];
             ASSERT_EQ(values->bandOrderedValues()[j], values->value(p.low, p.high)) << int{p.low} << "," << int{p.high};
+            if ((p.bits & board.bits) == 0) ++offBoard[order.groupOfSlot[p.slot]];
+        }
+        for (int group = 0; group < BoardPairValues::kBandGroups; ++group) {
+            EXPECT_EQ(values->offBoardCount(group), offBoard[group]) << "group " << group;
         }
     }
 }
