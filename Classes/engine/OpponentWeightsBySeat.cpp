@@ -21,11 +21,12 @@ bool seatsBefore(const Player* a, const Player* b) {
 OpponentWeightsBySeat::OpponentWeightsBySeat() { entries_.reserve(kUsualOpponents); }
 
 OpponentWeights& OpponentWeightsBySeat::operator[](Player* opponent) {
-    auto it = entries_.begin();
-    for (; it != entries_.end(); ++it) {
-        if (it->first == opponent) return it->second;
-        if (seatsBefore(opponent, it->first)) break;
+    // Found by address alone, without reading the seats; only a new entry needs their numbers.
+    for (Entry& entry : entries_) {
+        if (entry.first == opponent) return entry.second;
     }
+    auto it = entries_.begin();
+    while (it != entries_.end() && !seatsBefore(opponent, it->first)) ++it;
     return entries_.insert(it, Entry{opponent, OpponentWeights()})->second;
 }
 
