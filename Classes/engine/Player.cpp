@@ -125,7 +125,7 @@ void Player::turn(Action& action, unsigned long long& amount) {
     BettingSituation situation;
     situation.activePlayers = game->countActivePlayers();
     situation.street = game->getGameState();
-    situation.strength = situation.street == PREFLOP ? PreflopTable::getHoleChancePreflop(holeCards).strength
+    situation.strength = situation.street == PREFLOP ? PreflopTable::strengthPreflop(holeCards)
                                                      : calcEffectiveHandStrength();
     situation.maxBid = game->getMaxBid();
     situation.myBid = game->getPlayerBid(this);
