@@ -16,6 +16,29 @@ constexpr int kFlopCards = 3;
 constexpr int kTurnCards = 4;
 constexpr int kHoleCards = 2;
 
+// Where the compiler can pick a function's version for the processor at load time, the
+// count pass comes also in an AVX2 version, eight values at a time. The counts are the
+// same whichever version runs.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__)
+#define NINESEATS_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define NINESEATS_WIDE_VECTOR_CLONES
+#endif
+
+// How many of values[begin, end), taken as signed, are below `me` and how many equal it.
+NINESEATS_WIDE_VECTOR_CLONES
+void countBelowAndEqual(const std::uint32_t* values, int begin, int end, std::int32_t me, int& below, int& equal) {
+    int ahead = 0;
+    int tied = 0;
+    for (int j = begin; j < end; ++j) {
+        const std::int32_t v = static_cast<std::int32_t>(values[j]);
+        ahead += me > v;
+        tied += me == v;
+    }
+    below = ahead;
+    equal = tied;
+}
+
 }  // namespace
 
 HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
@@ -38,11 +61,7 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
         int tied = 0;
         const int begin = order.begin[static_cast<size_t>(group)];
         const int end = order.begin[static_cast<size_t>(group) + 1];
-        for (int j = begin; j < end; ++j) {
-            const std::int32_t v = static_cast<std::int32_t>(theirs[j]);
-            ahead += me > v;
-            tied += me == v;
-        }
+        countBelowAndEqual(theirs, begin, end, me, ahead, tied);
         const int offBoard = values_->offBoardCount(group);
         const int onBoard = end - begin - offBoard;
         if (me > 0) {
