@@ -1,5 +1,6 @@
 #include "engine/OpponentWeightsBySeat.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/Player.h"
@@ -9,30 +10,38 @@ namespace poker {
 
 namespace {
 
-// A full table's opponents.
-constexpr std::size_t kUsualOpponents = 8;
-
 bool seatsBefore(const Player* a, const Player* b) {
     return a->id != b->id ? a->id < b->id : std::less<const Player*>()(a, b);
 }
 
 }  // namespace
 
-OpponentWeightsBySeat::OpponentWeightsBySeat() { entries_.reserve(kUsualOpponents); }
-
 OpponentWeights& OpponentWeightsBySeat::operator[](Player* opponent) {
     // Found by address alone, without reading the seats; only a new entry needs their numbers.
-    for (Entry& entry : entries_) {
-        if (entry.first == opponent) return entry.second;
+    Entry* entries = data();
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (entries[i].first == opponent) return entries[i].second;
     }
-    auto it = entries_.begin();
-    while (it != entries_.end() && !seatsBefore(opponent, it->first)) ++it;
-    return entries_.insert(it, Entry{opponent, OpponentWeights()})->second;
+    std::size_t at = 0;
+    while (at < size_ && !seatsBefore(opponent, entries[at].first)) ++at;
+    const Entry made{opponent, OpponentWeights()};
+    if (spilled_.empty() && size_ < kHeld) {
+        std::move_backward(held_.begin() + static_cast<std::ptrdiff_t>(at),
+                           held_.begin() + static_cast<std::ptrdiff_t>(size_),
+                           held_.begin() + static_cast<std::ptrdiff_t>(size_ + 1));
+        held_[at] = made;
+        ++size_;
+        return held_[at].second;
+    }
+    if (spilled_.empty()) spilled_.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(size_));
+    ++size_;
+    return spilled_.insert(spilled_.begin() + static_cast<std::ptrdiff_t>(at), made)->second;
 }
 
 const OpponentWeights* OpponentWeightsBySeat::find(const Player* opponent) const {
-    for (const Entry& entry : entries_) {
-        if (entry.first == opponent) return &entry.second;
+    const Entry* entries = data();
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (entries[i].first == opponent) return &entries[i].second;
     }
     return nullptr;
 }
@@ -45,12 +54,23 @@ const OpponentWeights& OpponentWeightsBySeat::at(const Player* opponent) const {
 }
 
 void OpponentWeightsBySeat::erase(const Player* opponent) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->first == opponent) {
-            entries_.erase(it);
-            return;
+    Entry* entries = data();
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (entries[i].first != opponent) continue;
+        if (spilled_.empty()) {
+            std::move(held_.begin() + static_cast<std::ptrdiff_t>(i + 1), held_.begin() + static_cast<std::ptrdiff_t>(size_),
+                      held_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            spilled_.erase(spilled_.begin() + static_cast<std::ptrdiff_t>(i));
         }
+        --size_;
+        return;
     }
+}
+
+void OpponentWeightsBySeat::clear() {
+    size_ = 0;
+    spilled_.clear();  // keeps its storage for the next crowded hand
 }
 
 }  // namespace poker

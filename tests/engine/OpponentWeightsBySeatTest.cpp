@@ -98,6 +98,39 @@ TEST(OpponentWeightsBySeat, EachOpponentKeepsItsOwnWeightsUntilErasedOrCleared) 
     EXPECT_EQ(list[&a].bands(), OpponentWeights().bands());
 }
 
+// More opponents than a full table has (stand-ins in tests): the list grows beyond the
+// seat's own storage, keeps its order and weights, and starts again in place after clear().
+TEST(OpponentWeightsBySeat, MoreOpponentsThanATableHoldsKeepTheirOrderAndWeights) {
+    std::array<std::optional<Player>, 12> seats;
+    for (int id = 0; id < 12; ++id) seats[static_cast<size_t>(id)].emplace(nullptr, poker::COMPUTER, 500, id);
+    OpponentWeightsBySeat list;
+    OpponentWeights folded;
+    folded.apply(poker::FOLD);
+    const int firstActions[] = {11, 3, 7, 0, 9, 5, 1, 10, 6, 2, 8, 4};
+    for (int id : firstActions) {
+        list[&*seats[static_cast<size_t>(id)]].apply(id % 2 == 0 ? poker::FOLD : poker::CHECK);
+    }
+    EXPECT_EQ(seatOrder(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    for (int id = 0; id < 12; ++id) {
+        const OpponentWeights expected = id % 2 == 0 ? folded : OpponentWeights();
+        EXPECT_EQ(list.at(&*seats[static_cast<size_t>(id)]).bands(), expected.bands()) << id;
+    }
+    list.erase(&*seats[5]);
+    list.erase(&*seats[0]);
+    list.erase(&*seats[11]);
+    list.erase(&*seats[8]);
+    EXPECT_EQ(seatOrder(list), (std::vector<int>{1, 2, 3, 4, 6, 7, 9, 10}));
+    list[&*seats[8]].apply(poker::RAISE);
+    EXPECT_EQ(seatOrder(list), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(list.at(&*seats[2]).bands(), folded.bands());
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    for (int id : {4, 2, 6}) list[&*seats[static_cast<size_t>(id)]].apply(poker::CALL);
+    list.erase(&*seats[4]);
+    EXPECT_EQ(seatOrder(list), (std::vector<int>{2, 6}));
+}
+
 TEST(OpponentWeightsBySeat, AskingForAnOpponentWithoutWeightsIsLoggedAndGivesUniformWeights) {
     std::vector<std::string> logged;
     const stage::LogSink previous = stage::setLogSink(
