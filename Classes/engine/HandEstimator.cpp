@@ -18,8 +18,10 @@ constexpr int kHoleCards = 2;
 
 // Where the compiler can pick a function's version for the processor at load time, the
 // count pass comes also in an AVX2 version, eight values at a time. The counts are the
-// same whichever version runs.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__)
+// same whichever version runs. Not under a sanitizer: the loader runs the picking code
+// before the sanitizer's runtime is up, and the instrumented code crashes there.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__ANDROID__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define NINESEATS_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define NINESEATS_WIDE_VECTOR_CLONES
