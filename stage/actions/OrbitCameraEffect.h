@@ -28,8 +28,11 @@ public:
 
     static OrbitCameraEffect* create();
 
-    int columns() const override { return kColumns; }
-    int rows() const override { return kRows; }
+    // Square on (turned by whole half turns about both axes) the camera shows the content
+    // flat, at most mirrored, which one quad draws exactly: no cut then. A card keeps its
+    // camera at the end of a flip, so this is most frames of a shown card.
+    int columns() const override { return isSquareOn() ? 1 : kColumns; }
+    int rows() const override { return isSquareOn() ? 1 : kRows; }
     void apply(Vec2& position, Color4B& color) const override;
 
     // Where `point` (in the node's space) appears through the camera.
@@ -42,6 +45,8 @@ public:
     float getAngleX() const { return angleX_; }
     // True while the camera sees the back of the content (it appears mirrored).
     bool isShowingBack() const { return cosZ_ * cosX_ < 0.0f; }
+    // True when no part of the content is nearer the eye than another (no perspective).
+    bool isSquareOn() const { return sinZ_ == 0.0f && sinX_ == 0.0f; }
 
     // The box the camera looks at, in the node's space (origin 0, 0).
     void setContentSize(Size size);

@@ -30,6 +30,24 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Whether a blend function leaves the target as it is wherever the source alpha is 0.
+bool zeroAlphaKeepsTarget(BlendFunc blend) {
+    return blend.src == BlendFactor::SrcAlpha &&
+           (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One);
+}
+
+// Whether two rectangles share a pixel (an empty one shares none).
+bool overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+
 MeshVertex lerp(const MeshVertex& a, const MeshVertex& b, float t) {
     auto mix = [t](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
@@ -42,8 +60,9 @@ MeshVertex lerp(const MeshVertex& a, const MeshVertex& b, float t) {
 
 DrawList::DrawList() = default;
 
-void DrawList::begin(const AffineTransform& designToWindow) {
+void DrawList::begin(const AffineTransform& designToWindow, std::optional<PixelRect> window) {
     designToWindow_ = designToWindow;
+    window_ = window;
     frames_.clear();
     effects_.clear();
     batches_.clear();
@@ -98,8 +117,8 @@ std::uint8_t DrawList::opacity() const { return frames_.empty() ? 255 : frames_.
 
 Color3B DrawList::color() const { return frames_.empty() ? Color3B::white() : frames_.back().color; }
 
-DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend) {
-    const std::optional<PixelRect> clip = frames_.empty() ? std::nullopt : frames_.back().clip;
+DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip,
+                                    int firstVertex) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         if (last.texture == texture && last.blend == blend && last.clip == clip) return last;
@@ -108,10 +127,38 @@ DrawList::Batch& DrawList::batchFor(TextureHandle texture, BlendFunc blend) {
     b.texture = texture;
     b.blend = blend;
     b.clip = clip;
-    b.firstVertex = static_cast<int>(vertices_.size());
+    b.firstVertex = firstVertex;
     b.firstIndex = static_cast<int>(indices_.size());
     batches_.push_back(b);
     return batches_.back();
+}
+
+void DrawList::commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount) {
+    const auto first = vertices_.begin() + firstVertex;
+    float x0 = first->x, y0 = first->y, x1 = x0, y1 = y0;
+    bool transparent = true;
+    for (auto v = first; v != vertices_.end(); ++v) {
+        x0 = std::min(x0, v->x);
+        x1 = std::max(x1, v->x);
+        y0 = std::min(y0, v->y);
+        y1 = std::max(y1, v->y);
+        transparent = transparent && v->color.a == 0;
+    }
+    // The pixels a rasteriser may touch: those whose centres lie in the corners' box.
+    const int px0 = static_cast<int>(std::floor(x0)), py0 = static_cast<int>(std::floor(y0));
+    const PixelRect touched{px0, py0, static_cast<int>(std::ceil(x1)) - px0, static_cast<int>(std::ceil(y1)) - py0};
+    std::optional<PixelRect> clip = frames_.back().clip;
+    const std::optional<PixelRect>& area = clip ? clip : window_;
+    if ((transparent && zeroAlphaKeepsTarget(blend)) || (area && !overlaps(touched, *area))) {
+        vertices_.resize(static_cast<std::size_t>(firstVertex));
+        return;
+    }
+    if (clip && contains(*clip, touched)) clip.reset();
+    Batch& b = batchFor(texture, blend, clip, firstVertex);
+    const int base = firstVertex - b.firstVertex;
+    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    b.vertexCount += static_cast<int>(vertices_.size()) - firstVertex;
+    b.indexCount += indexCount;
 }
 
 Vertex DrawList::finish(const MeshVertex& v) const {
@@ -147,8 +194,7 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& r
         // The common case, kept short: one colour, four corners straight to the window.
         const NodeFrame& f = frames_.back();
         const Color4B color = tint(tintColor, f.color, f.opacity);
-        Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
-        const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+        const int firstVertex = static_cast<int>(vertices_.size());
         const AffineTransform& m = f.toWindow;
         const Vec2 p0 = m.apply(local.origin), px = m.applyVector(Vec2(local.size.width, 0.0f)),
                    py = m.applyVector(Vec2(0.0f, local.size.height));
@@ -156,10 +202,7 @@ void DrawList::drawQuad(const Texture* texture, const Rect& local, const Rect& r
         vertices_.push_back({p0.x + px.x, p0.y + px.y, color, uv.maxX(), uv.maxY()});
         vertices_.push_back({p0.x + py.x, p0.y + py.y, color, uv.minX(), uv.minY()});
         vertices_.push_back({p0.x + px.x + py.x, p0.y + px.y + py.y, color, uv.maxX(), uv.minY()});
-        const int quad[6] = {0, 1, 2, 2, 1, 3};
-        for (int q : quad) indices_.push_back(base + q);
-        b.vertexCount += 4;
-        b.indexCount += 6;
+        commit(texture ? texture->getHandle() : 0, blend, firstVertex, kQuad, 6);
         return;
     }
     // v runs down the image while y runs up: the bottom edge takes the rectangle's far v.
@@ -193,19 +236,14 @@ void DrawList::drawQuad(const Texture* texture, const MeshVertex regionCorners[4
         emitSubdivided(handle, blend, corners, columns, rows);
         return;
     }
-    Batch& b = batchFor(handle, blend);
-    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    const int firstVertex = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back(finish(corners[i]));
-    const int quad[6] = {0, 1, 2, 2, 1, 3};
-    for (int q : quad) indices_.push_back(base + q);
-    b.vertexCount += 4;
-    b.indexCount += 6;
+    commit(handle, blend, firstVertex, kQuad, 6);
 }
 
 void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns,
                               int rows) {
-    Batch& b = batchFor(texture, blend);
-    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    const int firstVertex = static_cast<int>(vertices_.size());
     for (int r = 0; r <= rows; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rows);
         const MeshVertex left = lerp(corners[0], corners[2], t);
@@ -214,16 +252,17 @@ void DrawList::emitSubdivided(TextureHandle texture, BlendFunc blend, const Mesh
             vertices_.push_back(finish(lerp(left, right, static_cast<float>(c) / static_cast<float>(columns))));
         }
     }
+    std::vector<int>& grid = gridIndices_;
+    grid.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const int i0 = base + r * (columns + 1) + c, i1 = i0 + 1;
+            const int i0 = r * (columns + 1) + c, i1 = i0 + 1;
             const int i2 = i0 + (columns + 1), i3 = i2 + 1;
             const int quad[6] = {i0, i1, i2, i2, i1, i3};
-            indices_.insert(indices_.end(), quad, quad + 6);
+            grid.insert(grid.end(), quad, quad + 6);
         }
     }
-    b.vertexCount += (columns + 1) * (rows + 1);
-    b.indexCount += columns * rows * 6;
+    commit(texture, blend, firstVertex, grid.data(), static_cast<int>(grid.size()));
 }
 
 void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices, int vertexCount, const int* indices,
@@ -243,12 +282,9 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
             return;
         }
     }
-    Batch& b = batchFor(texture ? texture->getHandle() : 0, blend);
-    const int base = static_cast<int>(vertices_.size()) - b.firstVertex;
+    const int firstVertex = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) vertices_.push_back(finish(vertices[i]));
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    b.vertexCount += vertexCount;
-    b.indexCount += indexCount;
+    commit(texture ? texture->getHandle() : 0, blend, firstVertex, indices, indexCount);
 }
 
 bool DrawList::sameAs(const DrawList& other) const {

@@ -4,6 +4,13 @@
 // transform, the cascaded opacity and colour, clip rectangles and effects down the tree,
 // turns everything into window-pixel triangles and merges consecutive triangles that
 // share texture, blend function and clip into one batch.
+//
+// Each piece of geometry is looked at once it is in window pixels: one that can touch no
+// pixel (wholly outside its clip rectangle or the window, or wholly transparent under a
+// blend that then leaves the target as it is) is left out, and one whose pixels all lie
+// inside its clip rectangle drops the clip, so that it joins the unclipped batch beside
+// it. Neither changes a pixel drawn: a backend rasterises a triangle only inside the
+// pixel box of its corners.
 
 #include <cstdint>
 #include <optional>
@@ -44,8 +51,9 @@ public:
 
     DrawList();
 
-    // Starts a frame; `designToWindow` maps design space onto window pixels.
-    void begin(const AffineTransform& designToWindow);
+    // Starts a frame; `designToWindow` maps design space onto window pixels and
+    // `window`, when given, is the drawing surface (geometry outside it is left out).
+    void begin(const AffineTransform& designToWindow, std::optional<PixelRect> window = std::nullopt);
 
     // Node::visit brackets each visible node with these.
     void enterNode(const Node& node);
@@ -94,16 +102,21 @@ private:
         std::size_t effectDepth;
     };
 
-    Batch& batchFor(TextureHandle texture, BlendFunc blend);
+    // Takes vertices_[firstVertex, end), just appended, with `indices` counted from
+    // firstVertex into the batch they belong to, or drops them when they draw nothing.
+    void commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount);
+    Batch& batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip, int firstVertex);
     Vertex finish(const MeshVertex& v) const;
     void emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns, int rows);
 
     AffineTransform designToWindow_;
+    std::optional<PixelRect> window_;
     std::vector<NodeFrame> frames_;
     std::vector<EffectFrame> effects_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> gridIndices_;  // emitSubdivided's, kept for its capacity
 };
 
 }  // namespace stage

@@ -64,6 +64,10 @@ void Stage::updateScale() {
     }
 }
 
+PixelRect Stage::windowPixels() const {
+    return {0, 0, static_cast<int>(std::ceil(frame_.width)), static_cast<int>(std::ceil(frame_.height))};
+}
+
 AffineTransform Stage::designToWindowTransform() const {
     // y flips: design's bottom edge is the window's bottom row.
     return {scaleX_, 0.0f, 0.0f, -scaleY_, viewOrigin_.x, viewOrigin_.y + design_.height * scaleY_};
@@ -119,7 +123,7 @@ double Stage::secondsUntilDue() const {
 
 void Stage::checkStillFrame() {
     DrawList now;
-    now.begin(designToWindowTransform());
+    now.begin(designToWindowTransform(), windowPixels());
     if (running_) running_->visit(now);
     if (now.sameAs(drawList_)) return;
     ++staleFrames_;
@@ -129,7 +133,7 @@ void Stage::checkStillFrame() {
 
 void Stage::drawFrame() {
     ++drawnFrames_;
-    drawList_.begin(designToWindowTransform());
+    drawList_.begin(designToWindowTransform(), windowPixels());
     if (running_) running_->visit(drawList_);
     if (!backend_) return;
     backend_->beginFrame(clearColor_);

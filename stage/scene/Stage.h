@@ -178,6 +178,8 @@ private:
     void drawFrame();
     void checkStillFrame();
     AffineTransform designToWindowTransform() const;
+    // The drawing surface in window pixels.
+    PixelRect windowPixels() const;
 
     Backend* backend_ = nullptr;
     Size design_{1024.0f, 600.0f};

@@ -52,9 +52,12 @@ TEST_F(EffectsTest, OrbitCameraHalfWayThroughAHalfTurnShowsTheCardEdgeOn) {
     EXPECT_NEAR(camera()->getAngleZ(), 90.0f, 1e-3f);
     EXPECT_FLOAT_EQ(camera()->getRadius(), 5.0f);
     EXPECT_EQ(camera()->getAngleX(), 0.0f);
-    const std::vector<Vec2> points = drawnPoints();
-    ASSERT_FALSE(points.empty());
-    for (const Vec2& p : points) EXPECT_NEAR(p.x, 250.0f, 0.01f);  // the card's centre line
+    // Every corner on the card's centre line; what is drawn of so thin a sliver (a line
+    // covers no pixel and draws nothing) lies on it too.
+    for (const Vec2 corner : {Vec2(0.0f, 0.0f), Vec2(100.0f, 0.0f), Vec2(0.0f, 140.0f), Vec2(100.0f, 140.0f)}) {
+        EXPECT_NEAR(camera()->project(corner).x, 50.0f, 0.01f);
+    }
+    for (const Vec2& p : drawnPoints()) EXPECT_NEAR(p.x, 250.0f, 0.01f);
 
     frames(6);
     EXPECT_EQ(camera()->getAngleZ(), 180.0f);
@@ -69,7 +72,39 @@ TEST_F(EffectsTest, AnExactQuarterTurnIsExactlyALine) {
     frames(2, 0.0625f);
     EXPECT_EQ(camera()->getAngleZ(), 90.0f);
     EXPECT_FALSE(camera()->isShowingBack());
-    for (const Vec2& p : drawnPoints()) EXPECT_EQ(p.x, 250.0f);
+    for (const Vec2 corner : {Vec2(0.0f, 0.0f), Vec2(100.0f, 0.0f), Vec2(0.0f, 140.0f), Vec2(100.0f, 140.0f)}) {
+        EXPECT_EQ(camera()->project(corner).x, 50.0f);  // the card's centre line
+    }
+    EXPECT_TRUE(drawnPoints().empty()) << "a line covers no pixel: nothing is drawn";
+}
+
+TEST_F(EffectsTest, TheCameraCutsTheDrawingOnlyWhileItSeesItAtASlant) {
+    // Square on, the camera mirrors at most: one quad shows that exactly. At a slant the
+    // perspective bends the picture, which the grid of cells follows.
+    constexpr std::size_t kGridVertices = (OrbitCameraEffect::kColumns + 1) * (OrbitCameraEffect::kRows + 1);
+    struct Case {
+        float angleZ, angleX;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 4}, {180.0f, 0.0f, 4}, {0.0f, 180.0f, 4}, {360.0f, 180.0f, 4},
+        {30.0f, 0.0f, kGridVertices}, {0.0f, 30.0f, kGridVertices}, {179.0f, 0.0f, kGridVertices},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angleZ << ", " << c.angleX);
+        card->runAction(OrbitCamera::create(0.0f, 5.0f, 0.0f, c.angleZ, 0.0f, c.angleX, 0.0f));
+        frame();
+        ASSERT_NE(camera(), nullptr);
+        EXPECT_EQ(camera()->isSquareOn(), c.vertices == 4u);
+        EXPECT_EQ(drawnPoints().size(), c.vertices);
+        if (c.vertices == 4u) {
+            // Nothing foreshortened: the card keeps its box, mirrored or not.
+            for (const Vec2& p : drawnPoints()) {
+                EXPECT_TRUE(p.x == 200.0f || p.x == 300.0f) << p.x;
+                EXPECT_TRUE(p.y == 100.0f || p.y == 240.0f) << p.y;
+            }
+        }
+    }
 }
 
 TEST_F(EffectsTest, TheTurnIsSeenInPerspective) {

@@ -147,6 +147,7 @@ TEST_F(DrawableTest, WithStandInsMissingPicturesAndFontsGiveAPlainShapeAndOneLin
         label = stage::BitmapLabel::create("Ab c", "fonts/none.fnt");
         ASSERT_NE(label, nullptr);
     }
+    label->setPosition(512, 300);  // on screen: geometry outside the window is not drawn
     scene->addChild(label);
     const auto& frame = draw();
     ASSERT_EQ(frame.calls.size(), 1u);
@@ -210,6 +211,7 @@ TEST_F(DrawableTest, BitmapLabelSizeComesFromTheFontMetrics) {
     label->setWidth(40);
     label->setAlignment(stage::TextAlign::Center);
     EXPECT_EQ(label->getContentSize(), Size(40, 20));
+    label->setPosition(512, 300);  // both lines on screen
     scene->addChild(label);
     const auto& frame = draw();
     ASSERT_EQ(frame.calls.size(), 1u);  // one page: one batch
