@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 #include <string>
@@ -17,6 +18,18 @@
 #include "stage/scene/Scene.h"
 #include "stage/scene/Stage.h"
 #include "stage/text/BitmapFontCache.h"
+
+namespace {
+
+constexpr const char* kBuildMenuKey = "build the menu";
+
+LogoScene* logoIn(stage::Scene* scene) {
+    for (stage::Node* child : scene->getChildren())
+        if (auto* logo = dynamic_cast<LogoScene*>(child)) return logo;
+    return nullptr;
+}
+
+}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     const auto started = std::chrono::steady_clock::now();
@@ -35,31 +48,54 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Leaving the table goes back to a new menu.
     GameScene::setMenuSceneMaker([] { return MenuScene::scene(); });
-    // The menu and its table are built now, but where the backend decodes in the
-    // background their pictures are only sized here: the decoder pool fills them in while
-    // the logo shows, so the logo's first frame waits for nothing but its own images.
-    stage::TextureCache& textures = stage::TextureCache::shared();
     // The table's small pictures come from the generator's atlases: a handful of textures
     // (kNoAtlasesEnv set draws each from its own file, for comparing the two).
-    if (!std::getenv(kNoAtlasesEnv)) textures.setAtlasIndex(assets::ATLAS.index);
-    textures.setDeferredDecoding(true);
-    stage::Scene* menu = MenuScene::scene();
-    textures.setDeferredDecoding(false);
-    if (!menu) {
-        stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the menu could not be built");
-        return false;
-    }
-    // The logo waits for those pictures as for preloads: the menu leaves nothing to decode.
-    stage::Scene* logo = LogoScene::scene(menu, textures.decodingPaths());
+    if (!std::getenv(kNoAtlasesEnv)) stage::TextureCache::shared().setAtlasIndex(assets::ATLAS.index);
+
+    // The logo shows first, with nothing but its own pictures to wait for; the menu and
+    // its table are built behind it once its first frame is on screen, and it leaves for
+    // them when they are whole.
+    stage::Scene* logoScene = LogoScene::scene(nullptr, {});
+    LogoScene* logo = logoScene ? logoIn(logoScene) : nullptr;
     if (!logo) {
         stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the logo could not be built");
         return false;
     }
-    stage.runWithScene(logo);
-    SFX::playBg();
+    stage.runWithScene(logoScene);
+    const std::uint64_t drawnBefore = stage.getDrawnFrameCount();
+    logo->schedule(kBuildMenuKey, [this, logo, drawnBefore](float) {
+        if (stage::Stage::instance().getDrawnFrameCount() == drawnBefore) return;
+        logo->unschedule(kBuildMenuKey);
+        // The music starts with the logo's second frame: loading the track (a few
+        // milliseconds where the device is open already) is no part of the first.
+        SFX::playBg();
+        buildMenuBehind(*logo);
+    });
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    stage::platformLog(stage::LogPriority::Info, "nineseats", "start-up: menu, table and logo built in %.1f ms", ms);
+    stage::platformLog(stage::LogPriority::Info, "nineseats", "start-up: logo built in %.1f ms", ms);
     return true;
+}
+
+void AppDelegate::buildMenuBehind(LogoScene& logo) {
+    const auto started = std::chrono::steady_clock::now();
+    // Where the backend decodes in the background the menu's and its table's pictures
+    // are only sized here: the decoder pool fills them in while the logo shows, and the
+    // logo waits for them as for preloads, so the menu leaves nothing to decode.
+    stage::TextureCache& textures = stage::TextureCache::shared();
+    textures.setDeferredDecoding(true);
+    stage::Scene* menu = MenuScene::scene();
+    textures.setDeferredDecoding(false);
+    if (!menu) {
+        // Not a logo up for ever: the application ends.
+        stage::platformLog(stage::LogPriority::Error, "nineseats", "start-up: the menu could not be built");
+        menuFailed_ = true;
+        stage::Stage::instance().end();
+        return;
+    }
+    logo.setNextScene(menu, textures.decodingPaths());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    stage::platformLog(stage::LogPriority::Info, "nineseats", "start-up: menu and table built behind the logo in %.1f ms",
+                       ms);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

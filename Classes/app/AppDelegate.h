@@ -1,17 +1,24 @@
 #pragma once
 // The game's application: at launch it sets the engine up (1024 x 600 design surface
-// stretched over the screen, 1/60 s frames, no statistics overlay), builds the menu with
-// its prepared table, runs the logo in front of it and starts the music; in the
-// background it stops the engine's clock and the music, and starts both again when it
-// comes back. It has no state of its own. One instance, made by AppLauncher, lives for
+// stretched over the screen, 1/60 s frames, no statistics overlay) and runs the logo;
+// once the logo's first frame is on screen it starts the music and builds the menu with
+// its prepared table behind the logo, which leaves for it when its time is over and the
+// menu's pictures are in. In the background it stops the engine's clock and the music,
+// and starts both again when it comes back. One instance, made by AppLauncher, lives for
 // the process.
 //
-// Where it departs from what a reader may assume: a menu that cannot be built (its images
-// missing) fails the launch (false, one log line) instead of leaving the logo up for ever.
+// Where it departs from what a reader may assume: the menu is built (and the music
+// started) after the logo has first been drawn, not before, so that the first frame
+// waits for nothing but the logo's own pictures; the player still sees the logo first,
+// hears the music from its second frame on and gets a whole menu after it. A menu
+// that cannot be built (one log line) ends the application (menuFailed) instead of
+// leaving the logo up for ever.
 //
 // Main thread only.
 
 #include "stage/base/Application.h"
+
+class LogoScene;
 
 class AppDelegate : public stage::Application {
 public:
@@ -24,4 +31,12 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The menu behind the logo could not be built: the Stage was ended.
+    bool menuFailed() const { return menuFailed_; }
+
+private:
+    void buildMenuBehind(LogoScene& logo);
+
+    bool menuFailed_ = false;
 };

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/BaseLogoScene.h"
 #include "common/StartUp.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ const bool g_registered = [] {
 
 void AppLauncher::registerWithStartUp() { zq::StartUp::setLauncher(&AppLauncher::launch); }
 
+void AppLauncher::prefetchLogo() {
+    stage::TextureCache::shared().preload(
+        {BaseLogoScene::kLabelImage, BaseLogoScene::kStudiosImage, BaseLogoScene::kBottomImage});
+}
+
 void AppLauncher::launch(int, int) {
     if (slot()) return;
     slot() = std::make_unique<AppDelegate>();
@@ -35,7 +42,7 @@ void AppLauncher::launch(int, int) {
 
 AppDelegate* AppLauncher::application() { return slot().get(); }
 
-bool AppLauncher::isLaunched() { return slot() && launchedFlag(); }
+bool AppLauncher::isLaunched() { return slot() && launchedFlag() && !slot()->menuFailed(); }
 
 void AppLauncher::resetForTesting() {
     slot().reset();

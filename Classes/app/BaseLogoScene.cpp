@@ -63,10 +63,23 @@ void BaseLogoScene::onOrientationChange(stage::RefCounted*) {
 }
 
 void BaseLogoScene::loadTextures() {
-    for (const std::string& path : imagePaths_) {
-        stage::TextureCache::shared().addImageAsync(
-            path, this, [this, path](stage::Texture* texture) { loadImageCallBack(texture, path); });
+    preloading_ = true;
+    for (const std::string& path : imagePaths_) preload(path);
+}
+
+void BaseLogoScene::preload(const std::string& path) {
+    stage::TextureCache::shared().addImageAsync(
+        path, this, [this, path](stage::Texture* texture) { loadImageCallBack(texture, path); });
+}
+
+void BaseLogoScene::setNextScene(stage::Scene* nextScene, const std::vector<std::string>& imagePaths) {
+    nextScene_ = nextScene;
+    imagePaths_.insert(imagePaths_.end(), imagePaths.begin(), imagePaths.end());
+    imageCount_ = static_cast<int>(imagePaths_.size());
+    if (preloading_) {
+        for (const std::string& path : imagePaths) preload(path);
     }
+    if (delayOver_) callback();
 }
 
 void BaseLogoScene::loadImageCallBack(stage::Texture* texture, const std::string& path) {

@@ -6,6 +6,10 @@
 //
 // Ownership: the logo holds a reference on the next scene until it leaves for it.
 //
+// The next scene and the pictures to wait for may also come after the logo has started
+// (setNextScene): the application builds its menu behind the logo's first frame. Until
+// then the logo has nothing to leave for and stays when its waiting ends.
+//
 // Where it departs from what a reader may assume: a preload that fails (a missing or
 // broken image) is logged and counted as finished, so the logo always leaves.
 //
@@ -44,6 +48,10 @@ public:
                                float labelScale);
     // The waiting time is over, or the last preload finished after it.
     virtual void callback();
+    // Hands over the scene to leave for (held) and more pictures to preload, for a logo
+    // made without them. Pictures handed over once the preloads have begun are loaded at
+    // once; when the waiting is over already, the logo leaves as soon as they are in.
+    void setNextScene(stage::Scene* nextScene, const std::vector<std::string>& imagePaths);
     virtual void showMenuScene() = 0;
 
     void loadTextures();
@@ -65,10 +73,13 @@ protected:
     stage::Ref<stage::Scene> nextScene_;
 
 private:
+    void preload(const std::string& path);
+
     std::vector<std::string> imagePaths_;
     int loadedCount_ = 0;
     int imageCount_ = 0;
     bool delayOver_ = false;
+    bool preloading_ = false;  // loadTextures has run
     stage::Sprite* labelSprite_ = nullptr;  // children, held by the scene graph
     stage::Sprite* studiosSprite_ = nullptr;
     stage::Sprite* bottomSprite_ = nullptr;

@@ -4,6 +4,9 @@
 // launcher exported NINESEATS_LAUNCH_NS (its wall clock in nanoseconds just before the
 // exec), from the launch, so that loading the program's libraries counts as well.
 //
+// A second line gives its phases: SDL's video subsystem, the window, the renderer and the
+// present.
+//
 // With --textured it also uploads one picture the size of the logo's bottom strip and
 // draws it before presenting: the cost a first frame with any picture pays in the
 // renderer (a software GL stack compiles its shaders then), which the game cannot avoid.
@@ -39,12 +42,20 @@ double msSinceLaunch() {
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const bool textured = argc > 1 && std::strcmp(argv[1], "--textured") == 0;
+    auto since = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
+    auto step = std::chrono::steady_clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "startup-floor: SDL video: %s\n", SDL_GetError());
         return 1;
     }
+    const double videoMs = since(step);
+    step = std::chrono::steady_clock::now();
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                           SDL_WINDOW_RESIZABLE);
+    const double windowMs = since(step);
+    step = std::chrono::steady_clock::now();
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -52,6 +63,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup-floor: SDL window or renderer: %s\n", SDL_GetError());
         return 1;
     }
+    const double rendererMs = since(step);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
@@ -68,7 +80,9 @@ int main(int argc, char** argv) {
             SDL_RenderCopy(renderer, picture, nullptr, &at);
         }
     }
+    step = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer);
+    const double presentMs = since(step);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double launched = msSinceLaunch();
     if (launched >= 0) {
@@ -77,6 +91,8 @@ int main(int argc, char** argv) {
     } else {
         std::printf("floor%s: first frame after %.1f ms\n", textured ? " textured" : "", ms);
     }
+    std::printf("floor%s phases: SDL video %.1f, window %.1f, renderer %.1f, present %.1f ms\n", textured ? " textured" : "",
+                videoMs, windowMs, rendererMs, presentMs);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -51,16 +51,21 @@ bool menuIsPreparedBehind() {
 StartupTimes::StartupTimes(Clock::time_point programStart) : start_(programStart) {
     if (const char* launch = std::getenv("NINESEATS_LAUNCH_NS"); launch && *launch) {
         launchNs_ = std::strtoll(launch, nullptr, 10);
+        mainAfterMs_ = msSinceLaunch() - sinceStart();
     }
+}
+
+double StartupTimes::msSinceLaunch() const {
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return static_cast<double>(now - launchNs_) / 1e6;
 }
 
 std::string StartupTimes::fromLaunch() const {
     if (launchNs_ < 0) return {};
-    const long long now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     char text[64];
-    std::snprintf(text, sizeof text, " (from launch %.1f ms)", static_cast<double>(now - launchNs_) / 1e6);
+    std::snprintf(text, sizeof text, " (from launch %.1f ms)", msSinceLaunch());
     return text;
 }
 
@@ -74,13 +79,30 @@ double StartupTimes::sinceStart() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
 }
 
+void StartupTimes::windowOpened(const stage::SdlBackend::OpenTimes& steps) {
+    window_ = steps;
+    windowMs_ = sinceStart();
+}
+
+void StartupTimes::launching() { launchingMs_ = sinceStart(); }
+
+void StartupTimes::launched() { launchedMs_ = sinceStart(); }
+
+void StartupTimes::framePresented() {
+    if (firstFrameMs_ >= 0) return;
+    firstFrameMs_ = sinceStart();
+    stage::platformLog(stage::LogPriority::Info, kTag, "start-up: first frame of the logo after %.1f ms%s",
+                       firstFrameMs_, fromLaunch().c_str());
+    char libraries[64] = "";
+    if (mainAfterMs_ >= 0) std::snprintf(libraries, sizeof libraries, "main() %.1f ms after the launch; ", mainAfterMs_);
+    stage::platformLog(stage::LogPriority::Info, kTag,
+                       "start-up phases: %swindow open at %.1f ms (SDL video %.1f, window %.1f, renderer %.1f), "
+                       "application launched in %.1f ms, first frame drawn and presented in %.1f ms",
+                       libraries, windowMs_, window_.videoMs, window_.windowMs, window_.rendererMs,
+                       launchedMs_ - launchingMs_, firstFrameMs_ - launchedMs_);
+}
+
 void StartupTimes::onFrame() {
-    // The callback runs before a frame's drawing: the second call follows the first frame.
-    if (++frames_ == 2) {
-        firstFrameMs_ = sinceStart();
-        stage::platformLog(stage::LogPriority::Info, kTag, "start-up: first frame of the logo after %.1f ms%s",
-                           firstFrameMs_, fromLaunch().c_str());
-    }
     if (preparedMs_ < 0 && menuIsPreparedBehind()) {
         preparedMs_ = sinceStart();
         stage::platformLog(stage::LogPriority::Info, kTag,

@@ -147,12 +147,20 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
                      SDL_GetError());
         return kNoDisplayStatus;
     }
+    stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
+    times->windowOpened(backend->openTimes());
     const gallery::StopSignals::Forwarding forwarding(signals);
-    stage::Audio::shared().setBackend(std::make_unique<stage::SdlAudioBackend>());
+    // The audio device is opened once the first frame is on screen (see the present handler).
+    auto audioBackend = std::make_unique<stage::SdlAudioBackend>(stage::SdlAudioBackend::OpenDevice::Later);
+    stage::SdlAudioBackend* audio = audioBackend.get();  // owned by the Audio service
+    stage::Audio::shared().setBackend(std::move(audioBackend));
     zq::ZQServerHelper::setDesktopHost(std::make_shared<desktop::DesktopHost>());
 
-    stage::Ref<desktop::StartupTimes> times = stage::make<desktop::StartupTimes>(start);
     times->watch();
+    backend->setPresentHandler([&times, audio] {
+        times->framePresented();
+        audio->startOpening();
+    });
     // Big blocks mapped on their own once the logo is on screen (before it, reusing the
     // freed blocks of its own pictures' decoding makes the first frame come sooner): the
     // callback runs before each frame's drawing, so its second run follows the first frame.
@@ -163,7 +171,9 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
     });
     const stage::Size pixels = backend->windowSize();
     // The phone's host creates its drawing surface here; the hook launches the application.
+    times->launching();
     zq::StartUp::surfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    times->launched();
     int status = 0;
     if (!AppLauncher::isLaunched()) {
         std::fprintf(stderr, "nineseats: the game could not start (see the log above)\n");
@@ -179,10 +189,15 @@ int play(const Options& options, gallery::StopSignals& signals, desktop::Startup
         backend->run();
         SDL_DelEventWatch(&watchFocus, &foreground);
         backend->setForegroundHandler({});
+        if (!AppLauncher::isLaunched()) {  // the menu behind the logo could not be built
+            std::fprintf(stderr, "nineseats: the game could not start (see the log above)\n");
+            status = 1;
+        }
     }
     // The scenes leave first (the bonus timer stores its countdown), then the store is flushed.
     stage::Stage::instance().reset();
     poker::GameStore::get().flush();
+    backend->setPresentHandler({});
     times = nullptr;
     zq::ZQServerHelper::setDesktopHost(nullptr);
     stage::Audio::shared().setBackend(nullptr);
@@ -214,5 +229,7 @@ int main(int argc, char** argv) {
         return kNoDisplayStatus;
     }
     useGeneratedAssets();
+    // Decoded while the window opens.
+    AppLauncher::prefetchLogo();
     return play(options, signals, start);
 }

@@ -63,6 +63,7 @@ DrawList::DrawList() = default;
 void DrawList::begin(const AffineTransform& designToWindow, std::optional<PixelRect> window) {
     designToWindow_ = designToWindow;
     window_ = window;
+    background_.reset();
     frames_.clear();
     effects_.clear();
     batches_.clear();
@@ -153,12 +154,40 @@ void DrawList::commit(TextureHandle texture, BlendFunc blend, int firstVertex, c
         vertices_.resize(static_cast<std::size_t>(firstVertex));
         return;
     }
+    if (fillsWindow(texture, blend, firstVertex, indices, indexCount)) {
+        background_ = vertices_[static_cast<std::size_t>(firstVertex)].color;
+        vertices_.resize(static_cast<std::size_t>(firstVertex));
+        return;
+    }
     if (clip && contains(*clip, touched)) clip.reset();
     Batch& b = batchFor(texture, blend, clip, firstVertex);
     const int base = firstVertex - b.firstVertex;
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     b.vertexCount += static_cast<int>(vertices_.size()) - firstVertex;
     b.indexCount += indexCount;
+}
+
+bool DrawList::fillsWindow(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices,
+                           int indexCount) const {
+    if (texture != 0 || !batches_.empty() || !window_ || frames_.back().clip) return false;
+    if (!(blend == BlendFunc::alphaBlend() || blend == BlendFunc::opaque())) return false;
+    if (vertices_.size() - static_cast<std::size_t>(firstVertex) != 4 || indexCount != 6 ||
+        !std::equal(indices, indices + 6, kQuad)) {
+        return false;
+    }
+    // Corners bottom-left, bottom-right, top-left, top-right, as drawQuad makes them: an
+    // upright rectangle (or one turned by a quarter), of one opaque colour.
+    const Vertex* c = vertices_.data() + firstVertex;
+    for (int i = 0; i < 4; ++i)
+        if (c[i].color != c[0].color) return false;
+    if (c[0].color.a != 255) return false;
+    const bool upright = (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x) ||
+                         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[2].y && c[1].y == c[3].y);
+    if (!upright) return false;
+    const PixelRect& w = *window_;
+    return std::min(c[0].x, c[3].x) <= static_cast<float>(w.x) && std::min(c[0].y, c[3].y) <= static_cast<float>(w.y) &&
+           std::max(c[0].x, c[3].x) >= static_cast<float>(w.x + w.w) &&
+           std::max(c[0].y, c[3].y) >= static_cast<float>(w.y + w.h);
 }
 
 Vertex DrawList::finish(const MeshVertex& v) const {
@@ -288,7 +317,7 @@ void DrawList::drawTriangles(const Texture* texture, const MeshVertex* vertices,
 }
 
 bool DrawList::sameAs(const DrawList& other) const {
-    if (batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
+    if (background_ != other.background_ || batches_.size() != other.batches_.size() || vertices_.size() != other.vertices_.size() ||
         indices_ != other.indices_) {
         return false;
     }

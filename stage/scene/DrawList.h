@@ -11,6 +11,12 @@
 // inside its clip rectangle drops the clip, so that it joins the unclipped batch beside
 // it. Neither changes a pixel drawn: a backend rasterises a triangle only inside the
 // pixel box of its corners.
+//
+// An opaque untextured quad over the whole window, unclipped, before anything else is
+// drawn becomes the frame's background colour (background()) instead of a batch: the
+// backend clears the frame to it. A clear is cheaper than a fill of every pixel, and a
+// software GL stack need not build its fill program for a first frame (the logo's) that
+// has nothing else untextured.
 
 #include <cstdint>
 #include <optional>
@@ -77,6 +83,8 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+    // The colour of an opaque fill of the whole window that came first, if any.
+    const std::optional<Color4B>& background() const { return background_; }
 
     // Whether both lists would draw exactly the same triangles.
     bool sameAs(const DrawList& other) const;
@@ -105,12 +113,16 @@ private:
     // Takes vertices_[firstVertex, end), just appended, with `indices` counted from
     // firstVertex into the batch they belong to, or drops them when they draw nothing.
     void commit(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices, int indexCount);
+    // Whether the vertices just appended are such a fill (see the file comment).
+    bool fillsWindow(TextureHandle texture, BlendFunc blend, int firstVertex, const int* indices,
+                     int indexCount) const;
     Batch& batchFor(TextureHandle texture, BlendFunc blend, const std::optional<PixelRect>& clip, int firstVertex);
     Vertex finish(const MeshVertex& v) const;
     void emitSubdivided(TextureHandle texture, BlendFunc blend, const MeshVertex corners[4], int columns, int rows);
 
     AffineTransform designToWindow_;
     std::optional<PixelRect> window_;
+    std::optional<Color4B> background_;
     std::vector<NodeFrame> frames_;
     std::vector<EffectFrame> effects_;
     std::vector<Batch> batches_;

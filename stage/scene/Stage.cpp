@@ -136,7 +136,7 @@ void Stage::drawFrame() {
     drawList_.begin(designToWindowTransform(), windowPixels());
     if (running_) running_->visit(drawList_);
     if (!backend_) return;
-    backend_->beginFrame(clearColor_);
+    backend_->beginFrame(drawList_.background().value_or(clearColor_));
     drawList_.submit(*backend_);
     backend_->endFrame();
 }

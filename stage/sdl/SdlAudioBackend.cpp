@@ -1,7 +1,6 @@
 #include "stage/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "stage/sdl/MixerLibrary.h"
 #include "stage/services/WavHeader.h"
 
 namespace stage {
@@ -41,8 +41,14 @@ std::string wavProblem(const std::string& fullPath) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend(OpenDevice when) {
     // Started here, once every member is made: the thread uses them.
+    if (when == OpenDevice::Now) startOpening();
+}
+
+void SdlAudioBackend::startOpening() {
+    if (started_) return;
+    started_ = true;
     opener_ = std::thread(&SdlAudioBackend::openDevice, this);
 }
 
@@ -53,27 +59,31 @@ void SdlAudioBackend::openDevice() {
         ~ThreadDataCleanup() { SDL_TLSCleanup(); }
     } cleanup;
     bool opened = false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix) {
+        platformLog(LogPriority::Warn, kLogTag, "no audio: %s", MixerLibrary::loadError().c_str());
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platformLog(LogPriority::Warn, kLogTag, "no audio: %s", SDL_GetError());
     } else {
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-            platformLog(LogPriority::Warn, kLogTag, "no audio device: %s", Mix_GetError());
-            Mix_Quit();
+        mix->init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+            platformLog(LogPriority::Warn, kLogTag, "no audio device: %s", SDL_GetError());
+            mix->quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
-            Mix_AllocateChannels(kMixingChannels);
+            mix->allocateChannels(kMixingChannels);
             opened = true;
         }
     }
     std::lock_guard<std::mutex> lock(mutex_);
+    mix_ = opened ? mix : nullptr;
     open_ = opened;
     opening_ = false;
     if (!open_) return;
-    if (effectsVolume_ >= 0.0f) Mix_Volume(-1, mixVolume(effectsVolume_));
+    if (effectsVolume_ >= 0.0f) mix_->volume(-1, mixVolume(effectsVolume_));
     if (!wish_.path.empty()) {
         startMusic(wish_.path, wish_.loop, wish_.volume);
-        if (wish_.paused && music_) Mix_PauseMusic();
+        if (wish_.paused && music_) mix_->pauseMusic();
     }
 }
 
@@ -99,13 +109,13 @@ bool SdlAudioBackend::hasMusic() const {
 SdlAudioBackend::~SdlAudioBackend() {
     waitForDevice();
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     freeMusic();
     for (auto& [path, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_->freeChunk(c);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->closeAudio();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -117,8 +127,8 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
     if (const std::string problem = wavProblem(full); !problem.empty()) {
         platformLog(LogPriority::Warn, kLogTag, "effect %s: not played, %s", path.c_str(), problem.c_str());
     } else {
-        c = Mix_LoadWAV(full.c_str());
-        if (!c) platformLog(LogPriority::Warn, kLogTag, "effect %s: %s", path.c_str(), Mix_GetError());
+        c = mix_->loadWav(full.c_str());
+        if (!c) platformLog(LogPriority::Warn, kLogTag, "effect %s: %s", path.c_str(), SDL_GetError());
     }
     chunks_.emplace(path, c);  // a failed file is remembered too, so it is logged once
     return c;
@@ -129,25 +139,25 @@ void SdlAudioBackend::playEffect(const std::string& path, float volume) {
     if (!open_) return;  // no device, or not yet
     Mix_Chunk* c = chunk(path);
     if (!c) return;
-    const int channel = Mix_PlayChannel(-1, c, 0);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    const int channel = mix_->playChannelTimed(-1, c, 0, -1);
+    if (channel >= 0) mix_->volume(channel, mixVolume(volume));
 }
 
 void SdlAudioBackend::stopEffects() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->haltChannel(-1);
 }
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (opening_) effectsVolume_ = volume;
-    if (open_) Mix_Volume(-1, mixVolume(volume));
+    if (open_) mix_->volume(-1, mixVolume(volume));
 }
 
 void SdlAudioBackend::freeMusic() {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix_->haltMusic();
+    mix_->freeMusic(music_);
     music_ = nullptr;
 }
 
@@ -167,27 +177,27 @@ void SdlAudioBackend::startMusic(const std::string& path, bool loop, float volum
         platformLog(LogPriority::Warn, kLogTag, "music %s: not played, %s", path.c_str(), problem.c_str());
         return;
     }
-    music_ = Mix_LoadMUS(full.c_str());
+    music_ = mix_->loadMusic(full.c_str());
     if (!music_) {
-        platformLog(LogPriority::Warn, kLogTag, "music %s: %s", path.c_str(), Mix_GetError());
+        platformLog(LogPriority::Warn, kLogTag, "music %s: %s", path.c_str(), SDL_GetError());
         return;
     }
-    Mix_VolumeMusic(mixVolume(volume));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        platformLog(LogPriority::Warn, kLogTag, "music %s: %s", path.c_str(), Mix_GetError());
+    mix_->volumeMusic(mixVolume(volume));
+    if (mix_->playMusic(music_, loop ? -1 : 1) != 0) {
+        platformLog(LogPriority::Warn, kLogTag, "music %s: %s", path.c_str(), SDL_GetError());
     }
 }
 
 void SdlAudioBackend::pauseMusic() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (opening_) wish_.paused = true;
-    if (open_ && music_) Mix_PauseMusic();
+    if (open_ && music_) mix_->pauseMusic();
 }
 
 void SdlAudioBackend::resumeMusic() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (opening_) wish_.paused = false;
-    if (open_ && music_) Mix_ResumeMusic();
+    if (open_ && music_) mix_->resumeMusic();
 }
 
 void SdlAudioBackend::stopMusic() {
@@ -199,7 +209,7 @@ void SdlAudioBackend::stopMusic() {
 void SdlAudioBackend::setMusicVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (opening_) wish_.volume = volume;
-    if (open_) Mix_VolumeMusic(mixVolume(volume));
+    if (open_) mix_->volumeMusic(mixVolume(volume));
 }
 
 }  // namespace stage

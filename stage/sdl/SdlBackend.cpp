@@ -55,6 +55,11 @@ SDL_BlendMode toSdl(BlendFunc f) {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+double millisecondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 std::optional<Image> imageFromRows(int width, int height, const std::uint8_t* rows, int pitch) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
@@ -85,10 +90,13 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
     // Fingers and the mouse stay apart: each is turned into touches here, once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint64 step = SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platformLog(LogPriority::Error, kLogTag, "SDL video: %s", SDL_GetError());
         return false;
     }
+    openTimes_.videoMs = millisecondsSince(step);
+    step = SDL_GetPerformanceCounter();
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -98,6 +106,8 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
         platformLog(LogPriority::Error, kLogTag, "SDL window: %s", SDL_GetError());
         return false;
     }
+    openTimes_.windowMs = millisecondsSince(step);
+    step = SDL_GetPerformanceCounter();
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -105,6 +115,7 @@ bool SdlBackend::initWindow(const WindowOptions& options) {
         platformLog(LogPriority::Error, kLogTag, "SDL renderer: %s", SDL_GetError());
         return false;
     }
+    openTimes_.rendererMs = millisecondsSince(step);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -276,6 +287,7 @@ void SdlBackend::endFrame() {
     }
     SDL_RenderPresent(renderer_);
     ++presented_;
+    if (onPresent_) onPresent_();
 }
 
 double SdlBackend::clockSeconds() const {

@@ -97,6 +97,15 @@ public:
     // when the loop ends). False, and no loop, when the launch fails.
     bool run(Application& app);
     bool quitRequested() const { return quit_; }
+    // Told after each frame has been presented (in a window and off-screen alike).
+    void setPresentHandler(std::function<void()> handler) { onPresent_ = std::move(handler); }
+    // How long opening the window took, in milliseconds, by step (all -1 off-screen).
+    struct OpenTimes {
+        double videoMs = -1.0;     // SDL's video subsystem: the display connection
+        double windowMs = -1.0;    // the window
+        double rendererMs = -1.0;  // the renderer and its graphics driver
+    };
+    const OpenTimes& openTimes() const { return openTimes_; }
     // Told false when the window is minimised (the desktop's "background") and true when
     // it is shown again; each change once. The application pauses and resumes there.
     void setForegroundHandler(std::function<void(bool foreground)> handler) { onForeground_ = std::move(handler); }
@@ -137,6 +146,8 @@ private:
     std::optional<Image> captured_;
     bool foreground_ = true;
     std::function<void(bool)> onForeground_;
+    std::function<void()> onPresent_;
+    OpenTimes openTimes_;
     bool software_ = false;                // the renderer is SDL's software one
     std::uint64_t presented_ = 0;          // frames presented
     std::vector<Vertex> snapped_;          // scratch for software drawing

@@ -71,9 +71,13 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
     frame();
     LogoScene* logo = layerOf<LogoScene>(running());
     ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getNextScene(), nullptr) << "the logo's first frame waits for no menu";
+    EXPECT_EQ(stage::TextureCache::shared().size(), 3u) << "the first frame has the logo's three pictures only";
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 0u) << "loading the track is no part of the first frame";
+    frame();
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u) << "the music starts with the logo's second frame";
     ASSERT_NE(logo->getNextScene(), nullptr);
-    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built before anything shows";
-    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built behind the logo's first frame";
 
     frames(static_cast<int>(3.2f / kFrame));
     EXPECT_NE(layerOf<MenuScene>(running()), nullptr);
@@ -81,20 +85,22 @@ TEST_F(AppDelegateTest, TheFirstSurfaceLaunchesTheLogoInFrontOfTheMenuWithMusic)
 }
 
 // Where the backend decodes in the background, the menu's and its table's pictures are
-// only sized before the logo's first frame; the logo waits for them as for preloads and
-// leaves for a menu whose every picture is in.
+// only sized when the menu is built behind the logo; the logo waits for them as for
+// preloads and leaves for a menu whose every picture is in.
 TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForAWholeMenu) {
     backend.setDecodesInBackground(true);
     zq::StartUp::surfaceCreated(1024, 600);
     ASSERT_TRUE(AppLauncher::isLaunched());
-    frame();  // the logo's first frame; the decoders start after it
+    frame();  // the logo's first frame
     LogoScene* logo = layerOf<LogoScene>(running());
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->getLabelSprite()->getTexture()->isLoaded()) << "the logo's own pictures are there at once";
+    EXPECT_TRUE(stage::TextureCache::shared().decodingPaths().empty()) << "nothing else is asked for yet";
+    frame();  // the menu is built behind it; the decoders start after this frame
     const std::vector<std::string> decoding = stage::TextureCache::shared().decodingPaths();
     EXPECT_FALSE(decoding.empty()) << "the menu's pictures are left to the decoders";
     EXPECT_EQ(logo->getImageCount(), static_cast<int>(decoding.size()));
-    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is still built before anything shows";
+    EXPECT_NE(layerOf<MenuScene>(logo->getNextScene()), nullptr) << "the menu is built behind the logo";
 
     // The logo goes with its scene when it leaves; the test keeps it to read its counts.
     const stage::Ref<LogoScene> keptLogo(logo);
@@ -110,6 +116,41 @@ TEST_F(AppDelegateTest, WithBackgroundDecodingTheLogoShowsFirstAndLeavesOnlyForA
     }
 }
 
+// A host that asks for the logo's pictures before it makes its surface (the desktop
+// program, while its window opens) spares the launch their decoding.
+TEST_F(AppDelegateTest, LogoPicturesPrefetchedBeforeTheSurfaceAreNotDecodedAtLaunch) {
+    const struct {
+        const char* name;
+        bool prefetched;
+        std::size_t decodedAtLaunch;
+    } cases[] = {{"prefetched", true, 0u}, {"not prefetched", false, 3u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::Stage::instance().reset();
+        AppLauncher::resetForTesting();
+        zq::StartUp::resetForTesting();
+        AppLauncher::registerWithStartUp();
+        if (c.prefetched) {
+            AppLauncher::prefetchLogo();
+            stage::TextureCache::shared().waitForPendingLoads();
+        }
+        const std::size_t before = stage::TextureCache::shared().mainThreadDecodeCount();
+        zq::StartUp::surfaceCreated(1024, 600);
+        ASSERT_TRUE(AppLauncher::isLaunched());
+        EXPECT_EQ(stage::TextureCache::shared().mainThreadDecodeCount() - before, c.decodedAtLaunch);
+        LogoScene* logo = layerOf<LogoScene>(running());
+        if (!logo) {
+            frame();
+            logo = layerOf<LogoScene>(running());
+        }
+        ASSERT_NE(logo, nullptr);
+        for (const stage::Sprite* sprite : {logo->getLabelSprite(), logo->getStudiosSprite(), logo->getBottomSprite()}) {
+            EXPECT_TRUE(sprite->getTexture()->isLoaded());
+            EXPECT_GT(sprite->getContentSize().width, 0.0f);
+        }
+    }
+}
+
 TEST_F(AppDelegateTest, ALaterSurfaceNeitherRestartsTheApplicationNorTheLogo) {
     zq::StartUp::surfaceCreated(1024, 600);
     AppDelegate* app = AppLauncher::application();
@@ -122,12 +163,28 @@ TEST_F(AppDelegateTest, ALaterSurfaceNeitherRestartsTheApplicationNorTheLogo) {
     EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
 }
 
+TEST_F(AppDelegateTest, GoingToTheBackgroundBeforeTheMusicStartsStartsItOnlyOnComingBack) {
+    zq::StartUp::surfaceCreated(1024, 600);
+    AppDelegate* app = AppLauncher::application();
+    ASSERT_NE(app, nullptr);
+    frame();  // the logo's first frame: no music yet
+    app->applicationDidEnterBackground();
+    frames(10);
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 0u) << "no music starts in the background";
+    app->applicationWillEnterForeground();
+    frame();
+    EXPECT_EQ(sound->count(Kind::PlayMusic), 1u);
+    EXPECT_NE(layerOf<MenuScene>(layerOf<LogoScene>(running())->getNextScene()), nullptr);
+}
+
 TEST_F(AppDelegateTest, TheBackgroundStopsTheClockAndTheMusicAndTheForegroundStartsThem) {
     zq::StartUp::surfaceCreated(1024, 600);
     AppDelegate* app = AppLauncher::application();
     ASSERT_NE(app, nullptr);
-    frame();
+    frames(2);  // the music starts with the logo's second frame
     stage::Scene* logoScene = running();
+    ASSERT_NE(layerOf<LogoScene>(logoScene), nullptr);
+    ASSERT_EQ(sound->count(Kind::PlayMusic), 1u);
     app->applicationDidEnterBackground();
     EXPECT_TRUE(stage::Stage::instance().isPaused());
     EXPECT_EQ(sound->count(Kind::PauseMusic), 1u);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +41,6 @@ protected:
     bool onNext() const { return stage::Stage::instance().getRunningScene() == next.get() && !leaving(); }
 
     stage::Ref<stage::Scene> next;
-
-private:
     float elapsed_ = 0.0f;
 };
 
@@ -107,6 +106,53 @@ TEST_F(LogoSceneTest, ASecondCallbackAfterLeavingChangesNothing) {
     held->callback();
     frame();
     EXPECT_TRUE(onNext());
+}
+
+// A logo made without a next scene gets it (and pictures to wait for) later, as the
+// application hands over the menu built behind the logo's first frame.
+struct HandOverCase {
+    const char* name;
+    float handedAt;               // seconds after the logo started
+    std::vector<std::string> paths;
+    float leavesBy;               // the logo is leaving (or gone) by then, and not before
+    float notBefore;
+};
+
+TEST_F(LogoSceneTest, ANextSceneHandedOverLaterIsLeftForOnceItsPicturesAreIn) {
+    const HandOverCase cases[] = {
+        {"before the preloads begin, no pictures", 0.1f, {}, 2.55f, 2.45f},
+        {"before the preloads begin, with pictures", 0.1f, {"menu/bg.png", "menu/button.png"}, 2.55f, 2.45f},
+        {"after the preloads began", 0.8f, {"menu/bg.png"}, 2.55f, 2.45f},
+        {"after the waiting, no pictures", 2.7f, {}, 2.72f, 2.65f},
+        {"after the waiting, with a picture", 2.7f, {"menu/bg.png"}, 2.8f, 2.65f},
+    };
+    for (const HandOverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::Stage::instance().reset();
+        stage::TextureCache::shared().removeAllTextures();
+        elapsed_ = 0.0f;
+        next = stage::Scene::create();
+        stage::Ref<LogoScene> logo = LogoScene::create(nullptr, {}, LogoScene::kDefaultDelay, 1.0f);
+        ASSERT_TRUE(logo);
+        stage::Scene* holder = stage::Scene::create();
+        holder->addChild(logo.get());
+        stage::Stage::instance().runWithScene(holder);
+        runUntil(c.handedAt);
+        EXPECT_FALSE(leaving()) << "nothing to leave for yet";
+        logo->setNextScene(next.get(), c.paths);
+        EXPECT_EQ(logo->getImageCount(), static_cast<int>(c.paths.size()));
+        runUntil(std::max(c.handedAt, 0.6f));  // the preloads have begun (at 0.5 s)
+        stage::TextureCache::shared().waitForPendingLoads();
+        runUntil(c.notBefore);
+        EXPECT_FALSE(leaving());
+        EXPECT_FALSE(onNext());
+        runUntil(c.leavesBy);
+        EXPECT_TRUE(leaving() || onNext());
+        EXPECT_EQ(logo->getLoadedCount(), logo->getImageCount());
+        runUntil(c.leavesBy + 0.6f);
+        EXPECT_TRUE(onNext());
+        EXPECT_EQ(logo->getNextScene(), nullptr) << "left once, the reference dropped";
+    }
 }
 
 TEST_F(LogoSceneTest, TheFactoriesCopyThePathsAndTakeTheirDefaults) {

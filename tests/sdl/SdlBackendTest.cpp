@@ -212,6 +212,37 @@ TEST(SdlAudioBackendTest, PlaysEffectsFromItsCacheAndMusicOnTheDummyDriver) {
     stage::setLogSink(std::move(previous));
 }
 
+// Opened later (the game opens it after its first frame): until then nothing is opened,
+// the music asked for and its volume are remembered and effects are dropped; once opened,
+// the remembered music plays at its volume.
+TEST(SdlAudioBackendTest, OpenedLaterItRemembersTheMusicUntilTheDeviceIsOpen) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdltest::TempAssets assets;
+    writeWav(assets.root() / "click.wav", 2205);
+    writeWav(assets.root() / "bg.wav", 22050);
+    stage::SdlAudioBackend audio(stage::SdlAudioBackend::OpenDevice::Later);
+    EXPECT_FALSE(audio.isOpen()) << "nothing is opened before startOpening";
+    audio.playEffect("click.wav", 1.0f);
+    audio.playMusic("bg.wav", true, 1.0f);
+    audio.setMusicVolume(0.5f);
+    EXPECT_FALSE(audio.hasMusic());
+    EXPECT_EQ(audio.cachedEffectCount(), 0u) << "an effect before the device is dropped";
+    audio.startOpening();
+    audio.startOpening();  // once only
+    ASSERT_TRUE(audio.isOpen());
+    EXPECT_TRUE(audio.hasMusic()) << "the remembered music starts once the device is open";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio.playEffect("click.wav", 1.0f);
+    EXPECT_EQ(audio.cachedEffectCount(), 1u);
+}
+
+TEST(SdlAudioBackendTest, OpenedLaterAndNeverStartedItClosesNothing) {
+    stage::SdlAudioBackend audio(stage::SdlAudioBackend::OpenDevice::Later);
+    audio.playMusic("bg.wav", true, 1.0f);
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_FALSE(audio.hasMusic());
+}
+
 TEST(SdlAudioBackendTest, VolumesReachTheMixerWithinItsRange) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     sdltest::TempAssets assets;

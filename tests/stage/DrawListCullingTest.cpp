@@ -3,23 +3,29 @@
 // then keeps the target) is not handed to the backend, and geometry whose pixel box lies
 // inside its clip rectangle is drawn unclipped, so that it merges with its unclipped
 // neighbours. Anything that may touch a pixel is still drawn, with its clip if it may
-// touch one outside it.
+// touch one outside it. An opaque fill of the whole window drawn first becomes the
+// frame's clear colour instead of a batch.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "StageFixture.h"
 #include "stage/render/Image.h"
 #include "stage/render/TextureCache.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/scene/DrawList.h"
 #include "stage/scene/Scene.h"
 #include "stage/scene/Sprite.h"
 
 namespace {
 
+using stage::BlendFactor;
 using stage::BlendFunc;
+using stage::Color4B;
 using stage::PixelRect;
 using stage::Ref;
 using stage::Size;
@@ -94,6 +100,8 @@ TEST_F(DrawListCullingTest, GeometryThatCanTouchNoPixelOfTheWindowIsLeftOut) {
         {"transparent, blended", {500, 300}, 0, BlendFunc::alphaBlend(), false},
         {"transparent, added", {500, 300}, 0, BlendFunc::additive(), false},
         {"transparent but replacing the target", {500, 300}, 0, BlendFunc::opaque(), true},
+        {"transparent, its colour added unscaled", {500, 300}, 0, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha},
+         true},
         {"nearly transparent", {500, 300}, 1, BlendFunc::alphaBlend(), true},
     };
     for (const Case& c : cases) {
@@ -187,6 +195,85 @@ TEST_F(DrawListCullingTest, LeftOutGeometryLeavesTheNextBatchsIndicesRight) {
         EXPECT_GE(index, 0);
         EXPECT_LT(index, 8);
     }
+}
+
+TEST_F(DrawListCullingTest, AnOpaqueFillOfTheWholeWindowDrawnFirstBecomesTheClearColour) {
+    constexpr Color4B kBlack{0, 0, 0, 255};
+    constexpr Color4B kGreen{0, 160, 0, 255};
+    struct Case {
+        const char* what;
+        std::function<void(stage::Scene&)> build;
+        bool becomesClear;  // the layer's colour is the frame's clear colour, and no call for it
+        std::size_t calls;
+    };
+    auto layer = [kGreen](stage::Scene& s) { s.addChild(stage::ColorLayer::create(kGreen)); };
+    const Case cases[] = {
+        {"an opaque layer over the window", layer, true, 0},
+        {"with the opaque blend",
+         [kGreen](stage::Scene& s) {
+             stage::ColorLayer* fill = stage::ColorLayer::create(kGreen);
+             fill->setBlendFunc(BlendFunc::opaque());
+             s.addChild(fill);
+         },
+         true, 0},
+        {"bigger than the window",
+         [kGreen](stage::Scene& s) {
+             stage::ColorLayer* fill = stage::ColorLayer::create(kGreen, 1200, 700);
+             fill->setPosition(-50, -50);
+             s.addChild(fill);
+         },
+         true, 0},
+        {"with a picture on it",
+         [this, layer](stage::Scene& s) {
+             layer(s);
+             square(&s, Vec2(100, 100));
+         },
+         true, 1},
+        {"translucent", [](stage::Scene& s) { s.addChild(stage::ColorLayer::create({0, 160, 0, 200})); }, false, 1},
+        {"one row short of the top",
+         [kGreen](stage::Scene& s) { s.addChild(stage::ColorLayer::create(kGreen, 1024, 599)); }, false, 1},
+        {"turned a little",
+         [kGreen](stage::Scene& s) {
+             stage::ColorLayer* fill = stage::ColorLayer::create(kGreen, 3000, 3000);
+             fill->setAnchorPoint(Vec2(0.5f, 0.5f));  // turned about its centre, the window's
+             fill->setPosition(512 - 1500, 300 - 1500);
+             fill->setRotation(10.0f);
+             s.addChild(fill);
+         },
+         false, 1},
+        {"drawn after a picture",
+         [this, layer](stage::Scene& s) {
+             square(&s, Vec2(100, 100));
+             layer(s);
+         },
+         false, 2},
+        {"inside a clipping node",
+         [kGreen](stage::Scene& s) {
+             stage::Node* clip = stage::Node::create();
+             clip->setContentSize(Size(1024, 600));
+             clip->setClipsChildren(true);
+             clip->addChild(stage::ColorLayer::create(kGreen));
+             s.addChild(clip);
+         },
+         false, 1},
+    };
+    stage::Stage::instance().setClearColor(kBlack);
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        c.build(*scene);
+        backend.step(kFrame);
+        EXPECT_EQ(backend.lastFrame().clearColor, c.becomesClear ? kGreen : kBlack) << c.what;
+        EXPECT_EQ(backend.lastFrame().calls.size(), c.calls) << c.what;
+    }
+}
+
+TEST_F(DrawListCullingTest, WithoutTheWindowThereIsNoBackground) {
+    scene->addChild(stage::ColorLayer::create({0, 160, 0, 255}));
+    stage::DrawList list;
+    list.begin(stage::AffineTransform{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 600.0f});  // the window's y runs down
+    scene->visit(list);
+    EXPECT_FALSE(list.background().has_value());
+    EXPECT_EQ(list.batches().size(), 1u);
 }
 
 }  // namespace
