@@ -64,6 +64,14 @@ public:
         return detail::rankKeyValue(static_cast<std::uint32_t>(state));
     }
 
+    // The value of the cards held and two more of these ranks (0 .. 12) that make no flush:
+    // valueWith(card1, card2) for any such two cards, which depends on their ranks only.
+    // The hand and the two must hold at most four cards of a rank.
+    std::uint32_t valueWithRanks(int rank1, int rank2) const {
+        assert(size() + 2 <= detail::MAX_FAST_CARDS);
+        return detail::rankKeyValue(rankKey() + detail::rankWeight(rank1) + detail::rankWeight(rank2));
+    }
+
 private:
     // Out of line, so that the common path never needs the mask.
     std::uint32_t flushValueWith(StdDeck_CardMask more) const;

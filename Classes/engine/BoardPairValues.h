@@ -39,24 +39,35 @@ public:
     // each group in the order of pairs(): a seat's standing against every pair is a count
     // per band, made by one branch-free pass over this order.
     static constexpr int kBandGroups = 4;  // OpponentModel's bands and "no band"
+    static constexpr int kOtherCards = 51;
     struct BandOrder {
-        std::array<std::uint16_t, kPairCount> index;  // each pair's place in pairs()
-        std::array<int, kBandGroups + 1> begin;       // where each group starts; the last: the end
-        std::array<std::int8_t, 52 * 52> groupOfSlot; // the group of the pair low * 52 + high
+        std::array<std::uint16_t, kPairCount> index;   // each place's pair in pairs()
+        std::array<int, kBandGroups + 1> begin;        // where each group starts; the last: the end
+        std::array<std::int8_t, 52 * 52> groupOfSlot;  // the group of the pair low * 52 + high
+        std::array<std::uint16_t, 52 * 52> placeOfSlot;  // the place of the pair low * 52 + high
+        // For each card, the places and groups of the 51 pairs that hold it, by the other card.
+        std::array<std::array<std::uint16_t, kOtherCards>, 52> placesWithCard;
+        std::array<std::array<std::uint8_t, kOtherCards>, 52> groupsWithCard;
     };
     static const BandOrder& bandOrder();
 
     StdDeck_CardMask board() const { return board_; }
     // The values in the order of bandOrder(); 0 for a pair that shares a card with the board.
     const std::uint32_t* bandOrderedValues() const { return byBand_.data(); }
+    // How many pairs of a group (of bandOrder()) share no card with the board.
+    int offBoardCount(int group) const { return offBoard_[static_cast<size_t>(group)]; }
     // The value of the pair (low, high), low < high, both off the board; 0 for a pair that
     // shares a card with the board.
-    std::uint32_t value(int low, int high) const { return values_[static_cast<size_t>(low * 52 + high)]; }
+    std::uint32_t value(int low, int high) const { return byBand_[placeOfSlot_[low * 52 + high]]; }
 
 private:
+    // Fills byBand_ for board_.
+    void valueEveryPair();
+
     StdDeck_CardMask board_;
+    const std::uint16_t* placeOfSlot_;  // bandOrder()'s, which lives as long as the program
+    std::array<int, kBandGroups> offBoard_{};
     // Held in place: a board's values are one allocation, made once a street.
-    std::array<std::uint32_t, 52 * 52> values_;    // by position low * 52 + high
     std::array<std::uint32_t, kPairCount> byBand_;  // in the order of bandOrder()
 };
 

@@ -62,6 +62,7 @@ public:
     unsigned long long getMaxBid() override;
     unsigned long long getPlayerBid(Player* player) override;
     std::vector<Player*> getActivePlayers() override;
+    int countActivePlayers() override { return static_cast<int>(activeSeatCount()); }
     int getButtonSeat() override;
     unsigned long long getPossibleMinBid() override;
     // The smallest legal bet or raise total for the seat (the human's picker starts there).

@@ -29,6 +29,9 @@ public:
     virtual unsigned long long getPlayerBid(Player* player) = 0;
     // The seats that can still act (neither folded nor all in), in seating-list order.
     virtual std::vector<Player*> getActivePlayers() = 0;
+    // How many seats can still act: getActivePlayers().size(), which a game can count
+    // without making the list.
+    virtual int countActivePlayers() { return static_cast<int>(getActivePlayers().size()); }
     // The big blind of this hand, also the smallest opening bet.
     virtual unsigned long long getPossibleMinBid() = 0;
     // The smallest round total `player` may bet or raise to: the highest total plus the

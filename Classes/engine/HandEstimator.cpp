@@ -16,6 +16,31 @@ constexpr int kFlopCards = 3;
 constexpr int kTurnCards = 4;
 constexpr int kHoleCards = 2;
 
+// Where the compiler can pick a function's version for the processor at load time, the
+// count pass comes also in an AVX2 version, eight values at a time. The counts are the
+// same whichever version runs. Not under a sanitizer: the loader runs the picking code
+// before the sanitizer's runtime is up, and the instrumented code crashes there.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__ANDROID__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+#define NINESEATS_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define NINESEATS_WIDE_VECTOR_CLONES
+#endif
+
+// How many of values[begin, end), taken as signed, are below `me` and how many equal it.
+NINESEATS_WIDE_VECTOR_CLONES
+void countBelowAndEqual(const std::uint32_t* values, int begin, int end, std::int32_t me, int& below, int& equal) {
+    int ahead = 0;
+    int tied = 0;
+    for (int j = begin; j < end; ++j) {
+        const std::int32_t v = static_cast<std::int32_t>(values[j]);
+        ahead += me > v;
+        tied += me == v;
+    }
+    below = ahead;
+    equal = tied;
+}
+
 }  // namespace
 
 HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
@@ -27,39 +52,70 @@ HandEstimator::HandEstimator(StdDeck_CardMask holeCards, StdDeck_CardMask board)
     static_assert(BoardPairValues::kBandGroups == kNoBand + 1, "the estimator counts the same groups");
     const BoardPairValues::BandOrder& order = BoardPairValues::bandOrder();
     const std::uint32_t* theirs = values_->bandOrderedValues();
-    const std::uint32_t me = myValue_;
-    // Every pair off the board first, in one branch-free pass the compiler can vectorise: a
-    // pair that shares a card with the board has the value 0 there.
+    // Hand values stay below 2^28, so they compare the same as signed numbers, which the
+    // vector code compares without a bias.
+    const std::int32_t me = static_cast<std::int32_t>(myValue_);
+    // Every place first, in one branch-free pass the compiler can vectorise. A pair that
+    // shares a card with the board has the value 0 there: below any hand of the seat's,
+    // and only tied with none (no cards at all); those are taken out by their count.
     for (int group = 0; group <= kNoBand; ++group) {
-        int count = 0;
         int ahead = 0;
         int tied = 0;
+        const int begin = order.begin[static_cast<size_t>(group)];
         const int end = order.begin[static_cast<size_t>(group) + 1];
-        for (int j = order.begin[static_cast<size_t>(group)]; j < end; ++j) {
-            const std::uint32_t v = theirs[j];
-            const int off = v != 0;
-            count += off;
-            ahead += off & (me > v);
-            tied += off & (me == v);
+        countBelowAndEqual(theirs, begin, end, me, ahead, tied);
+        const int offBoard = values_->offBoardCount(group);
+        const int onBoard = end - begin - offBoard;
+        if (me > 0) {
+            ahead -= onBoard;
+        } else {
+            tied -= onBoard;
         }
-        pairCount_ += count;
+        pairCount_ += offBoard;
         aheadByBand_[group] = ahead;
         tiedByBand_[group] = tied;
     }
-    // Then the pairs off the board that hold one of the seat's cards are taken out again.
-    for (int card = 0; card < kCards; ++card) {
-        if (!handeval::containsCard(holeCards, card) || handeval::containsCard(board, card)) continue;
-        for (int other = 0; other < kCards; ++other) {
-            if (other == card || handeval::containsCard(board, other)) continue;
-            // A pair of two of the seat's cards is taken out once, from its lower card.
-            if (other < card && handeval::containsCard(holeCards, other)) continue;
-            const int low = std::min(card, other);
-            const int high = std::max(card, other);
-            const std::uint32_t v = values_->value(low, high);
+    // Then the pairs off the board that hold one of the seat's cards are taken out again,
+    // without a branch: a pair with a board card is 0 and counts nowhere. The counts go by
+    // group into 16-bit fields of one word each, so the pass keeps them in registers.
+    constexpr int kFieldBits = 16;
+    constexpr std::uint64_t kField = 0xffff;
+    static_assert(BoardPairValues::kBandGroups * kFieldBits <= 64, "a field per group in one word");
+    std::uint64_t countFields = 0;
+    std::uint64_t aheadFields = 0;
+    std::uint64_t tiedFields = 0;
+    int held[kCards];
+    int heldCount = 0;
+    handeval::forEachCard(holeCards, [&](int card) { held[heldCount++] = card; });
+    for (int i = 0; i < heldCount; ++i) {
+        const auto& places = order.placesWithCard[static_cast<size_t>(held[i])];
+        const auto& groups = order.groupsWithCard[static_cast<size_t>(held[i])];
+        for (int k = 0; k < BoardPairValues::kOtherCards; ++k) {
+            const std::int32_t v = static_cast<std::int32_t>(theirs[places[static_cast<size_t>(k)]]);
+            const std::uint64_t off = v != 0;
+            const int shift = kFieldBits * groups[static_cast<size_t>(k)];
+            countFields += off << shift;
+            aheadFields += (off & static_cast<std::uint64_t>(me > v)) << shift;
+            tiedFields += (off & static_cast<std::uint64_t>(me == v)) << shift;
+        }
+    }
+    for (int group = 0; group <= kNoBand; ++group) {
+        const int shift = kFieldBits * group;
+        pairCount_ -= static_cast<int>((countFields >> shift) & kField);
+        aheadByBand_[group] -= static_cast<int>((aheadFields >> shift) & kField);
+        tiedByBand_[group] -= static_cast<int>((tiedFields >> shift) & kField);
+    }
+    // A pair of two of the seat's cards was taken out for each of them: put back once.
+    for (int i = 0; i < heldCount; ++i) {
+        for (int k = i + 1; k < heldCount; ++k) {
+            const int low = std::min(held[i], held[k]);
+            const int high = std::max(held[i], held[k]);
+            const std::int32_t v = static_cast<std::int32_t>(values_->value(low, high));
+            const int off = v != 0;
             const int group = order.groupOfSlot[static_cast<size_t>(low * kCards + high)];
-            --pairCount_;
-            aheadByBand_[group] -= me > v;
-            tiedByBand_[group] -= me == v;
+            pairCount_ += off;
+            aheadByBand_[group] += off & (me > v);
+            tiedByBand_[group] += off & (me == v);
         }
     }
 }

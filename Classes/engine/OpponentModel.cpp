@@ -84,9 +84,7 @@ int OpponentModel::bandOfSlot(int slot) {
     return positionSteps().bands[static_cast<std::size_t>(slot)];
 }
 
-float OpponentModel::bandStep(Action action, int band) {
-    return band >= 0 && band < kBands ? kSteps[kindOf(action)][band] : 0.0f;
-}
+const float* OpponentModel::bandSteps(Action action) { return kSteps[kindOf(action)]; }
 
 void OpponentModel::applyAction(std::vector<float>& weights, Action action) {
     if (weights.size() != static_cast<std::size_t>(kWeightCount)) weights = initialWeights();

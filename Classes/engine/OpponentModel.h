@@ -31,8 +31,8 @@ public:
     static constexpr int kBands = 3;  // strong (from 0.8), middling (from 0.5), weak
     // The band of the pair at position low * 52 + high; -1 for a position that is no pair.
     static int bandOfSlot(int slot);
-    // The step of every pair of `band` for this action.
-    static float bandStep(Action action, int band);
+    // The step of every pair of each band for this action: kBands steps, by band.
+    static const float* bandSteps(Action action);
 };
 
 }  // namespace poker

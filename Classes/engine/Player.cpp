@@ -123,9 +123,9 @@ void Player::turn(Action& action, unsigned long long& amount) {
         return;
     }
     BettingSituation situation;
-    situation.activePlayers = static_cast<int>(game->getActivePlayers().size());
+    situation.activePlayers = game->countActivePlayers();
     situation.street = game->getGameState();
-    situation.strength = situation.street == PREFLOP ? PreflopTable::getHoleChancePreflop(holeCards).strength
+    situation.strength = situation.street == PREFLOP ? PreflopTable::strengthPreflop(holeCards)
                                                      : calcEffectiveHandStrength();
     situation.maxBid = game->getMaxBid();
     situation.myBid = game->getPlayerBid(this);
@@ -147,26 +147,16 @@ void Player::turn(Action& action, unsigned long long& amount) {
     BettingPolicy::decide(situation, action, amount);
 }
 
-namespace {
-
-// The seat's weights for `opponent`, or null (uniform) when it has none.
-const OpponentWeights* weightsOf(const std::map<Player*, OpponentWeights, Player::BySeat>& model, Player* opponent) {
-    const auto it = model.find(opponent);
-    return it == model.end() ? nullptr : &it->second;
-}
-
-}  // namespace
-
 const HandEstimator& Player::estimator() {
     const StdDeck_CardMask board = game->getBoardCards();
     if (!estimator_ || estimator_->holeCards() != holeCards || estimator_->board() != board) {
-        estimator_ = std::make_unique<HandEstimator>(holeCards, board);
+        estimator_.emplace(holeCards, board);
     }
     return *estimator_;
 }
 
 double Player::calcHandStrength(Player* opponent) {
-    const OpponentWeights* weights = opponent ? weightsOf(opponentModel, opponent) : nullptr;
+    const OpponentWeights* weights = opponent ? opponentModel.find(opponent) : nullptr;
     return estimator().bandStrength(weights);
 }
 
@@ -178,10 +168,9 @@ double Player::calcEffectiveHandStrength() {
     const HandEstimator& estimator = this->estimator();
     // Every opponent in the model counts, folded ones included; the pairs' standing is
     // found once and shared by all of them.
-    std::vector<const OpponentWeights*> weights;
-    weights.reserve(opponentModel.size());
-    for (const auto& entry : opponentModel) weights.push_back(&entry.second);
-    const double hs = estimator.meanBandStrength(weights);
+    decisionWeights_.clear();
+    for (const auto& entry : opponentModel) decisionWeights_.push_back(&entry.second);
+    const double hs = estimator.meanBandStrength(decisionWeights_);
     double positive = 0.0;
     double negative = 0.0;
     if (speed == GAME_SPEED_SLOW) estimator.handPotential(game->getGameState(), positive, negative);

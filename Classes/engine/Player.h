@@ -13,12 +13,12 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/BaseThread.h"
-#include "engine/OpponentWeights.h"
+#include "engine/HandEstimator.h"
+#include "engine/OpponentWeightsBySeat.h"
 #include "engine/PlayingStyle.h"
 #include "engine/PokerTypes.h"
 #include "handeval/handeval.h"
@@ -27,7 +27,6 @@
 namespace poker {
 
 class GameInterface;
-class HandEstimator;
 class TurnClock;
 class TurnPolicy;
 
@@ -54,17 +53,9 @@ public:
     int id;  // seat number 0..8, the human at 0
     unsigned long long cash;  // not counting chips already bid
     PlayerType type;
-    // Orders the opponents by seat number (then by address, should two share one), so the
-    // model is visited in the same order whatever the seats' addresses: the mean strength
-    // sums in that order, and a different order can round to a different decision.
-    struct BySeat {
-        bool operator()(const Player* a, const Player* b) const {
-            return a->id != b->id ? a->id < b->id : std::less<const Player*>()(a, b);
-        }
-    };
     // Per-opponent weights of the hole-card pairs (a computer seat's model of what each
-    // opponent holds); cleared every hand.
-    std::map<Player*, OpponentWeights, BySeat> opponentModel;
+    // opponent holds), in seat order; cleared every hand.
+    OpponentWeightsBySeat opponentModel;
 
     // Seams of the turn. `policy` (borrowed, may be null) replaces the seat's own betting
     // decision; `clock` (borrowed) paces the think time; `speedSource` gives the game
@@ -129,7 +120,10 @@ private:
     // deciding thread, and kept for the seat's next decisions on that street.
     const HandEstimator& estimator();
 
-    std::unique_ptr<HandEstimator> estimator_;
+    // Held in place, so that a new street allocates nothing for it.
+    std::optional<HandEstimator> estimator_;
+    // The opponents' weights of one decision, in seat order; kept for its storage.
+    std::vector<const OpponentWeights*> decisionWeights_;
 };
 
 }  // namespace poker

@@ -34,6 +34,8 @@ public:
     // The first entry, in table order, whose two cards are both in `cards`: for two or more
     // cards that is the pair of the two highest card indices. All zero for fewer than two.
     static HoleChance getHoleChancePreflop(StdDeck_CardMask cards);
+    // getHoleChancePreflop(cards).strength, from a table of the strengths alone.
+    static double strengthPreflop(StdDeck_CardMask cards);
 
     // The entry at a position in table order, 0 .. kEntryCount - 1.
     static const Entry& entry(int index) { return kEntries[index]; }
@@ -43,6 +45,9 @@ public:
     static double strengthOf(int cardA, int cardB) { return kEntries[indexOf(cardA, cardB)].strength; }
 
 private:
+    // The position of that first entry; -1 for fewer than two cards.
+    static int firstEntryIn(StdDeck_CardMask cards);
+
     static const Entry kEntries[kEntryCount];
 };
 

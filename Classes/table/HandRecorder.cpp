@@ -19,8 +19,8 @@ void HandRecorder::removeObserver(TableObserver& observer) {
 }
 
 unsigned long long HandRecorder::knownStack(int seat) const {
-    auto it = stacks_.find(seat);
-    return it == stacks_.end() ? 0 : it->second;
+    const unsigned long long* stack = stacks_.find(seat);
+    return stack ? *stack : 0;
 }
 
 void HandRecorder::handStarted(HandStarted record) {
@@ -98,7 +98,10 @@ void HandRecorder::shownHand(ShownHand record) {
 }
 
 void HandRecorder::potAwarded(PotAwarded record) {
-    for (const PotShare& share : record.winners) stacks_[share.seat] = addChips(stacks_[share.seat], share.amount);
+    for (const PotShare& share : record.winners) {
+        unsigned long long& stack = stacks_[share.seat];
+        stack = addChips(stack, share.amount);
+    }
     for (TableObserver* o : observers_) o->onPotAwarded(record);
 }
 
@@ -114,8 +117,8 @@ void HandRecorder::handEnded(bool finished, bool showdown, const std::map<int, u
 }
 
 const std::vector<int>& HandRecorder::holeCardsOf(int seat) const {
-    auto it = holeCards_.find(seat);
-    return it == holeCards_.end() ? kNoCards : it->second;
+    const std::vector<int>* cards = holeCards_.find(seat);
+    return cards ? *cards : kNoCards;
 }
 
 }  // namespace poker

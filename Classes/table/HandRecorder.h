@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "table/HandEvents.h"
+#include "table/SeatMap.h"
 #include "table/TableObserver.h"
 
 namespace poker {
@@ -24,7 +25,7 @@ public:
     void handStarted(HandStarted record);
     bool inHand() const { return inHand_; }
     // A seat dealt in this hand.
-    bool isDealtIn(int seat) const { return stacks_.count(seat) != 0; }
+    bool isDealtIn(int seat) const { return stacks_.contains(seat); }
     unsigned long long knownStack(int seat) const;
 
     void holeCard(int seat, int card);
@@ -50,9 +51,9 @@ private:
     std::vector<TableObserver*> observers_;
     bool inHand_ = false;
     long long handNumber_ = 0;
-    std::map<int, unsigned long long> stacks_;       // seats dealt in -> last known stack
-    std::map<int, unsigned long long> roundTotals_;  // seats that bid this round -> round total
-    std::map<int, std::vector<int>> holeCards_;
+    SeatMap<unsigned long long> stacks_;       // seats dealt in -> last known stack
+    SeatMap<unsigned long long> roundTotals_;  // seats that bid this round -> round total
+    SeatMap<std::vector<int>> holeCards_;
     std::vector<int> dealOrder_;
     std::vector<int> board_;
 };

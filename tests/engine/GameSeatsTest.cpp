@@ -47,6 +47,36 @@ TEST(GameSeats, TheLastSeatStandingIsNamedOnlyWhenAllOthersFolded) {
     EXPECT_EQ(table.game->isAllPlayersFoldExceptOne(), b);
 }
 
+// The count a deciding seat reads is the length of the list it stands for, whoever folded
+// or went all in.
+TEST(GameSeats, TheActiveCountIsTheActiveListsLength) {
+    struct Row {
+        const char* name;
+        std::vector<bool> folded;
+        std::vector<bool> allIn;
+    };
+    const Row rows[] = {
+        {"everyone in", {false, false, false, false}, {false, false, false, false}},
+        {"one folded", {false, true, false, false}, {false, false, false, false}},
+        {"folds and all-ins", {true, false, false, true}, {false, true, false, false}},
+        {"nobody can act", {true, true, false, false}, {false, false, true, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableDriver table(50);
+        std::vector<poker::Player*> seats;
+        for (int id = 0; id < 4; ++id) seats.push_back(table.seat(id, 1000));
+        int expected = 0;
+        for (size_t i = 0; i < seats.size(); ++i) {
+            seats[i]->folded = row.folded[i];
+            seats[i]->allIn = row.allIn[i];
+            expected += seats[i]->isActive() ? 1 : 0;
+        }
+        EXPECT_EQ(table.game->countActivePlayers(), expected);
+        EXPECT_EQ(static_cast<size_t>(table.game->countActivePlayers()), table.game->getActivePlayers().size());
+    }
+}
+
 TEST(GameSeats, ALeavingSeatIsForgottenByTheOthers) {
     TableDriver table(50);
     poker::Player* a = table.seat(0, 1000);

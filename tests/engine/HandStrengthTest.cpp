@@ -203,9 +203,25 @@ TEST(HandStrengthTest, StrengthAgainstBandWeightsIsThePairByPairStrength) {
 }
 
 // The shared values of every pair on a board are the evaluator's values of the seven cards,
-// and the cache never hands out another board's values.
+// in both layouts, and the cache never hands out another board's values. The boards include
+// every way a pair can make a flush (one card or two of a suit the board holds three, four
+// or five of) and boards whose ranks leave few pairs of a rank.
 TEST(HandStrengthTest, BoardPairValuesAreTheEvaluatorsValues) {
-    const std::vector<std::string> boards = {"", "9h 8c 2d", "Kh 8h 8c 2s", "2h 7h Jh 9c 3d", "9h 8c 2d", ""};
+    const std::vector<std::string> boards = {"",
+                                             "9h 8c 2d",
+                                             "Kh 8h 8c 2s",
+                                             "2h 7h Jh 9c 3d",
+                                             "9h 8c 2d",
+                                             "",
+                                             "2h 7h Jh",
+                                             "Ah Kh Qh Th",
+                                             "Kh 8h 3h 2h 9d",
+                                             "2s 7s Js 9s 3s",
+                                             "9h 9c 9d",
+                                             "8h 8d 8c 8s 2h",
+                                             "As Ks Qs Js Ts",
+                                             "5d 4d 3d 2d Ad",
+                                             "Ah Ad Kh Kd Qc"};
     for (const std::string& text : boards) {
         SCOPED_TRACE("board " + text);
         const StdDeck_CardMask board = cards(text);
@@ -218,6 +234,16 @@ TEST(HandStrengthTest, BoardPairValuesAreTheEvaluatorsValues) {
                 ASSERT_EQ(values->value(low, high), value(handeval::cardMask(low) | handeval::cardMask(high) | board))
                     << low << "," << high;
             }
+        }
+        const BoardPairValues::BandOrder& order = BoardPairValues::bandOrder();
+        int offBoard[BoardPairValues::kBandGroups] = {};
+        for (size_t j = 0; j < order.index.size(); ++j) {
+            const BoardPairValues::Pair& p = BoardPairValues::pairs()[order.index[j]];
+            ASSERT_EQ(values->bandOrderedValues()[j], values->value(p.low, p.high)) << int{p.low} << "," << int{p.high};
+            if ((p.bits & board.bits) == 0) ++offBoard[order.groupOfSlot[p.slot]];
+        }
+        for (int group = 0; group < BoardPairValues::kBandGroups; ++group) {
+            EXPECT_EQ(values->offBoardCount(group), offBoard[group]) << "group " << group;
         }
     }
 }

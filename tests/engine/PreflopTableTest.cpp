@@ -119,6 +119,9 @@ TEST(PreflopTableTest, LookupTakesTheFirstEntryInsideTheCards) {
     EXPECT_EQ(seven.strength, acesRow.strength);
     const HoleChance withSpade = PreflopTable::getHoleChancePreflop(maskOf({12, 25, 40}));
     EXPECT_EQ(withSpade.strength, PreflopTable::entry(PreflopTable::indexOf(25, 40)).strength);
+    // The strength alone comes from the same entry.
+    EXPECT_EQ(PreflopTable::strengthPreflop(maskOf({12, 25, 0, 3, 7, 9, 11})), acesRow.strength);
+    EXPECT_EQ(PreflopTable::strengthPreflop(maskOf({12, 25, 40})), withSpade.strength);
 
     for (const StdDeck_CardMask none : {StdDeck_CardMask{}, maskOf({51})}) {
         const HoleChance c = PreflopTable::getHoleChancePreflop(none);
@@ -126,12 +129,14 @@ TEST(PreflopTableTest, LookupTakesTheFirstEntryInsideTheCards) {
         EXPECT_EQ(c.lose, 0.0);
         EXPECT_EQ(c.tie, 0.0);
         EXPECT_EQ(c.strength, 0.0);
+        EXPECT_EQ(PreflopTable::strengthPreflop(none), 0.0);
     }
     for (int a = 0; a < 52; ++a) {
         for (int b = a + 1; b < 52; ++b) {
             const HoleChance c = PreflopTable::getHoleChancePreflop(maskOf({a, b}));
             ASSERT_GT(c.strength, 0.0) << a << "," << b;
             ASSERT_EQ(c.strength, PreflopTable::strengthOf(b, a));
+            ASSERT_EQ(PreflopTable::strengthPreflop(maskOf({a, b})), c.strength) << a << "," << b;
         }
     }
 }

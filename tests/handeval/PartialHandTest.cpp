@@ -11,6 +11,12 @@ namespace {
 
 using handeval::PartialHand;
 
+bool holdsFiveOfASuit(const std::vector<int>& cards) {
+    int bySuit[handeval::NUM_SUITS] = {};
+    for (int c : cards) ++bySuit[handeval::cardSuit(c)];
+    return std::any_of(std::begin(bySuit), std::end(bySuit), [](int n) { return n >= 5; });
+}
+
 TEST(PartialHandTest, EmptyHandHoldsNothing) {
     const PartialHand empty;
     EXPECT_TRUE(empty.cards().isEmpty());
@@ -18,8 +24,8 @@ TEST(PartialHandTest, EmptyHandHoldsNothing) {
     EXPECT_EQ(empty.value(), 0u);
 }
 
-// Built from a set, card by card in any order, or completed by one or two cards: always the
-// value evaluate() gives for the same cards.
+// Built from a set, card by card in any order, or completed by one or two cards (or, without
+// a flush, by two ranks): always the value evaluate() gives for the same cards.
 TEST(PartialHandTest, EveryWayOfBuildingAHandGivesTheEvaluatorsValue) {
     std::mt19937 rng(11);
     std::vector<int> deck(handeval::NUM_CARDS);
@@ -47,6 +53,10 @@ TEST(PartialHandTest, EveryWayOfBuildingAHandGivesTheEvaluatorsValue) {
         const PartialHand allButTwo = PartialHand(cardtext::mask(std::vector<int>(cards.begin(), cards.end() - 2)));
         ASSERT_EQ(allButTwo.valueWith(cards[size - 2], cards[size - 1]), expected);
         ASSERT_EQ(allButTwo.valueWith(cards[size - 1], cards[size - 2]), expected);
+        if (!holdsFiveOfASuit(cards)) {
+            ASSERT_EQ(allButTwo.valueWithRanks(handeval::cardRank(cards[size - 2]), handeval::cardRank(cards[size - 1])),
+                      expected);
+        }
     }
 }
 
