@@ -1,23 +1,12 @@
 #include "engine/BaseThread.h"
 
-#include <sched.h>
-
-#include <algorithm>
 #include <cerrno>
 
 #include "stage/base/Log.h"
 
 namespace poker {
 
-namespace {
-
-// Looks at the clock once per this many yields while waiting for a run.
-constexpr int kYieldsPerClockCheck = 8;
-
-}  // namespace
-
 std::atomic<BaseThread::Launcher> BaseThread::launcher_{&pthread_create};
-std::atomic<long long> BaseThread::spinNanoseconds_{0};
 
 BaseThread::~BaseThread() { stopThread(); }
 
@@ -36,13 +25,7 @@ int BaseThread::noThread(pthread_t*, const pthread_attr_t*, void* (*)(void*), vo
 
 bool BaseThread::runsOnCallingThread() { return launcher_.load() == &BaseThread::noThread; }
 
-void BaseThread::setSpinBeforeSleep(std::chrono::nanoseconds spin) {
-    spinNanoseconds_.store(spin.count() > 0 ? spin.count() : 0);
-}
-
-std::chrono::nanoseconds BaseThread::spinBeforeSleep() { return std::chrono::nanoseconds(spinNanoseconds_.load()); }
-
-bool BaseThread::startThread(bool answersAtOnce) {
+bool BaseThread::startThread() {
     const Launcher launch = launcher_.load();
     if (launch == &BaseThread::noThread) return false;
     {
@@ -56,7 +39,6 @@ bool BaseThread::startThread(bool answersAtOnce) {
             thread_ = thread;
             hasWorker_ = true;
         }
-        spinFor_.store(answersAtOnce, std::memory_order_relaxed);
         // Publishes everything written before the request to the worker's run.
         control_.fetchAdd(kRunStep);
     }
@@ -86,18 +68,6 @@ void BaseThread::stopThread() {
 bool BaseThread::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::uint32_t done = finished_.load();
     if (runCount(done) == runCount(runsAsked(control_.load()))) return true;
-    const long long spin = spinFor_.load(std::memory_order_relaxed) ? spinNanoseconds_.load() : 0;
-    if (spin > 0) {
-        // Yields rather than spins on the CPU: when the worker shares this CPU it runs at
-        // once, and its end needs no wake-up call, since this thread does not sleep.
-        const auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::nanoseconds(spin));
-        for (int yields = 1;; ++yields) {
-            sched_yield();
-            done = finished_.load();
-            if (runCount(done) == runCount(runsAsked(control_.load()))) return true;
-            if (yields % kYieldsPerClockCheck == 0 && std::chrono::steady_clock::now() >= until) break;
-        }
-    }
     for (;;) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         finished_.sleepWhile(done, deadline);

@@ -6,10 +6,7 @@
 //
 // The hand-off is two counters on wake words (see WakeWord): runs asked for, runs done.
 // Asking wakes the worker only when it sleeps; a run's end wakes only the threads that
-// sleep in waitUntilIdle. A waiter may first yield for a short, bounded time instead of
-// sleeping when the run was asked for as one that answers at once (no think time) and the
-// process allows it (setSpinBeforeSleep, off unless a caller turns it on: the game never
-// does, self-play does).
+// sleep in waitUntilIdle.
 //
 // Lifetime: stopThread() ends the worker and waits for it. A derived class calls it first
 // thing in its destructor (threadEntry() is virtual, and must not run on a half-destroyed
@@ -56,13 +53,6 @@ public:
     // The launcher now installed is noThread.
     static bool runsOnCallingThread();
 
-    // How long waitUntilIdle may yield, process-wide, before it sleeps on a run that answers
-    // at once; zero (the default): it sleeps at once. Meant for threads that share one CPU:
-    // the yield hands the CPU to the worker, which then ends its run without a wake-up call
-    // (about a third of a turn's hand-off cost).
-    static void setSpinBeforeSleep(std::chrono::nanoseconds spin);
-    static std::chrono::nanoseconds spinBeforeSleep();
-
     // Blocks until no run is requested or running, or until `deadline`; true when idle.
     // Idle means threadEntry() has returned, with whatever it released on the way out.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
@@ -71,10 +61,9 @@ public:
 
 protected:
     // Asks the worker to run threadEntry() once, making the worker when there is none.
-    // `answersAtOnce`: the run has no think time, so a waiter may spin for it. False when
-    // there is no worker and none could be made (or noThread is installed): nothing will
-    // run then.
-    bool startThread(bool answersAtOnce = false);
+    // False when there is no worker and none could be made (or noThread is installed):
+    // nothing will run then.
+    bool startThread();
     // Ends the worker after the run it is on, if any, and waits until it has exited.
     // Harmless without a worker, and when called again.
     void stopThread();
@@ -92,10 +81,8 @@ private:
     bool hasWorker_ = false;
     WakeWord control_;   // runs asked for times kRunStep, plus kStopBit while the worker must end
     WakeWord finished_;  // runs done
-    std::atomic<bool> spinFor_{false};  // the run asked for last answers at once
 
     static std::atomic<Launcher> launcher_;
-    static std::atomic<long long> spinNanoseconds_;
 };
 
 }  // namespace poker

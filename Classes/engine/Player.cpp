@@ -51,8 +51,7 @@ void Player::addHoleCard(int card) {
 
 void Player::makeTurn() {
     speed = speedSource ? speedSource() : GAME_SPEED_NORMAL;
-    // Without a think time the answer follows in microseconds: a waiter may spin for it.
-    if (startThread(answerAtOnce.load() || NO_HUMAN_MODE.load())) return;
+    if (startThread()) return;
     if (!runsOnCallingThread()) stage::log("can't start thread");
     // Without a thread the table would wait for this seat forever. The caller is the main
     // thread, which either holds the game lock (inside the tick) or runs while no seat

@@ -1,7 +1,6 @@
 // The hand-off of one turn to a seat's worker thread and back, with nothing decided: what
 // every computer decision costs on top of its arithmetic. Measured with the threads on one
-// CPU and batch-scheduled, as self-play runs them (sleeping or yielding while the worker
-// runs), and free.
+// CPU and batch-scheduled, as self-play runs them, and free.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -16,11 +15,10 @@ class IdleWorker : public poker::BaseThread {
 public:
     ~IdleWorker() override { stopThread(); }
     void threadEntry() override {}
-    bool run(bool answersAtOnce) { return startThread(answersAtOnce); }
+    bool run() { return startThread(); }
 };
 
-// `yieldWait`: the waiter yields to the worker instead of sleeping (self-play's setting).
-void roundTrips(benchmark::State& state, bool oneCpu, bool yieldWait = false) {
+void roundTrips(benchmark::State& state, bool oneCpu) {
     // The benchmark's thread is set back afterwards; the worker is made under the setting.
     const int policy = sched_getscheduler(0);
     cpu_set_t previous;
@@ -33,19 +31,16 @@ void roundTrips(benchmark::State& state, bool oneCpu, bool yieldWait = false) {
         CPU_SET(sched_getcpu(), &set);
         sched_setaffinity(0, sizeof set, &set);
     }
-    const std::chrono::nanoseconds spin = poker::BaseThread::spinBeforeSleep();
-    if (yieldWait) poker::BaseThread::setSpinBeforeSleep(std::chrono::microseconds(100));
     {
         IdleWorker worker;
         const auto far = std::chrono::steady_clock::now() + std::chrono::hours(1);
         for (auto _ : state) {
-            if (!worker.run(yieldWait) || !worker.waitUntilIdle(far)) {
+            if (!worker.run() || !worker.waitUntilIdle(far)) {
                 state.SkipWithError("the worker did not run");
                 break;
             }
         }
     }
-    poker::BaseThread::setSpinBeforeSleep(spin);
     sched_param normal{};
     sched_setscheduler(0, policy, &normal);
     sched_setaffinity(0, sizeof previous, &previous);
@@ -53,9 +48,6 @@ void roundTrips(benchmark::State& state, bool oneCpu, bool yieldWait = false) {
 
 void BM_SeatWorkerRoundTripOneCpuBatch(benchmark::State& state) { roundTrips(state, true); }
 BENCHMARK(BM_SeatWorkerRoundTripOneCpuBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-void BM_SeatWorkerRoundTripOneCpuBatchYield(benchmark::State& state) { roundTrips(state, true, true); }
-BENCHMARK(BM_SeatWorkerRoundTripOneCpuBatchYield)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SeatWorkerRoundTripAnyCpu(benchmark::State& state) { roundTrips(state, false); }
 BENCHMARK(BM_SeatWorkerRoundTripAnyCpu)->Unit(benchmark::kMicrosecond)->UseRealTime();

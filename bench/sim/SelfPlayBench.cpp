@@ -17,7 +17,6 @@ enum class Turns { SEAT_THREADS, CALLING_THREAD };
 void playHands(benchmark::State& state, int seats, GameSpeed speed, Turns turns = Turns::SEAT_THREADS) {
     sim::SimTable::keepThreadsOnThisCpu();
     const poker::BaseThread::Launcher launcher = poker::BaseThread::launcher();
-    const std::chrono::nanoseconds spin = poker::BaseThread::spinBeforeSleep();
     if (turns == Turns::CALLING_THREAD) poker::BaseThread::setLauncher(&poker::BaseThread::noThread);
     // "no active players" comes with many hands; keep it out of the report.
     const stage::LogSink previous = stage::setLogSink([](stage::LogPriority, const std::string&, const std::string&) {});
@@ -37,7 +36,6 @@ void playHands(benchmark::State& state, int seats, GameSpeed speed, Turns turns 
     }
     stage::setLogSink(previous);
     poker::BaseThread::setLauncher(launcher);
-    poker::BaseThread::setSpinBeforeSleep(spin);
 }
 
 void BM_SelfPlayNineSeatsFast(benchmark::State& state) {
